@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/log/Log.h"
+#include "platform/loop/Runtime.h"
+
+namespace engine {
+
+// The runtime with no window: the caller chooses every frame's duration, the taps, the keys and the
+// random draws.
+class HeadlessRuntime : public Runtime {
+ public:
+  struct Options {
+    std::uint64_t seed = 1;
+    int screenWidth = 1080;
+    int screenHeight = 1920;
+  };
+
+  HeadlessRuntime() : HeadlessRuntime(Options{}) {}
+  explicit HeadlessRuntime(Options options);
+
+  void StepFrames(int frames, float seconds);
+  // Steps frames of `frameSeconds` until `totalSeconds` of real time have passed (the last one shorter).
+  void StepSeconds(float totalSeconds, float frameSeconds);
+  // A tap at screen pixels (origin bottom left), seen in the next frame.
+  void Tap(float x, float y) { GetInput().QueueTap(x, y); }
+  void PressKey(Key key) { GetInput().QueueKey(key); }
+  void ScriptRandom(const std::vector<double>& draws) { GetRandom().Script(draws); }
+  const std::vector<LogLine>& LogLines() const { return Log::Lines(); }
+};
+
+}  // namespace engine

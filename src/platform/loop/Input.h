@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "platform/scene/Handle.h"
+#include "platform/scene/Vector3.h"
+
+namespace engine {
+
+class Component;
+
+enum class Key { LEFT, RIGHT, RETURN, KEYPAD_ENTER, ESCAPE, SPACE };
+
+// Taps and key presses queued by the backend and delivered at the start of the next frame.
+// A tap first goes to the interceptor (the UI's buttons); when none takes it, to the tap listeners.
+class Input {
+ public:
+  using TapInterceptor = std::function<bool(Vector3 screenPoint)>;
+  using TapListener = std::function<void(Vector3 screenPoint)>;
+
+  void QueueTap(float x, float y) { queued_.push_back({Event::TAP, {x, y, 0}, Key::SPACE}); }
+  void QueueKey(Key key) { queued_.push_back({Event::KEY, {}, key}); }
+
+  void SetTapInterceptor(TapInterceptor interceptor) { interceptor_ = std::move(interceptor); }
+  // The listener is called while its owner lives.
+  void AddTapListener(Handle<Component> owner, TapListener listener);
+
+  // This frame's key presses and the taps no button took.
+  bool KeyPressed(Key key) const;
+  const std::vector<Vector3>& Taps() const { return frameTaps_; }
+
+  // Called by the runtime at the start of a frame.
+  void Dispatch();
+
+ private:
+  struct Event {
+    enum Kind { TAP, KEY } kind;
+    Vector3 point;
+    Key key;
+  };
+  struct Listener {
+    Handle<Component> owner;
+    TapListener call;
+  };
+
+  std::vector<Event> queued_;
+  std::vector<Event> dispatching_;
+  std::vector<Vector3> frameTaps_;
+  std::vector<Key> frameKeys_;
+  std::vector<Listener> listeners_;
+  TapInterceptor interceptor_;
+};
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "platform/loop/Routine.h"
+#include "platform/scene/Handle.h"
+
+namespace engine {
+
+class SceneObject;
+class Runtime;
+
+using RoutineId = std::uint64_t;
+
+// Behaviour attached to a scene object. The runtime calls, in order: Created (once, when first active),
+// Enabled (each time it becomes active), Started (once, before its first frame), Update (each frame),
+// Disabled, Destroyed. Timers and routines started here end with the component.
+class Component : public std::enable_shared_from_this<Component> {
+ public:
+  virtual ~Component() = default;
+
+  SceneObject& Object() const { return *object_; }
+  Runtime& GetRuntime() const;
+  template <class T>
+  T* GetComponent() const;
+
+  bool IsEnabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  bool IsActiveAndEnabled() const;
+  bool IsStarted() const { return started_; }
+
+  // Repeating timer: first after `delay` seconds of game time, then every `period` seconds.
+  void InvokeRepeating(float delay, float period, std::function<void()> action);
+  // One-shot timer.
+  void Invoke(float delay, std::function<void()> action);
+  // Cancels every timer of this component.
+  void CancelInvokes();
+
+  // Runs the routine's first part at once; it then resumes on later frames. Refused (and logged) when
+  // the object is inactive. Returns 0 when the routine finished or was refused.
+  RoutineId StartRoutine(Routine routine);
+  void StopRoutine(RoutineId id);
+  void StopRoutines();
+
+ protected:
+  virtual void Created() {}
+  virtual void Enabled() {}
+  virtual void Started() {}
+  virtual void Update(float deltaTime) { (void)deltaTime; }
+  virtual void Disabled() {}
+  virtual void Destroyed() {}
+  // The application went to the background (true) or came back (false).
+  virtual void ApplicationPaused(bool paused) { (void)paused; }
+  virtual void ApplicationQuitting() {}
+
+ private:
+  friend class SceneObject;
+  friend class Runtime;
+
+  SceneObject* object_ = nullptr;
+  bool enabled_ = true;
+  bool created_ = false;
+  bool live_ = false;  // between an Enabled and its Disabled call
+  bool started_ = false;
+  bool startQueued_ = false;
+  bool destroyed_ = false;
+  bool destroyPending_ = false;
+};
+
+}  // namespace engine

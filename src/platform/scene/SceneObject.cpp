@@ -1,0 +1,83 @@
+#include "platform/scene/SceneObject.h"
+
+#include <algorithm>
+
+#include "platform/loop/Runtime.h"
+
+namespace engine {
+
+SceneObject::SceneObject(Runtime& runtime, std::string name) : runtime_(runtime), name_(std::move(name)) {}
+
+SceneObject::~SceneObject() = default;
+
+void SceneObject::SetActive(bool active) {
+  if (activeSelf_ == active) return;
+  activeSelf_ = active;
+  runtime_.SetObjectActive(*this, active);
+}
+
+void SceneObject::Attach(std::shared_ptr<Component> component) {
+  component->object_ = this;
+  components_.push_back(component);
+  runtime_.OnComponentAttached(*component);
+}
+
+void SceneObject::SetActiveInHierarchy(bool active) {
+  activeInHierarchy_ = active;
+  for (const auto& child : children_) child->SetActiveInHierarchy(active && child->activeSelf_);
+}
+
+void SceneObject::RefreshActiveInHierarchy() {
+  SetActiveInHierarchy(activeSelf_ && (parent_ ? parent_->activeInHierarchy_ : true));
+}
+
+std::shared_ptr<SceneObject> SceneObject::DetachFromParent() {
+  if (!parent_) return nullptr;
+  auto& siblings = parent_->children_;
+  auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
+  std::shared_ptr<SceneObject> self = *it;
+  siblings.erase(it);
+  parent_ = nullptr;
+  return self;
+}
+
+void SceneObject::SetParent(SceneObject* parent, bool keepWorldPosition) {
+  if (parent == parent_) return;
+  const Vector3 world = transform_.Position();
+  const float worldRotation = transform_.Rotation();
+  std::shared_ptr<SceneObject> self = parent_ ? DetachFromParent() : runtime_.DetachRoot(*this);
+  if (parent) {
+    parent_ = parent;
+    parent->children_.push_back(std::move(self));
+  } else {
+    runtime_.AdoptRoot(std::move(self));
+  }
+  if (keepWorldPosition) {
+    transform_.SetPosition(world);
+    transform_.SetRotation(worldRotation);
+  }
+  const bool wasActive = activeInHierarchy_;
+  RefreshActiveInHierarchy();
+  if (wasActive != activeInHierarchy_) runtime_.SetObjectActive(*this, activeSelf_);
+}
+
+SceneObject* SceneObject::FindChild(std::string_view path) const {
+  const SceneObject* current = this;
+  while (!path.empty()) {
+    const std::size_t slash = path.find('/');
+    const std::string_view name = path.substr(0, slash);
+    const SceneObject* next = nullptr;
+    for (const auto& child : current->children_) {
+      if (child->name_ == name) {
+        next = child.get();
+        break;
+      }
+    }
+    if (!next) return nullptr;
+    current = next;
+    path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+  }
+  return current == this ? nullptr : const_cast<SceneObject*>(current);
+}
+
+}  // namespace engine

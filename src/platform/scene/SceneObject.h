@@ -1,0 +1,109 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/scene/Component.h"
+#include "platform/scene/Handle.h"
+#include "platform/scene/Transform.h"
+
+namespace engine {
+
+class Runtime;
+
+// A node of the scene tree: name, tag, active flag, transform, children and owned components.
+class SceneObject : public std::enable_shared_from_this<SceneObject> {
+ public:
+  SceneObject(Runtime& runtime, std::string name);
+  SceneObject(const SceneObject&) = delete;
+  SceneObject& operator=(const SceneObject&) = delete;
+  ~SceneObject();
+
+  Runtime& GetRuntime() const { return runtime_; }
+  const std::string& Name() const { return name_; }
+  void SetName(std::string name) { name_ = std::move(name); }
+  const std::string& Tag() const { return tag_; }
+  void SetTag(std::string tag) { tag_ = std::move(tag); }
+
+  bool ActiveSelf() const { return activeSelf_; }
+  bool ActiveInHierarchy() const { return activeInHierarchy_; }
+  void SetActive(bool active);
+  // Destroy was asked for; the object goes at the end of the frame.
+  bool IsDestroyPending() const { return destroyPending_; }
+
+  Transform& GetTransform() { return transform_; }
+  const Transform& GetTransform() const { return transform_; }
+
+  SceneObject* Parent() const { return parent_; }
+  // Moves the object under `parent` (null: a root of the active scene), keeping its world position.
+  void SetParent(SceneObject* parent, bool keepWorldPosition = true);
+  const std::vector<std::shared_ptr<SceneObject>>& Children() const { return children_; }
+  SceneObject* Child(std::size_t index) const { return children_.at(index).get(); }
+  std::size_t ChildCount() const { return children_.size(); }
+  // A direct child by name, or a descendant by a path such as "RadialProgressBar/LoadingBar".
+  SceneObject* FindChild(std::string_view path) const;
+
+  template <class T, class... Args>
+  T& AddComponent(Args&&... args) {
+    auto component = std::make_shared<T>(std::forward<Args>(args)...);
+    T& ref = *component;
+    Attach(std::move(component));
+    return ref;
+  }
+  template <class T>
+  T* GetComponent() const {
+    for (const auto& component : components_) {
+      if (auto* typed = dynamic_cast<T*>(component.get())) return typed;
+    }
+    return nullptr;
+  }
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const {
+    if (!includeInactive && !activeInHierarchy_) return nullptr;
+    if (T* own = GetComponent<T>()) return own;
+    for (const auto& child : children_) {
+      if (T* found = child->GetComponentInChildren<T>(includeInactive)) return found;
+    }
+    return nullptr;
+  }
+  template <class T>
+  void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+    if (!includeInactive && !activeInHierarchy_) return;
+    for (const auto& component : components_) {
+      if (auto* typed = dynamic_cast<T*>(component.get())) out.push_back(typed);
+    }
+    for (const auto& child : children_) child->GetComponentsInChildren(out, includeInactive);
+  }
+  const std::vector<std::shared_ptr<Component>>& Components() const { return components_; }
+
+ private:
+  friend class Runtime;
+
+  void Attach(std::shared_ptr<Component> component);
+  void RefreshActiveInHierarchy();
+  void SetActiveInHierarchy(bool active);
+  std::shared_ptr<SceneObject> DetachFromParent();
+
+  Runtime& runtime_;
+  std::string name_;
+  std::string tag_ = "Untagged";
+  bool activeSelf_ = true;
+  bool activeInHierarchy_ = false;  // true once the runtime has brought it into the scene
+  bool inScene_ = false;
+  bool destroyPending_ = false;
+  bool persistent_ = false;
+  Transform transform_{*this};
+  SceneObject* parent_ = nullptr;
+  std::vector<std::shared_ptr<SceneObject>> children_;
+  std::vector<std::shared_ptr<Component>> components_;
+};
+
+template <class T>
+T* Component::GetComponent() const {
+  return object_->GetComponent<T>();
+}
+
+}  // namespace engine
