@@ -10,15 +10,25 @@ namespace {
 Runtime* current = nullptr;
 }  // namespace
 
-Runtime::Runtime(std::uint64_t seed) : previous_(current), random_(seed) { current = this; }
+Runtime::Runtime(RuntimeSetup setup)
+    : previous_(current),
+      folders_(std::move(setup.folders)),
+      settings_(folders_),
+      http_(std::move(setup.http)),
+      random_(setup.seed) {
+  current = this;
+}
 
 Runtime::~Runtime() {
-  tearingDown_ = true;
+  DestroyAll();
+  current = previous_;
+}
+
+void Runtime::DestroyAll() {
   pendingScene_.reset();
   UnloadScene();
   while (!persistentRoots_.empty()) DestroyNow(*persistentRoots_.back());
   ReleaseDestroyed();
-  current = previous_;
 }
 
 Runtime& Runtime::Current() {
@@ -225,6 +235,33 @@ void Runtime::TearDown(Component& component) {
   if (component.created_) component.Destroyed();
 }
 
+namespace {
+
+// Stands in for a missing client: every request fails as the network would.
+class OfflineHttpClient : public HttpClient {
+ public:
+  std::shared_ptr<HttpRequest> Get(std::string url) override {
+    auto request = std::make_shared<HttpRequest>(std::move(url));
+    pending_.push_back(request);
+    return request;
+  }
+  void Poll() override {
+    std::vector<std::shared_ptr<HttpRequest>> finishing;
+    finishing.swap(pending_);
+    for (const auto& request : finishing) FinishWithNetworkError(*request, "offline");
+  }
+
+ private:
+  std::vector<std::shared_ptr<HttpRequest>> pending_;
+};
+
+}  // namespace
+
+std::shared_ptr<HttpRequest> Runtime::HttpGet(std::string url) {
+  if (!http_) http_ = std::make_unique<OfflineHttpClient>();
+  return http_->Get(std::move(url));
+}
+
 void Runtime::DestroyNow(SceneObject& object) {
   std::shared_ptr<SceneObject> keep = object.shared_from_this();
   object.destroyPending_ = true;
@@ -232,6 +269,7 @@ void Runtime::DestroyNow(SceneObject& object) {
     std::shared_ptr<Component> component = object.components_[i];
     TearDown(*component);
   }
+  tweens_.CancelOwner(&object);
   // Children go first-in last-out, like a tree being taken down from its leaves.
   while (!object.children_.empty()) DestroyNow(*object.children_.back());
   if (object.parent_) {
@@ -366,12 +404,14 @@ void Runtime::Step(float rawSeconds) {
   time_.time += time_.deltaTime;
   time_.realTime += rawSeconds;
 
-  if (hooks_.poll) hooks_.poll();
+  if (http_) http_->Poll();
+  for (std::size_t i = 0; i < hooks_.pollers.size(); ++i) hooks_.pollers[i]();
   input_.Dispatch();
   RunStarts();
   RunUpdates();
   timers_.Run(time_.time);
   routines_.RunFrameWaits(time_);
+  tweens_.Advance(time_.deltaTime);
   if (hooks_.draw) hooks_.draw();
   routines_.RunEndOfFrame(time_);
   RunDestroys();

@@ -6,12 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "platform/files/AppFolders.h"
 #include "platform/loop/FrameTime.h"
 #include "platform/loop/Input.h"
 #include "platform/loop/Random.h"
 #include "platform/loop/RoutineScheduler.h"
 #include "platform/loop/TimerSystem.h"
+#include "platform/net/HttpClient.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/settings/Settings.h"
+#include "platform/tween/TweenSystem.h"
 
 namespace engine {
 
@@ -22,16 +26,23 @@ using SceneBuilder = std::function<void(Runtime&)>;
 // Builds a fresh object tree under `parent` (null: a scene root) and returns its root.
 using Template = std::function<SceneObject&(Runtime&, SceneObject* parent)>;
 
-// Optional per-frame hooks of a backend: drawing, and polling outside work (HTTP) before the frame.
+// Per-frame hooks: pollers of outside work (platform services) run before input; drawing after tweens.
 struct FrameHooks {
-  std::function<void()> poll;
+  std::vector<std::function<void()>> pollers;
   std::function<void()> draw;
+};
+
+// What a runtime is made with. The HTTP client may be left empty where nothing goes online.
+struct RuntimeSetup {
+  AppFolders folders;
+  std::unique_ptr<HttpClient> http;
+  std::uint64_t seed = 1;
 };
 
 // Owns the scene tree and runs the frame loop (see Step for the order of a frame).
 class Runtime {
  public:
-  explicit Runtime(std::uint64_t seed = 1);
+  explicit Runtime(RuntimeSetup setup);
   Runtime(const Runtime&) = delete;
   Runtime& operator=(const Runtime&) = delete;
   virtual ~Runtime();
@@ -90,6 +101,11 @@ class Runtime {
   const FrameTime& Time() const { return time_; }
   void SetTimeScale(float scale) { time_.timeScale = scale; }
   Random& GetRandom() { return random_; }
+  TweenSystem& Tweens() { return tweens_; }
+  const AppFolders& Folders() const { return folders_; }
+  Settings& GetSettings() { return settings_; }
+  // Starts an HTTP GET; a runtime without a client answers every request with a network failure.
+  std::shared_ptr<HttpRequest> HttpGet(std::string url);
   Input& GetInput() { return input_; }
   TimerSystem& Timers() { return timers_; }
   RoutineScheduler& Routines() { return routines_; }
@@ -107,6 +123,10 @@ class Runtime {
   void OnComponentAttached(Component& component);
   void SetComponentEnabled(Component& component, bool enabled);
   void SetObjectActive(SceneObject& object, bool active);
+
+ protected:
+  // Destroys every object, surviving ones included, as at the end of the run. Safe to call twice.
+  void DestroyAll();
 
  private:
   friend class SceneObject;
@@ -145,11 +165,14 @@ class Runtime {
   int activeSceneIndex_ = -1;
   int building_ = 0;
   bool inFrame_ = false;
-  bool tearingDown_ = false;
   Runtime* previous_ = nullptr;
 
+  AppFolders folders_;
+  Settings settings_;
+  std::unique_ptr<HttpClient> http_;
   FrameTime time_;
   Random random_;
+  TweenSystem tweens_;
   Input input_;
   TimerSystem timers_;
   RoutineScheduler routines_;

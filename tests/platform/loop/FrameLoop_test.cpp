@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/backend/headless/HeadlessRuntime.h"
@@ -237,4 +239,34 @@ TEST(RandomSource, SeededSequencesRepeatAndScriptsComeFirst) {
   a.Script({4});
   EXPECT_THROW(a.Range(0, 4), std::logic_error);
   EXPECT_EQ(a.Range(5, 5), 5);
+}
+
+#include "platform/loop/AwaitHttp.h"
+#include "support/LoopbackHttpServer.h"
+
+TEST(RoutineHttp, AwaitsAGetWithoutBlockingFrames) {
+  testsupport::LoopbackHttpServer server;
+  server.Serve("/time", 200, "2026-12-23 10:00:00");
+  HeadlessRuntime runtime;
+  Probe& probe = runtime.CreateObject("probe").AddComponent<Probe>();
+  std::string answer;
+  auto fetch = [](Runtime& rt, std::string url, std::string& answer) -> Routine {
+    auto request = rt.HttpGet(std::move(url));
+    co_await request;
+    answer = request->IsNetworkError() ? "failed" : request->Body();
+  };
+  probe.StartRoutine(fetch(runtime, server.Url("/time"), answer));
+  for (int frame = 0; frame < 5000 && answer.empty(); ++frame) {
+    runtime.Step(0.016f);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_EQ(answer, "2026-12-23 10:00:00");
+}
+
+TEST(RoutineHttp, AnOfflineRuntimeFailsRequestsOnTheNextFrame) {
+  HeadlessRuntime runtime{{.online = false}};
+  auto request = runtime.HttpGet("http://127.0.0.1:1/");
+  EXPECT_FALSE(request->IsDone());
+  runtime.Step(0.016f);
+  EXPECT_TRUE(request->IsNetworkError());
 }

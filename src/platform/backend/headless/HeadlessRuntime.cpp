@@ -1,11 +1,44 @@
 #include "platform/backend/headless/HeadlessRuntime.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <stdexcept>
+#include <system_error>
+
+#include "platform/backend/native/CurlHttpClient.h"
 
 namespace engine {
+namespace {
 
-HeadlessRuntime::HeadlessRuntime(Options options) : Runtime(options.seed) {
+std::filesystem::path MakeTemporaryRoot() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "brinewick-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary data folder");
+  return pattern;
+}
+
+RuntimeSetup MakeSetup(const HeadlessRuntime::Options& options, const std::filesystem::path& root) {
+  RuntimeSetup setup{AppFolders::UnderRoot(root), nullptr, options.seed};
+  if (options.online) setup.http = std::make_unique<CurlHttpClient>();
+  return setup;
+}
+
+}  // namespace
+
+HeadlessRuntime::HeadlessRuntime(Options options)
+    : HeadlessRuntime(options, options.dataRoot ? *options.dataRoot : MakeTemporaryRoot(), !options.dataRoot) {}
+
+HeadlessRuntime::HeadlessRuntime(const Options& options, const std::filesystem::path& root, bool ownsRoot)
+    : Runtime(MakeSetup(options, root)) {
+  if (ownsRoot) ownedRoot_ = root;
   SetScreenSize(options.screenWidth, options.screenHeight);
+}
+
+HeadlessRuntime::~HeadlessRuntime() {
+  DestroyAll();  // components may still write files while they go
+  if (ownedRoot_) {
+    std::error_code ignored;
+    std::filesystem::remove_all(*ownedRoot_, ignored);
+  }
 }
 
 void HeadlessRuntime::StepFrames(int frames, float seconds) {

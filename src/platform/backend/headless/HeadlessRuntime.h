@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "platform/log/Log.h"
@@ -16,10 +18,16 @@ class HeadlessRuntime : public Runtime {
     std::uint64_t seed = 1;
     int screenWidth = 1080;
     int screenHeight = 1920;
+    // Where the persistent data and cache folders live. Unset: a fresh temporary folder, removed with
+    // the runtime. Two runtimes over the same root see each other's files (a restart).
+    std::optional<std::filesystem::path> dataRoot;
+    // Offline runtimes answer every HTTP request with a network failure (simulator, soak runs).
+    bool online = true;
   };
 
   HeadlessRuntime() : HeadlessRuntime(Options{}) {}
   explicit HeadlessRuntime(Options options);
+  ~HeadlessRuntime() override;
 
   void StepFrames(int frames, float seconds);
   // Steps frames of `frameSeconds` until `totalSeconds` of real time have passed (the last one shorter).
@@ -29,6 +37,10 @@ class HeadlessRuntime : public Runtime {
   void PressKey(Key key) { GetInput().QueueKey(key); }
   void ScriptRandom(const std::vector<double>& draws) { GetRandom().Script(draws); }
   const std::vector<LogLine>& LogLines() const { return Log::Lines(); }
+
+ private:
+  HeadlessRuntime(const Options& options, const std::filesystem::path& root, bool ownsRoot);
+  std::optional<std::filesystem::path> ownedRoot_;
 };
 
 }  // namespace engine
