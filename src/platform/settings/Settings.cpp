@@ -1,0 +1,111 @@
+#include "platform/settings/Settings.h"
+
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <system_error>
+
+#include "platform/files/FileIo.h"
+#include "platform/log/Log.h"
+
+namespace engine {
+namespace {
+
+// The JSON writer checks UTF-8 strictly (no overlong forms, no surrogates), so it is the judge.
+bool IsUtf8(std::string_view text) {
+  try {
+    (void)nlohmann::json(text).dump();
+    return true;
+  } catch (const nlohmann::json::type_error&) {
+    return false;
+  }
+}
+
+}  // namespace
+
+Settings::Settings(std::filesystem::path file) : file(std::move(file)) { Load(); }
+
+Settings::Settings(const AppFolders& folders) : Settings(folders.Data() / FILE_NAME) {}
+
+void Settings::Load() {
+  std::optional<std::string> bytes = FileIo::Read(file);
+  if (!bytes) {
+    std::error_code error;
+    if (std::filesystem::symlink_status(file, error).type() == std::filesystem::file_type::not_found) return;
+    Log::Error("settings: could not read " + file.string() + "; starting with empty settings");
+    fileMatches = false;
+    return;
+  }
+  SettingsCodec::Decoded decoded = SettingsCodec::Decode(*bytes);
+  if (!decoded.values) {
+    Log::Error("settings: " + file.string() + " is damaged (" + decoded.error + "); starting with empty settings");
+    fileMatches = false;
+    return;
+  }
+  values = std::move(*decoded.values);
+}
+
+std::int32_t Settings::GetInt(std::string_view key) const {
+  auto found = values.find(key);
+  if (found == values.end()) return 0;
+  const std::int32_t* held = std::get_if<std::int32_t>(&found->second);
+  return held != nullptr ? *held : 0;
+}
+
+std::string Settings::GetString(std::string_view key) const {
+  auto found = values.find(key);
+  if (found == values.end()) return {};
+  const std::string* held = std::get_if<std::string>(&found->second);
+  return held != nullptr ? *held : std::string();
+}
+
+bool Settings::HasKey(std::string_view key) const { return values.find(key) != values.end(); }
+
+void Settings::SetInt(std::string_view key, std::int32_t value) { Store(key, value); }
+
+void Settings::SetString(std::string_view key, std::string_view value) {
+  if (!IsUtf8(value)) {
+    Log::Error("settings: the text for \"" + std::string(key) + "\" is not valid UTF-8; not stored");
+    return;
+  }
+  Store(key, std::string(value));
+}
+
+void Settings::DeleteKey(std::string_view key) {
+  if (auto found = values.find(key); found != values.end()) {
+    values.erase(found);
+  } else if (fileMatches) {
+    return;
+  }
+  Save();
+}
+
+void Settings::DeleteAll() {
+  if (values.empty() && fileMatches) return;
+  values.clear();
+  Save();
+}
+
+const std::filesystem::path& Settings::File() const { return file; }
+
+void Settings::Store(std::string_view key, SettingsCodec::Value value) {
+  if (!IsUtf8(key)) {
+    Log::Error("settings: a key is not valid UTF-8; not stored");
+    return;
+  }
+  auto found = values.find(key);
+  if (found == values.end()) {
+    values.emplace(std::string(key), std::move(value));
+  } else if (found->second != value || !fileMatches) {
+    found->second = std::move(value);
+  } else {
+    return;
+  }
+  Save();
+}
+
+void Settings::Save() {
+  // FileIo logs the reason of a failure; the flag makes the next change try again.
+  fileMatches = FileIo::Replace(file, SettingsCodec::Encode(values));
+}
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace engine {
+
+// The settings file format: one JSON object whose members are the settings, each a 32-bit integer or
+// a text, e.g. {"musicVolume": 7, "playerName": "Ann"}. Keys and texts are UTF-8.
+class SettingsCodec {
+ public:
+  using Value = std::variant<std::int32_t, std::string>;
+  using Values = std::map<std::string, Value, std::less<>>;
+
+  struct Decoded {
+    std::optional<Values> values;  // none when the file is damaged
+    std::string error;             // why it is damaged, for the log
+  };
+
+  // Accepts exactly the format above: anything else (bad JSON, another top-level type, a member that
+  // is not an integer in range or a text, invalid UTF-8, trailing bytes) is an error. Never throws.
+  static Decoded Decode(std::string_view bytes);
+
+  // Every string in `values` must be valid UTF-8 (Settings checks this before storing).
+  static std::string Encode(const Values& values);
+};
+
+}  // namespace engine

@@ -1,0 +1,128 @@
+#include "platform/files/AppFolders.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <ostream>
+
+#include "platform/files/FileIo.h"
+#include "platform/log/Log.h"
+#include "support/LogSearch.h"
+#include "support/ScratchFolder.h"
+
+namespace engine {
+namespace {
+
+using testsupport::LogSearch;
+using testsupport::ScratchFolder;
+
+class AppFoldersTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Log::SetEcho(false);
+    Log::Clear();
+  }
+  ScratchFolder scratch;
+};
+
+// Environment values and expected folders; a leading '/' stands for the scratch folder.
+struct DesktopCase {
+  const char* name;
+  std::map<std::string, std::string> environment;
+  std::string data;
+  std::string cache;
+};
+
+void PrintTo(const DesktopCase& value, std::ostream* out) { *out << value.name; }
+
+class AppFoldersDesktopTest : public AppFoldersTest, public ::testing::WithParamInterface<DesktopCase> {
+ protected:
+  std::string Rooted(const std::string& value) const {
+    return !value.empty() && value.front() == '/' ? scratch.Path().string() + value : value;
+  }
+};
+
+TEST_P(AppFoldersDesktopTest, FollowsTheXdgBaseFolders) {
+  std::map<std::string, std::string> environment;
+  for (const auto& [name, value] : GetParam().environment) environment[name] = Rooted(value);
+  auto lookup = [&environment](std::string_view name) -> std::optional<std::string> {
+    auto found = environment.find(std::string(name));
+    return found == environment.end() ? std::nullopt : std::optional<std::string>(found->second);
+  };
+
+  AppFolders folders = AppFolders::ForDesktop(std::nullopt, lookup);
+
+  EXPECT_EQ(folders.Data(), std::filesystem::path(Rooted(GetParam().data)));
+  EXPECT_EQ(folders.Cache(), std::filesystem::path(Rooted(GetParam().cache)));
+  EXPECT_EQ(folders.Assets(), std::filesystem::path(BRINEWICK_ASSET_DIR));
+  EXPECT_TRUE(std::filesystem::is_directory(folders.Data()));
+  EXPECT_TRUE(std::filesystem::is_directory(folders.Cache()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AppFoldersDesktopTest,
+    ::testing::Values(
+        DesktopCase{"BothVariablesSet",
+                    {{"HOME", "/home"}, {"XDG_DATA_HOME", "/xdg-data"}, {"XDG_CACHE_HOME", "/xdg-cache"}},
+                    "/xdg-data/brinewick",
+                    "/xdg-cache/brinewick"},
+        DesktopCase{"OnlyHome", {{"HOME", "/home"}}, "/home/.local/share/brinewick", "/home/.cache/brinewick"},
+        DesktopCase{"EmptyVariablesFallBackToHome",
+                    {{"HOME", "/home"}, {"XDG_DATA_HOME", ""}, {"XDG_CACHE_HOME", ""}},
+                    "/home/.local/share/brinewick",
+                    "/home/.cache/brinewick"},
+        DesktopCase{"RelativeVariablesAreIgnored",
+                    {{"HOME", "/home"}, {"XDG_DATA_HOME", "data"}, {"XDG_CACHE_HOME", "cache"}},
+                    "/home/.local/share/brinewick",
+                    "/home/.cache/brinewick"},
+        DesktopCase{"OneVariableSet",
+                    {{"HOME", "/home"}, {"XDG_CACHE_HOME", "/xdg-cache"}},
+                    "/home/.local/share/brinewick",
+                    "/xdg-cache/brinewick"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AppFoldersTest, DataDirOverridesTheEnvironment) {
+  auto everythingSet = [this](std::string_view) -> std::optional<std::string> {
+    return (scratch.Path() / "elsewhere").string();
+  };
+
+  AppFolders folders = AppFolders::ForDesktop(scratch.Path() / "game", everythingSet);
+
+  EXPECT_EQ(folders.Data(), scratch.Path() / "game" / "data");
+  EXPECT_EQ(folders.Cache(), scratch.Path() / "game" / "cache");
+  EXPECT_EQ(folders.Assets(), std::filesystem::path(BRINEWICK_ASSET_DIR));
+  EXPECT_FALSE(std::filesystem::exists(scratch.Path() / "elsewhere"));
+}
+
+TEST_F(AppFoldersTest, RelativeDataDirIsFixedAgainstTheStartingFolder) {
+  std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(scratch.Path());
+  AppFolders folders = AppFolders::ForDesktop(std::filesystem::path("relative"));
+  std::filesystem::current_path(before);
+
+  EXPECT_EQ(folders.Data(), scratch.Path() / "relative" / "data");
+  EXPECT_TRUE(std::filesystem::is_directory(scratch.Path() / "relative" / "data"));
+}
+
+TEST_F(AppFoldersTest, FoldersAreCreatedWhenFirstAskedFor) {
+  AppFolders folders = AppFolders::UnderRoot(scratch.Path());
+  EXPECT_TRUE(scratch.Entries().empty());
+
+  EXPECT_EQ(folders.Data(), scratch.Path() / "data");
+  EXPECT_EQ(scratch.Entries(), std::vector<std::string>{"data"});
+  EXPECT_EQ(folders.Cache(), scratch.Path() / "cache");
+  EXPECT_EQ(folders.Assets(), scratch.Path() / "assets");
+  EXPECT_EQ(scratch.Entries(), (std::vector<std::string>{"cache", "data"}));
+}
+
+TEST_F(AppFoldersTest, FolderThatCannotBeCreatedIsLoggedAndStillReturned) {
+  std::filesystem::path blocker = scratch.Path() / "blocker";
+  ASSERT_TRUE(FileIo::Write(blocker, "a file where a folder should be"));
+  AppFolders folders = AppFolders::UnderRoot(blocker);
+
+  EXPECT_EQ(folders.Data(), blocker / "data");
+  EXPECT_TRUE(LogSearch::ErrorContaining((blocker / "data").string()));
+}
+
+}  // namespace
+}  // namespace engine

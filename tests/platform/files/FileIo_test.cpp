@@ -1,0 +1,211 @@
+#include "platform/files/FileIo.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/log/Log.h"
+#include "support/LogSearch.h"
+#include "support/ScratchFolder.h"
+
+namespace engine {
+namespace {
+
+using testsupport::LogSearch;
+using testsupport::ScratchFolder;
+
+// Bytes that differ at every position from another pattern, so a mix of two is easy to detect.
+std::string Pattern(std::size_t size, char seed) {
+  std::string bytes(size, '\0');
+  for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>(seed + static_cast<char>(i % 251));
+  return bytes;
+}
+
+class FileIoTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Log::SetEcho(false);
+    Log::Clear();
+  }
+  ScratchFolder folder;
+};
+
+struct Writer {
+  const char* name;
+  bool (*write)(const std::filesystem::path&, std::string_view);
+};
+
+void PrintTo(const Writer& value, std::ostream* out) { *out << value.name; }
+
+struct RoundTripCase {
+  const char* name;
+  std::string bytes;
+};
+
+void PrintTo(const RoundTripCase& value, std::ostream* out) { *out << value.name; }
+
+class FileIoRoundTripTest : public FileIoTest,
+                            public ::testing::WithParamInterface<std::tuple<Writer, RoundTripCase>> {};
+
+TEST_P(FileIoRoundTripTest, ReadsBackExactlyWhatWasWrittenOverALongerFile) {
+  const auto& [writer, content] = GetParam();
+  std::filesystem::path file = folder.Path() / "data.bin";
+  ASSERT_TRUE(writer.write(file, Pattern(content.bytes.size() + 4096, 'p')));
+
+  ASSERT_TRUE(writer.write(file, content.bytes));
+
+  std::optional<std::string> back = FileIo::Read(file);
+  ASSERT_TRUE(back.has_value());
+  EXPECT_EQ(*back, content.bytes);
+  EXPECT_EQ(folder.Entries(), std::vector<std::string>{"data.bin"});
+  EXPECT_EQ(LogSearch::ErrorCount(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AllWriters, FileIoRoundTripTest,
+    ::testing::Combine(::testing::Values(Writer{"Write", &FileIo::Write}, Writer{"Replace", &FileIo::Replace}),
+                       ::testing::Values(RoundTripCase{"Empty", ""},
+                                         RoundTripCase{"Text", "line one\nline two\r\n\xc3\xa9"},
+                                         RoundTripCase{"ZeroBytes", std::string("a\0b\0\0c", 6)},
+                                         RoundTripCase{"ThreeMegabytes", Pattern(3 * 1024 * 1024 + 17, 'x')})),
+    [](const auto& info) {
+      return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
+    });
+
+TEST_F(FileIoTest, MissingFileReadsAsNoneWithoutAnError) {
+  EXPECT_EQ(FileIo::Read(folder.Path() / "absent.txt"), std::nullopt);
+  EXPECT_EQ(FileIo::Read(folder.Path() / "no-folder" / "absent.txt"), std::nullopt);
+  EXPECT_EQ(LogSearch::ErrorCount(), 0u);
+}
+
+TEST_F(FileIoTest, UnreadablePathReadsAsNoneAndIsLogged) {
+  std::filesystem::create_directory(folder.Path() / "a-folder");
+
+  EXPECT_EQ(FileIo::Read(folder.Path() / "a-folder"), std::nullopt);
+  EXPECT_TRUE(LogSearch::ErrorContaining((folder.Path() / "a-folder").string()));
+}
+
+// Root ignores permission bits, so "unwritable" is a folder path that runs through a regular file.
+class FileIoUnwritableTest : public FileIoTest, public ::testing::WithParamInterface<Writer> {};
+
+TEST_P(FileIoUnwritableTest, WritingIntoAMissingFolderFailsAndCreatesNothing) {
+  std::filesystem::path file = folder.Path() / "missing" / "out.txt";
+
+  EXPECT_FALSE(GetParam().write(file, "content"));
+  EXPECT_TRUE(LogSearch::ErrorContaining(file.string()));
+  EXPECT_TRUE(folder.Entries().empty());
+}
+
+TEST_P(FileIoUnwritableTest, WritingBeneathARegularFileFailsAndLeavesItAlone) {
+  std::filesystem::path blocker = folder.Path() / "blocker";
+  ASSERT_TRUE(FileIo::Write(blocker, "plain file"));
+  std::filesystem::path file = blocker / "out.txt";
+
+  EXPECT_FALSE(GetParam().write(file, "content"));
+  EXPECT_TRUE(LogSearch::ErrorContaining(file.string()));
+  EXPECT_EQ(FileIo::Read(blocker), "plain file");
+  EXPECT_EQ(folder.Entries(), std::vector<std::string>{"blocker"});
+}
+
+INSTANTIATE_TEST_SUITE_P(AllWriters, FileIoUnwritableTest,
+                         ::testing::Values(Writer{"Write", &FileIo::Write}, Writer{"Replace", &FileIo::Replace}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Runs `body` in a child process and returns its exit status, so resource limits stay in the child.
+int ExitStatusOfChild(const std::function<int()>& body) {
+  pid_t child = ::fork();
+  if (child == 0) ::_exit(body());
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST_F(FileIoTest, ReplaceFailingMidWriteKeepsTheOldFileAndRemovesTheTemporary) {
+  std::filesystem::path file = folder.Path() / "state.bin";
+  std::string oldBytes = Pattern(1000, 'o');
+  ASSERT_TRUE(FileIo::Replace(file, oldBytes));
+
+  // The file-size limit makes the write of the temporary fail partway, after it has been created.
+  int status = ExitStatusOfChild([&file] {
+    ::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{4096, RLIM_INFINITY};
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return 3;
+    return FileIo::Replace(file, Pattern(64 * 1024, 'n')) ? 0 : 1;
+  });
+
+  EXPECT_EQ(status, 1) << "the replace should have reported its failure";
+  EXPECT_EQ(FileIo::Read(file), oldBytes);
+  EXPECT_EQ(folder.Entries(), std::vector<std::string>{"state.bin"});
+}
+
+TEST_F(FileIoTest, ReplaceFailingAtTheRenameKeepsTheTargetAndRemovesTheTemporary) {
+  std::filesystem::path target = folder.Path() / "occupied";
+  std::filesystem::create_directory(target);
+  ASSERT_TRUE(FileIo::Write(target / "inside.txt", "keep me"));
+
+  EXPECT_FALSE(FileIo::Replace(target, "new"));
+  EXPECT_TRUE(LogSearch::ErrorContaining(target.string()));
+  EXPECT_EQ(FileIo::Read(target / "inside.txt"), "keep me");
+  EXPECT_EQ(folder.Entries(), std::vector<std::string>{"occupied"});
+}
+
+TEST_F(FileIoTest, ReplaceKilledAtAnyMomentLeavesTheOldOrTheNewFileWhole) {
+  std::filesystem::path file = folder.Path() / "state.bin";
+  const std::string oldBytes = Pattern(200 * 1024, 'o');
+  const std::string newBytes = Pattern(300 * 1024 + 3, 'n');
+  constexpr int ROUNDS = 120;
+  int roundsKilledMidReplace = 0;
+
+  for (int round = 0; round < ROUNDS; ++round) {
+    ASSERT_TRUE(FileIo::Replace(file, oldBytes));
+    int progress[2];
+    ASSERT_EQ(::pipe(progress), 0);
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      ::close(progress[0]);
+      // Alternates the two contents until killed, signalling each finished replace.
+      for (;;) {
+        for (const std::string* bytes : {&newBytes, &oldBytes}) {
+          if (!FileIo::Replace(file, *bytes)) ::_exit(2);
+          if (::write(progress[1], "r", 1) != 1) ::_exit(3);
+        }
+      }
+    }
+    ::close(progress[1]);
+    char mark = 0;
+    ASSERT_EQ(::read(progress[0], &mark, 1), 1) << "the child never finished a replace";
+    // Spread the kill over a few replaces' worth of time.
+    std::this_thread::sleep_for(std::chrono::microseconds((round * 397) % 4000));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ::close(progress[0]);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child failed, status " << status;
+
+    std::optional<std::string> left = FileIo::Read(file);
+    ASSERT_TRUE(left.has_value());
+    ASSERT_TRUE(*left == oldBytes || *left == newBytes)
+        << "round " << round << ": the file holds " << left->size() << " mixed or partial bytes";
+
+    // A kill between creating the temporary and the rename leaves the temporary behind.
+    for (const std::string& name : folder.Entries()) {
+      if (name == "state.bin") continue;
+      ++roundsKilledMidReplace;
+      std::filesystem::remove(folder.Path() / name);
+    }
+  }
+  EXPECT_GT(roundsKilledMidReplace, 0) << "no kill landed inside a replace; the test proved nothing";
+}
+
+}  // namespace
+}  // namespace engine
