@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+#include "platform/scene/Vector3.h"
+
+namespace engine {
+
+// The root of a screen-space UI tree. Its children are laid out in canvas pixels: origin at the bottom
+// left, authored against a REFERENCE_WIDTH x REFERENCE_HEIGHT screen. On the real screen the reference
+// area is scaled by one factor, min(width / 1080, height / 1920) ("match the smaller side", so the whole
+// layout is always visible), and centred: on a 9:16 screen canvas pixels map straight onto the screen;
+// on a wider one there are bars left and right, on a taller one above and below, and the canvas centre
+// always sits on the world camera's centre. Canvas space is the canvas object's local space (keep the
+// canvas at the origin with unit scale and a UI object's world position is its canvas position).
+// Canvases are not nested; the one with the higher sorting order is drawn, and tapped, on top.
+class Canvas : public Component {
+ public:
+  static constexpr float REFERENCE_WIDTH = 1080.0f;
+  static constexpr float REFERENCE_HEIGHT = 1920.0f;
+
+  int SortingOrder() const { return sortingOrder_; }
+  void SetSortingOrder(int order) { sortingOrder_ = order; }
+
+  // Screen pixels per canvas pixel on the runtime's current screen.
+  float ScaleFactor() const;
+  Vector3 CanvasToScreen(Vector3 canvasPoint) const;
+  Vector3 ScreenToCanvas(Vector3 screenPoint) const;
+  // Where a UI object under this canvas sits, in canvas pixels.
+  Vector3 CanvasPosition(const SceneObject& object) const;
+
+  // The canvas on the object or nearest above it; null when there is none.
+  static Canvas* Of(const SceneObject& object);
+
+ protected:
+  void Created() override;
+
+ private:
+  Vector3 ScreenOffset() const;
+
+  int sortingOrder_ = 0;
+};
+
+}  // namespace engine

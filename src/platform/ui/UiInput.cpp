@@ -1,0 +1,45 @@
+#include "platform/ui/UiInput.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/loop/Runtime.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/UiRect.h"
+
+namespace engine {
+
+void UiInput::Install(Runtime& runtime) {
+  runtime.GetInput().SetTapInterceptor([&runtime](Vector3 point) { return HandleTap(runtime, point); });
+}
+
+Button* UiInput::ButtonAt(Runtime& runtime, Vector3 screenPoint) {
+  std::vector<Canvas*> canvases = runtime.FindObjectsOfType<Canvas>();
+  std::erase_if(canvases, [](const Canvas* canvas) { return !canvas->IsActiveAndEnabled(); });
+  std::stable_sort(canvases.begin(), canvases.end(),
+                   [](const Canvas* a, const Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
+  for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
+    std::vector<Button*> buttons;
+    (*canvas)->Object().GetComponentsInChildren(buttons);
+    for (auto button = buttons.rbegin(); button != buttons.rend(); ++button) {
+      const SceneObject& object = (*button)->Object();
+      if (!(*button)->IsActiveAndEnabled() || !CanvasGroup::EffectiveBlocksTaps(object)) continue;
+      const UiRect* rect = object.GetComponent<UiRect>();
+      if (!rect) continue;
+      const std::optional<Rect> onScreen = rect->ScreenRect();
+      if (onScreen && onScreen->Contains(screenPoint)) return *button;
+    }
+  }
+  return nullptr;
+}
+
+bool UiInput::HandleTap(Runtime& runtime, Vector3 screenPoint) {
+  Button* button = ButtonAt(runtime, screenPoint);
+  if (!button) return false;
+  button->Click();
+  return true;
+}
+
+}  // namespace engine
