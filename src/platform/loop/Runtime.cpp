@@ -15,7 +15,9 @@ Runtime::Runtime(RuntimeSetup setup)
       folders_(std::move(setup.folders)),
       settings_(folders_),
       http_(std::move(setup.http)),
+      gameServices_(std::move(setup.gameServices)),
       random_(setup.seed) {
+  if (!gameServices_) throw std::logic_error("a runtime needs a game services provider");
   current = this;
 }
 
@@ -405,6 +407,7 @@ void Runtime::Step(float rawSeconds) {
   time_.realTime += rawSeconds;
 
   if (http_) http_->Poll();
+  gameServices_->Poll();
   for (std::size_t i = 0; i < hooks_.pollers.size(); ++i) hooks_.pollers[i]();
   input_.Dispatch();
   RunStarts();

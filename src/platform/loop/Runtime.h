@@ -14,6 +14,7 @@
 #include "platform/loop/TimerSystem.h"
 #include "platform/net/HttpClient.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/sdk/GameServices.h"
 #include "platform/settings/Settings.h"
 #include "platform/tween/TweenSystem.h"
 
@@ -36,6 +37,7 @@ struct FrameHooks {
 struct RuntimeSetup {
   AppFolders folders;
   std::unique_ptr<HttpClient> http;
+  std::unique_ptr<GameServices> gameServices;
   std::uint64_t seed = 1;
 };
 
@@ -106,6 +108,7 @@ class Runtime {
   Settings& GetSettings() { return settings_; }
   // Starts an HTTP GET; a runtime without a client answers every request with a network failure.
   std::shared_ptr<HttpRequest> HttpGet(std::string url);
+  GameServices& GetGameServices() { return *gameServices_; }
   Input& GetInput() { return input_; }
   TimerSystem& Timers() { return timers_; }
   RoutineScheduler& Routines() { return routines_; }
@@ -170,6 +173,7 @@ class Runtime {
   AppFolders folders_;
   Settings settings_;
   std::unique_ptr<HttpClient> http_;
+  std::unique_ptr<GameServices> gameServices_;
   FrameTime time_;
   Random random_;
   TweenSystem tweens_;

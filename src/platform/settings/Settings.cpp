@@ -88,9 +88,13 @@ void Settings::DeleteAll() {
 const std::filesystem::path& Settings::File() const { return file; }
 
 void Settings::Store(std::string_view key, SettingsCodec::Value value) {
+  if (Put(key, std::move(value))) Save();
+}
+
+bool Settings::Put(std::string_view key, SettingsCodec::Value value) {
   if (!IsUtf8(key)) {
     Log::Error("settings: a key is not valid UTF-8; not stored");
-    return;
+    return false;
   }
   auto found = values.find(key);
   if (found == values.end()) {
@@ -98,9 +102,15 @@ void Settings::Store(std::string_view key, SettingsCodec::Value value) {
   } else if (found->second != value || !fileMatches) {
     found->second = std::move(value);
   } else {
-    return;
+    return false;
   }
-  Save();
+  return true;
+}
+
+void Settings::SetInts(std::span<const std::pair<std::string_view, std::int32_t>> entries) {
+  bool changed = false;
+  for (const auto& [key, value] : entries) changed = Put(key, value) || changed;
+  if (changed) Save();
 }
 
 void Settings::Save() {

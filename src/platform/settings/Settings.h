@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+#include <utility>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -30,6 +32,8 @@ class Settings {
   bool HasKey(std::string_view key) const;
 
   void SetInt(std::string_view key, std::int32_t value);
+  // Several integers with one write of the file.
+  void SetInts(std::span<const std::pair<std::string_view, std::int32_t>> entries);
   // A key or text that is not valid UTF-8 is logged at error level and not stored.
   void SetString(std::string_view key, std::string_view value);
   void DeleteKey(std::string_view key);
@@ -44,6 +48,8 @@ class Settings {
 
   void Load();
   void Store(std::string_view key, SettingsCodec::Value value);
+  // Changes the value in memory; true when the file must be written.
+  bool Put(std::string_view key, SettingsCodec::Value value);
   void Save();
 };
 

@@ -1,7 +1,12 @@
 #include "platform/tween/Tweener.h"
 
 #include "platform/loop/Runtime.h"
+#include "platform/log/Log.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/SpriteRenderer.h"
+#include "platform/ui/TextLabel.h"
 
 namespace engine {
 namespace {
@@ -72,6 +77,32 @@ Tweener::Id Tweener::Value(SceneObject& owner, float from, float to, float durat
   return Add(
       owner, duration, std::move(options), [from] { return TweenValue(from); }, TweenValue(to),
       [onValue = std::move(onValue)](const TweenValue& v) { onValue(v[0]); });
+}
+
+namespace {
+
+// Tweens the alpha of a component that has GetColor/SetColor, keeping its colour.
+template <class Colored>
+Tweener::Id ColorAlpha(SceneObject& object, Colored& target, float alpha, float duration, TweenOptions&& options) {
+  Colored* colored = &target;
+  return Add(
+      object, duration, std::move(options), [colored] { return TweenValue(colored->GetColor().a); }, TweenValue(alpha),
+      [colored](const TweenValue& v) { colored->SetColor(colored->GetColor().WithAlpha(v[0])); });
+}
+
+}  // namespace
+
+Tweener::Id Tweener::Alpha(SceneObject& object, float alpha, float duration, TweenOptions options) {
+  if (auto* group = object.GetComponent<CanvasGroup>()) {
+    return Add(
+        object, duration, std::move(options), [group] { return TweenValue(group->Alpha()); }, TweenValue(alpha),
+        [group](const TweenValue& v) { group->SetAlpha(v[0]); });
+  }
+  if (auto* sprite = object.GetComponent<SpriteRenderer>()) return ColorAlpha(object, *sprite, alpha, duration, std::move(options));
+  if (auto* image = object.GetComponent<Image>()) return ColorAlpha(object, *image, alpha, duration, std::move(options));
+  if (auto* text = object.GetComponent<TextLabel>()) return ColorAlpha(object, *text, alpha, duration, std::move(options));
+  Log::Error("Alpha tween on \"" + object.Name() + "\", which has nothing to fade");
+  return 0;
 }
 
 void Tweener::Cancel(SceneObject& object) { object.GetRuntime().Tweens().CancelOwner(&object); }

@@ -37,6 +37,10 @@ class Tweener {
   static Id Value(SceneObject& owner, float from, float to, float duration, std::function<void(float)> onValue,
                   TweenOptions options = {});
 
+  // The alpha of the object's colour: its canvas group if it has one, else its sprite, image or text.
+  // An object with none of them gets no tween (0 is returned).
+  static Id Alpha(SceneObject& object, float alpha, float duration, TweenOptions options = {});
+
   static void Cancel(SceneObject& object);
   static bool IsTweening(SceneObject& object);
 };

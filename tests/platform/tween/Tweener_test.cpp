@@ -78,3 +78,23 @@ TEST_F(ObjectTweens, PauseAllFreezesRunningTweensOnly) {
   runtime.StepFrames(2, 0.25f);
   EXPECT_FLOAT_EQ(boat.GetTransform().Position().x, 1);
 }
+
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/SpriteRenderer.h"
+
+TEST_F(ObjectTweens, AlphaFadesTheGroupOrTheColourKeepingItsHue) {
+  SceneObject& panel = runtime.CreateObject("panel");
+  auto& group = panel.AddComponent<CanvasGroup>();
+  panel.AddComponent<Image>("panel").SetColor({0.2f, 0.4f, 0.6f, 1});
+  auto& sprite = boat.AddComponent<SpriteRenderer>("boat");
+  sprite.SetColor({1, 0, 0, 1});
+  Tweener::Alpha(panel, 0, 0.2f);
+  Tweener::Alpha(boat, 0.5f, 0.2f);
+  runtime.StepFrames(2, 0.1f);
+  EXPECT_EQ(group.Alpha(), 0);
+  EXPECT_EQ(panel.GetComponent<Image>()->GetColor().a, 1);  // the group fades, not the image
+  EXPECT_EQ(sprite.GetColor(), (Color{1, 0, 0, 0.5f}));
+  SceneObject& bare = runtime.CreateObject("bare");
+  EXPECT_EQ(Tweener::Alpha(bare, 0, 0.2f), 0u);
+}

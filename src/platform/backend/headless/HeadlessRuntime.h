@@ -7,6 +7,7 @@
 
 #include "platform/log/Log.h"
 #include "platform/loop/Runtime.h"
+#include "platform/sdk/LocalGameServices.h"
 
 namespace engine {
 
@@ -37,6 +38,7 @@ class HeadlessRuntime : public Runtime {
   void PressKey(Key key) { GetInput().QueueKey(key); }
   void ScriptRandom(const std::vector<double>& draws) { GetRandom().Script(draws); }
   const std::vector<LogLine>& LogLines() const { return Log::Lines(); }
+  LocalGameServices& LocalServices() { return static_cast<LocalGameServices&>(GetGameServices()); }
 
  private:
   HeadlessRuntime(const Options& options, const std::filesystem::path& root, bool ownsRoot);

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// The outcome of a platform-service call: success, or a failure with the service's full message.
+struct ServiceResult {
+  bool success = true;
+  std::string message;
+};
+
+enum class PlayerState { SIGNED_OUT, SIGNED_IN };
+
+struct SavedGameInfo {
+  std::string name;
+};
+
+// Sign-in, achievements, leaderboards and saved games. Every callback arrives later, on the main thread.
+class GameServices {
+ public:
+  // Starts a view; `closed` is called when the player leaves it.
+  using ViewRequest = std::function<void(std::function<void()> closed)>;
+
+  virtual ~GameServices() = default;
+
+  virtual void SignIn(std::function<void(const ServiceResult&)> done) = 0;
+  virtual void OnPlayerUpdated(std::function<void(PlayerState)> listener) = 0;
+  virtual PlayerState GetPlayerState() const = 0;
+
+  virtual void UnlockAchievement(const std::string& id) = 0;
+  virtual void IncrementAchievement(const std::string& id, int steps) = 0;
+  virtual void RequestAchievementsView(std::function<void(const ServiceResult&, ViewRequest)> done) = 0;
+
+  virtual void ShowLeaderboardsView(std::function<void(const ServiceResult&)> closed) = 0;
+  virtual void SubmitScore(const std::string& leaderboardId, std::int64_t score, std::int64_t context,
+                           std::function<void(const ServiceResult&)> done) = 0;
+
+  virtual void SaveGame(const std::string& name, const std::string& bytes,
+                        std::function<void(const ServiceResult&)> done) = 0;
+  virtual void FetchSavedGames(std::function<void(const ServiceResult&, const std::vector<SavedGameInfo>&)> done) = 0;
+  virtual void LoadSavedGame(const SavedGameInfo& game,
+                             std::function<void(const ServiceResult&, const std::string& bytes)> done) = 0;
+
+  // Delivers finished replies; the runtime calls it once per frame, before input.
+  virtual void Poll() = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,249 @@
+#include "platform/sdk/LocalGameServices.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "platform/files/FileIo.h"
+#include "platform/log/Log.h"
+
+namespace engine {
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr const char* ACHIEVEMENTS_FILE = "achievements.json";
+constexpr const char* LEADERBOARDS_FILE = "leaderboards.json";
+constexpr const char* SAVES_FOLDER = "saves";
+
+// Any saved-game name maps to a safe file name: its bytes in hex.
+std::string FileNameFor(const std::string& name) {
+  static constexpr char DIGITS[] = "0123456789abcdef";
+  std::string file;
+  for (unsigned char c : name) {
+    file += DIGITS[c >> 4];
+    file += DIGITS[c & 15];
+  }
+  return file + ".bin";
+}
+
+std::optional<std::string> NameFromFile(const std::string& file) {
+  if (file.size() < 4 || file.substr(file.size() - 4) != ".bin" || file.size() % 2) return std::nullopt;
+  std::string name;
+  for (std::size_t i = 0; i + 4 < file.size(); i += 2) {
+    auto nibble = [](char c) -> int { return c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1; };
+    const int hi = nibble(file[i]), lo = nibble(file[i + 1]);
+    if (hi < 0 || lo < 0) return std::nullopt;
+    name += static_cast<char>(hi * 16 + lo);
+  }
+  return name;
+}
+
+Json ReadJson(const std::filesystem::path& path) {
+  const auto bytes = FileIo::Read(path);
+  if (!bytes) return Json::object();
+  Json parsed = Json::parse(*bytes, nullptr, false);
+  if (!parsed.is_object()) {
+    Log::Error("Game services store " + path.string() + " is damaged; starting it empty");
+    return Json::object();
+  }
+  return parsed;
+}
+
+void WriteJson(const std::filesystem::path& path, const Json& json) {
+  std::filesystem::create_directories(path.parent_path());
+  if (!FileIo::Replace(path, json.dump(2))) Log::Error("Game services store " + path.string() + " was not written");
+}
+
+}  // namespace
+
+LocalGameServices::LocalGameServices(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+void LocalGameServices::Later(std::function<void()> deliver) { replies_.push_back({replyDelay_, std::move(deliver)}); }
+
+void LocalGameServices::Poll() {
+  std::vector<std::function<void()>> due;
+  for (Reply& reply : replies_) {
+    if (reply.pollsLeft-- <= 0) due.push_back(std::move(reply.deliver));
+  }
+  std::erase_if(replies_, [](const Reply& reply) { return !reply.deliver; });
+  for (auto& deliver : due) deliver();
+}
+
+void LocalGameServices::SetFailure(Operation operation, std::optional<std::string> message) {
+  if (message) {
+    failures_[operation] = *message;
+  } else {
+    failures_.erase(operation);
+  }
+}
+
+std::optional<ServiceResult> LocalGameServices::FailureOf(Operation operation) const {
+  auto it = failures_.find(operation);
+  if (it == failures_.end()) return std::nullopt;
+  return ServiceResult{false, it->second};
+}
+
+void LocalGameServices::SignIn(std::function<void(const ServiceResult&)> done) {
+  Later([this, done = std::move(done)] {
+    if (auto failure = FailureOf(Operation::SIGN_IN)) {
+      done(*failure);
+      return;
+    }
+    state_ = PlayerState::SIGNED_IN;
+    for (const auto& listener : playerListeners_) listener(state_);
+    done({});
+  });
+}
+
+void LocalGameServices::OnPlayerUpdated(std::function<void(PlayerState)> listener) {
+  playerListeners_.push_back(std::move(listener));
+}
+
+std::map<std::string, LocalGameServices::Achievement> LocalGameServices::Achievements() const {
+  std::map<std::string, Achievement> achievements;
+  for (const auto& [id, entry] : ReadJson(folder_ / ACHIEVEMENTS_FILE).items()) {
+    achievements[id] = {entry.value("unlocked", false), entry.value("steps", 0)};
+  }
+  return achievements;
+}
+
+void LocalGameServices::UnlockAchievement(const std::string& id) {
+  Json store = ReadJson(folder_ / ACHIEVEMENTS_FILE);
+  store[id]["unlocked"] = true;
+  WriteJson(folder_ / ACHIEVEMENTS_FILE, store);
+}
+
+void LocalGameServices::IncrementAchievement(const std::string& id, int steps) {
+  Json store = ReadJson(folder_ / ACHIEVEMENTS_FILE);
+  Json& entry = store[id];
+  entry["steps"] = entry.value("steps", 0) + steps;
+  if (!entry.contains("unlocked")) entry["unlocked"] = false;
+  WriteJson(folder_ / ACHIEVEMENTS_FILE, store);
+}
+
+void LocalGameServices::RequestAchievementsView(std::function<void(const ServiceResult&, ViewRequest)> done) {
+  Later([this, done = std::move(done)] {
+    if (auto failure = FailureOf(Operation::ACHIEVEMENTS_VIEW)) {
+      done(*failure, nullptr);
+      return;
+    }
+    done({}, [this](std::function<void()> closed) {
+      openView_ = View::ACHIEVEMENTS;
+      viewClosed_ = std::move(closed);
+    });
+  });
+}
+
+void LocalGameServices::ShowLeaderboardsView(std::function<void(const ServiceResult&)> closed) {
+  if (auto failure = FailureOf(Operation::LEADERBOARDS_VIEW)) {
+    Later([closed = std::move(closed), failure = *failure] { closed(failure); });
+    return;
+  }
+  openView_ = View::LEADERBOARDS;
+  viewClosed_ = [this, closed = std::move(closed)] { Later([closed] { closed({}); }); };
+}
+
+std::vector<std::string> LocalGameServices::OpenViewLines() const {
+  std::vector<std::string> lines;
+  if (openView_ == View::ACHIEVEMENTS) {
+    for (const auto& [id, achievement] : Achievements()) {
+      lines.push_back(id + (achievement.unlocked ? ": unlocked" : ": " + std::to_string(achievement.steps) + " steps"));
+    }
+  } else if (openView_ == View::LEADERBOARDS) {
+    for (const auto& [id, best] : ReadJson(folder_ / LEADERBOARDS_FILE).items()) {
+      lines.push_back(id + ": " + std::to_string(best.get<std::int64_t>()));
+    }
+  }
+  return lines;
+}
+
+void LocalGameServices::CloseView() {
+  if (openView_ == View::NONE) return;
+  openView_ = View::NONE;
+  auto closed = std::move(viewClosed_);
+  viewClosed_ = nullptr;
+  if (closed) closed();
+}
+
+std::optional<std::int64_t> LocalGameServices::BestScore(const std::string& leaderboardId) const {
+  const Json store = ReadJson(folder_ / LEADERBOARDS_FILE);
+  if (!store.contains(leaderboardId) || !store[leaderboardId].is_number_integer()) return std::nullopt;
+  return store[leaderboardId].get<std::int64_t>();
+}
+
+void LocalGameServices::SubmitScore(const std::string& leaderboardId, std::int64_t score, std::int64_t context,
+                                    std::function<void(const ServiceResult&)> done) {
+  (void)context;
+  if (auto failure = FailureOf(Operation::SUBMIT_SCORE)) {
+    Later([done = std::move(done), failure = *failure] { done(failure); });
+    return;
+  }
+  Json store = ReadJson(folder_ / LEADERBOARDS_FILE);
+  // A leaderboard keeps the player's best score.
+  if (!store.contains(leaderboardId) || !store[leaderboardId].is_number_integer() ||
+      store[leaderboardId].get<std::int64_t>() < score) {
+    store[leaderboardId] = score;
+    WriteJson(folder_ / LEADERBOARDS_FILE, store);
+  }
+  Later([done = std::move(done)] { done({}); });
+}
+
+void LocalGameServices::SaveGame(const std::string& name, const std::string& bytes,
+                                 std::function<void(const ServiceResult&)> done) {
+  if (auto failure = FailureOf(Operation::SAVE_GAME)) {
+    Later([done = std::move(done), failure = *failure] { done(failure); });
+    return;
+  }
+  const std::filesystem::path folder = folder_ / SAVES_FOLDER;
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  const bool written = FileIo::Replace(folder / FileNameFor(name), bytes);
+  Later([done = std::move(done), written] {
+    done(written ? ServiceResult{} : ServiceResult{false, "the saved game could not be written"});
+  });
+}
+
+std::vector<SavedGameInfo> LocalGameServices::SavedGames() const {
+  struct Found {
+    std::filesystem::file_time_type time;
+    std::string name;
+  };
+  std::vector<Found> found;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder_ / SAVES_FOLDER, error)) {
+    if (auto name = NameFromFile(entry.path().filename().string())) found.push_back({entry.last_write_time(error), *name});
+  }
+  // The most recently written first, as a service lists them.
+  std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) { return a.time > b.time; });
+  std::vector<SavedGameInfo> games;
+  for (const Found& f : found) games.push_back({f.name});
+  return games;
+}
+
+void LocalGameServices::FetchSavedGames(std::function<void(const ServiceResult&, const std::vector<SavedGameInfo>&)> done) {
+  Later([this, done = std::move(done)] {
+    if (auto failure = FailureOf(Operation::FETCH_SAVED_GAMES)) {
+      done(*failure, {});
+      return;
+    }
+    done({}, SavedGames());
+  });
+}
+
+void LocalGameServices::LoadSavedGame(const SavedGameInfo& game,
+                                      std::function<void(const ServiceResult&, const std::string& bytes)> done) {
+  Later([this, name = game.name, done = std::move(done)] {
+    if (auto failure = FailureOf(Operation::LOAD_SAVED_GAME)) {
+      done(*failure, {});
+      return;
+    }
+    const auto bytes = FileIo::Read(folder_ / SAVES_FOLDER / FileNameFor(name));
+    if (!bytes) {
+      done({false, "no saved game named \"" + name + "\""}, {});
+      return;
+    }
+    done({}, *bytes);
+  });
+}
+
+}  // namespace engine

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/sdk/GameServices.h"
+
+namespace engine {
+
+// Game services kept on this machine: one local player, achievements, leaderboards and saved games in
+// a folder of the persistent data ("the cloud"). Replies come back through Poll(), a few polls later,
+// as a remote service's would; tests choose the delay and which operations fail.
+class LocalGameServices : public GameServices {
+ public:
+  enum class Operation { SIGN_IN, ACHIEVEMENTS_VIEW, LEADERBOARDS_VIEW, SUBMIT_SCORE, SAVE_GAME, FETCH_SAVED_GAMES, LOAD_SAVED_GAME };
+  enum class View { NONE, ACHIEVEMENTS, LEADERBOARDS };
+
+  explicit LocalGameServices(std::filesystem::path folder);
+
+  void SignIn(std::function<void(const ServiceResult&)> done) override;
+  void OnPlayerUpdated(std::function<void(PlayerState)> listener) override;
+  PlayerState GetPlayerState() const override { return state_; }
+  void UnlockAchievement(const std::string& id) override;
+  void IncrementAchievement(const std::string& id, int steps) override;
+  void RequestAchievementsView(std::function<void(const ServiceResult&, ViewRequest)> done) override;
+  void ShowLeaderboardsView(std::function<void(const ServiceResult&)> closed) override;
+  void SubmitScore(const std::string& leaderboardId, std::int64_t score, std::int64_t context,
+                   std::function<void(const ServiceResult&)> done) override;
+  void SaveGame(const std::string& name, const std::string& bytes, std::function<void(const ServiceResult&)> done) override;
+  void FetchSavedGames(std::function<void(const ServiceResult&, const std::vector<SavedGameInfo>&)> done) override;
+  void LoadSavedGame(const SavedGameInfo& game,
+                     std::function<void(const ServiceResult&, const std::string& bytes)> done) override;
+
+  // Delivers the replies whose delay is over.
+  void Poll() override;
+
+  // Test and tool controls.
+  void SetReplyDelay(int polls) { replyDelay_ = polls; }
+  // The operation fails with `message` from now on; nullopt makes it succeed again.
+  void SetFailure(Operation operation, std::optional<std::string> message);
+
+  // What the local store holds, for the views and for tests.
+  struct Achievement {
+    bool unlocked = false;
+    int steps = 0;
+  };
+  std::map<std::string, Achievement> Achievements() const;
+  std::optional<std::int64_t> BestScore(const std::string& leaderboardId) const;
+  std::vector<SavedGameInfo> SavedGames() const;
+
+  // The view on screen, and the player closing it.
+  View OpenView() const { return openView_; }
+  // The view's lines of text (one per achievement, or the leaderboard's entries).
+  std::vector<std::string> OpenViewLines() const;
+  void CloseView();
+
+ private:
+  struct Reply {
+    int pollsLeft;
+    std::function<void()> deliver;
+  };
+  void Later(std::function<void()> deliver);
+  std::optional<ServiceResult> FailureOf(Operation operation) const;
+
+  std::filesystem::path folder_;
+  PlayerState state_ = PlayerState::SIGNED_OUT;
+  std::vector<std::function<void(PlayerState)>> playerListeners_;
+  std::vector<Reply> replies_;
+  std::map<Operation, std::string> failures_;
+  int replyDelay_ = 1;
+  View openView_ = View::NONE;
+  std::function<void()> viewClosed_;
+};
+
+}  // namespace engine
