@@ -101,24 +101,35 @@ void LocalGameServices::OnPlayerUpdated(std::function<void(PlayerState)> listene
 
 std::map<std::string, LocalGameServices::Achievement> LocalGameServices::Achievements() const {
   std::map<std::string, Achievement> achievements;
-  for (const auto& [id, entry] : ReadJson(folder_ / ACHIEVEMENTS_FILE).items()) {
-    achievements[id] = {entry.value("unlocked", false), entry.value("steps", 0)};
+  const Json store = ReadJson(folder_ / ACHIEVEMENTS_FILE);
+  for (const auto& [id, entry] : store.items()) {
+    // Entries of another shape (an edited or damaged file) are left out rather than trusted.
+    if (!entry.is_object()) continue;
+    const Json unlocked = entry.value("unlocked", Json(false));
+    const Json steps = entry.value("steps", Json(0));
+    achievements[id] = {unlocked.is_boolean() && unlocked.get<bool>(), steps.is_number_integer() ? steps.get<int>() : 0};
   }
   return achievements;
 }
 
-void LocalGameServices::UnlockAchievement(const std::string& id) {
-  Json store = ReadJson(folder_ / ACHIEVEMENTS_FILE);
-  store[id]["unlocked"] = true;
+void LocalGameServices::WriteAchievements(const std::map<std::string, Achievement>& achievements) const {
+  Json store = Json::object();
+  for (const auto& [id, achievement] : achievements) {
+    store[id] = {{"unlocked", achievement.unlocked}, {"steps", achievement.steps}};
+  }
   WriteJson(folder_ / ACHIEVEMENTS_FILE, store);
 }
 
+void LocalGameServices::UnlockAchievement(const std::string& id) {
+  auto achievements = Achievements();
+  achievements[id].unlocked = true;
+  WriteAchievements(achievements);
+}
+
 void LocalGameServices::IncrementAchievement(const std::string& id, int steps) {
-  Json store = ReadJson(folder_ / ACHIEVEMENTS_FILE);
-  Json& entry = store[id];
-  entry["steps"] = entry.value("steps", 0) + steps;
-  if (!entry.contains("unlocked")) entry["unlocked"] = false;
-  WriteJson(folder_ / ACHIEVEMENTS_FILE, store);
+  auto achievements = Achievements();
+  achievements[id].steps += steps;
+  WriteAchievements(achievements);
 }
 
 void LocalGameServices::RequestAchievementsView(std::function<void(const ServiceResult&, ViewRequest)> done) {
@@ -150,9 +161,7 @@ std::vector<std::string> LocalGameServices::OpenViewLines() const {
       lines.push_back(id + (achievement.unlocked ? ": unlocked" : ": " + std::to_string(achievement.steps) + " steps"));
     }
   } else if (openView_ == View::LEADERBOARDS) {
-    for (const auto& [id, best] : ReadJson(folder_ / LEADERBOARDS_FILE).items()) {
-      lines.push_back(id + ": " + std::to_string(best.get<std::int64_t>()));
-    }
+    for (const auto& [id, best] : BestScores()) lines.push_back(id + ": " + std::to_string(best));
   }
   return lines;
 }
@@ -165,10 +174,19 @@ void LocalGameServices::CloseView() {
   if (closed) closed();
 }
 
-std::optional<std::int64_t> LocalGameServices::BestScore(const std::string& leaderboardId) const {
+std::map<std::string, std::int64_t> LocalGameServices::BestScores() const {
+  std::map<std::string, std::int64_t> scores;
   const Json store = ReadJson(folder_ / LEADERBOARDS_FILE);
-  if (!store.contains(leaderboardId) || !store[leaderboardId].is_number_integer()) return std::nullopt;
-  return store[leaderboardId].get<std::int64_t>();
+  for (const auto& [id, best] : store.items()) {
+    if (best.is_number_integer()) scores[id] = best.get<std::int64_t>();
+  }
+  return scores;
+}
+
+std::optional<std::int64_t> LocalGameServices::BestScore(const std::string& leaderboardId) const {
+  const auto scores = BestScores();
+  const auto it = scores.find(leaderboardId);
+  return it == scores.end() ? std::nullopt : std::optional<std::int64_t>(it->second);
 }
 
 void LocalGameServices::SubmitScore(const std::string& leaderboardId, std::int64_t score, std::int64_t context,
@@ -178,11 +196,13 @@ void LocalGameServices::SubmitScore(const std::string& leaderboardId, std::int64
     Later([done = std::move(done), failure = *failure] { done(failure); });
     return;
   }
-  Json store = ReadJson(folder_ / LEADERBOARDS_FILE);
   // A leaderboard keeps the player's best score.
-  if (!store.contains(leaderboardId) || !store[leaderboardId].is_number_integer() ||
-      store[leaderboardId].get<std::int64_t>() < score) {
-    store[leaderboardId] = score;
+  auto scores = BestScores();
+  auto [entry, added] = scores.try_emplace(leaderboardId, score);
+  if (added || entry->second < score) {
+    entry->second = score;
+    Json store = Json::object();
+    for (const auto& [id, best] : scores) store[id] = best;
     WriteJson(folder_ / LEADERBOARDS_FILE, store);
   }
   Later([done = std::move(done)] { done({}); });

@@ -49,6 +49,7 @@ class LocalGameServices : public GameServices {
     int steps = 0;
   };
   std::map<std::string, Achievement> Achievements() const;
+  std::map<std::string, std::int64_t> BestScores() const;
   std::optional<std::int64_t> BestScore(const std::string& leaderboardId) const;
   std::vector<SavedGameInfo> SavedGames() const;
 
@@ -65,6 +66,7 @@ class LocalGameServices : public GameServices {
   };
   void Later(std::function<void()> deliver);
   std::optional<ServiceResult> FailureOf(Operation operation) const;
+  void WriteAchievements(const std::map<std::string, Achievement>& achievements) const;
 
   std::filesystem::path folder_;
   PlayerState state_ = PlayerState::SIGNED_OUT;
