@@ -16,6 +16,8 @@ Runtime::Runtime(RuntimeSetup setup)
       settings_(folders_),
       http_(std::move(setup.http)),
       gameServices_(std::move(setup.gameServices)),
+      advertising_(std::move(setup.advertising)),
+      analytics_(std::move(setup.analytics)),
       random_(setup.seed) {
   if (!gameServices_) throw std::logic_error("a runtime needs a game services provider");
   current = this;
@@ -259,6 +261,16 @@ class OfflineHttpClient : public HttpClient {
 
 }  // namespace
 
+Advertising& Runtime::GetAdvertising() {
+  if (!advertising_) throw std::logic_error("this runtime was made without an advertising provider");
+  return *advertising_;
+}
+
+Analytics& Runtime::GetAnalytics() {
+  if (!analytics_) throw std::logic_error("this runtime was made without an analytics provider");
+  return *analytics_;
+}
+
 std::shared_ptr<HttpRequest> Runtime::HttpGet(std::string url) {
   if (!http_) http_ = std::make_unique<OfflineHttpClient>();
   return http_->Get(std::move(url));
@@ -408,6 +420,8 @@ void Runtime::Step(float rawSeconds) {
 
   if (http_) http_->Poll();
   gameServices_->Poll();
+  if (advertising_) advertising_->Poll();
+  if (analytics_) analytics_->Poll();
   for (std::size_t i = 0; i < hooks_.pollers.size(); ++i) hooks_.pollers[i]();
   input_.Dispatch();
   RunStarts();

@@ -14,6 +14,8 @@
 #include "platform/loop/TimerSystem.h"
 #include "platform/net/HttpClient.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/sdk/Advertising.h"
+#include "platform/sdk/Analytics.h"
 #include "platform/sdk/GameServices.h"
 #include "platform/settings/Settings.h"
 #include "platform/tween/TweenSystem.h"
@@ -38,6 +40,8 @@ struct RuntimeSetup {
   AppFolders folders;
   std::unique_ptr<HttpClient> http;
   std::unique_ptr<GameServices> gameServices;
+  std::unique_ptr<Advertising> advertising;
+  std::unique_ptr<Analytics> analytics;
   std::uint64_t seed = 1;
 };
 
@@ -109,6 +113,9 @@ class Runtime {
   // Starts an HTTP GET; a runtime without a client answers every request with a network failure.
   std::shared_ptr<HttpRequest> HttpGet(std::string url);
   GameServices& GetGameServices() { return *gameServices_; }
+  // Tools may make a runtime without these; asking for a missing one throws std::logic_error.
+  Advertising& GetAdvertising();
+  Analytics& GetAnalytics();
   Input& GetInput() { return input_; }
   TimerSystem& Timers() { return timers_; }
   RoutineScheduler& Routines() { return routines_; }
@@ -174,6 +181,8 @@ class Runtime {
   Settings settings_;
   std::unique_ptr<HttpClient> http_;
   std::unique_ptr<GameServices> gameServices_;
+  std::unique_ptr<Advertising> advertising_;
+  std::unique_ptr<Analytics> analytics_;
   FrameTime time_;
   Random random_;
   TweenSystem tweens_;
