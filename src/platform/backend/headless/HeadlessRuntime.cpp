@@ -17,7 +17,7 @@ std::filesystem::path MakeTemporaryRoot() {
 }
 
 RuntimeSetup MakeSetup(const HeadlessRuntime::Options& options, const std::filesystem::path& root) {
-  RuntimeSetup setup{AppFolders(BRINEWICK_ASSET_DIR, root / "data", root / "cache"), nullptr, nullptr, options.seed};
+  RuntimeSetup setup{.folders = AppFolders(BRINEWICK_ASSET_DIR, root / "data", root / "cache"), .seed = options.seed};
   if (options.online) setup.http = std::make_unique<CurlHttpClient>();
   setup.gameServices = std::make_unique<LocalGameServices>(setup.folders.Data() / "cloud");
   return setup;
