@@ -1,0 +1,94 @@
+#include "audio/AudioManager.h"
+
+#include "platform/log/Log.h"
+#include "platform/loop/Runtime.h"
+#include "platform/scene/SceneObject.h"
+
+namespace brinewick {
+namespace {
+
+struct EffectRule {
+  float volume;
+  bool stopsFirst;  // cuts off the effects still sounding
+};
+
+// Indexed by SFX.
+constexpr std::array<EffectRule, SFX_COUNT> EFFECT_RULES{{
+    {1.0f, false},  // DEFAULTBUTTON
+    {1.0f, false},  // ISLANDBUTTON
+    {0.4f, true},   // VICTORY
+    {0.6f, true},   // GAMEOVER
+    {0.8f, false},  // MOVEMENT
+    {0.8f, false},  // SHARK
+    {0.7f, false},  // BONUS
+    {1.0f, false},  // WHEEL
+    {0.9f, false},  // POPUPWHEEL
+    {1.0f, false},  // SHORE
+}};
+
+}  // namespace
+
+void AudioManager::Started() {
+  if (instance) {
+    // The copy's own music has started on awake; silence it so only the first player is ever heard.
+    for (const auto& component : Object().Components()) {
+      if (auto* source = dynamic_cast<engine::AudioSource*>(component.get())) source->Stop();
+    }
+    GetRuntime().Destroy(Object());
+    return;
+  }
+  instance = this;
+  if (auto* music = GetComponent<engine::AudioSource>()) {
+    musicSource = engine::HandleOf(*music);
+  } else {
+    engine::Log::Error("The sound player on \"" + Object().Name() + "\" has no music source");
+  }
+  engine::AudioSource& effects = Object().AddComponent<engine::AudioSource>();
+  effects.SetPlayOnAwake(false);
+  effects.SetPriority(engine::AudioSource::HIGHEST_PRIORITY);
+  effects.SetRollOffMode(engine::RollOff::LINEAR);
+  sfxSource = engine::HandleOf(effects);
+  GetRuntime().KeepAcrossLoads(Object());
+  isFirstTime = true;
+}
+
+void AudioManager::Destroyed() {
+  if (instance == this) instance = nullptr;
+}
+
+void AudioManager::PlayNamed(SFX sfx, float pitch) {
+  const auto index = static_cast<std::size_t>(sfx);
+  if (EFFECT_RULES[index].stopsFirst) sfxSource->Stop();
+  sfxSource->SetPitch(pitch);
+  sfxSource->PlayOneShot(clip[index], EFFECT_RULES[index].volume);
+}
+
+void AudioManager::PlayButtonSFX() { PlayNamed(SFX::DEFAULTBUTTON, 1); }
+void AudioManager::PlayIslandSFX() { PlayNamed(SFX::ISLANDBUTTON, 1); }
+void AudioManager::PlayVictorySFX() { PlayNamed(SFX::VICTORY, 1); }
+void AudioManager::PlayGameoverSFX() { PlayNamed(SFX::GAMEOVER, 1); }
+void AudioManager::PlayMovementSFX() { PlayNamed(SFX::MOVEMENT, 1 - pitchSlow); }
+void AudioManager::PlaySharkSFX() { PlayNamed(SFX::SHARK, 1); }
+void AudioManager::PlayBonusSFX() { PlayNamed(SFX::BONUS, 1); }
+void AudioManager::PlayWheel() { PlayNamed(SFX::WHEEL, 1); }
+void AudioManager::PlayPopupWheel() { PlayNamed(SFX::POPUPWHEEL, 1); }
+void AudioManager::PlayShore() { PlayNamed(SFX::SHORE, 1); }
+
+void AudioManager::PlaySFX(const engine::AudioClip& sound) { PlaySFX(sound, 1); }
+
+void AudioManager::PlaySFX(const engine::AudioClip& sound, float volume) { sfxSource->PlayOneShot(sound, volume); }
+
+void AudioManager::PlaySFX(int index) { PlaySFX(clip.at(static_cast<std::size_t>(index))); }
+
+void AudioManager::ResetSFX() { sfxSource->Stop(); }
+
+void AudioManager::StopMusic() {
+  sfxSource->SetPitch(1);
+  if (musicSource) musicSource->Stop();
+}
+
+void AudioManager::PlayMenuMusic() {
+  if (musicSource) musicSource->Play();
+}
+
+}  // namespace brinewick
