@@ -186,9 +186,9 @@ void Runtime::WakeTree(SceneObject& object) {
     std::shared_ptr<Component> component = object.components_[i];
     Wake(*component);
   }
-  for (std::size_t i = 0; i < object.children_.size(); ++i) {
-    std::shared_ptr<SceneObject> child = object.children_[i];
-    WakeTree(*child);
+  const std::vector<std::shared_ptr<SceneObject>> children(object.children_);
+  for (const auto& child : children) {
+    if (child->parent_ == &object) WakeTree(*child);
   }
 }
 
@@ -373,12 +373,12 @@ void Runtime::BuildScene(std::size_t index) {
     throw;
   }
   --building_;
-  // Surviving objects built by this scene are woken too; already-live ones are left as they are.
-  for (auto* roots : {&sceneRoots_, &persistentRoots_}) {
-    for (std::size_t i = 0; i < roots->size(); ++i) {
-      std::shared_ptr<SceneObject> root = (*roots)[i];
-      WakeTree(*root);
-    }
+  // Surviving objects built by this scene are woken too; already-live ones are left as they are. A copy
+  // of the roots: a component moving its object across loads while it wakes changes the lists.
+  std::vector<std::shared_ptr<SceneObject>> roots(sceneRoots_);
+  roots.insert(roots.end(), persistentRoots_.begin(), persistentRoots_.end());
+  for (const auto& root : roots) {
+    if (!root->destroyPending_) WakeTree(*root);
   }
 }
 

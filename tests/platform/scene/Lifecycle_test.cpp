@@ -274,3 +274,17 @@ TEST(SceneTree, FindsByTypeTagNameAndPath) {
   EXPECT_EQ(runtime.FindObjectOfType<Recorder>(), nullptr);
   EXPECT_EQ(canvas.FindChild("RadialProgressBar/LoadingBar"), &loading);  // paths find inactive children
 }
+
+TEST(Lifecycle, AComponentKeepingItsObjectAcrossLoadsWhileWakingSkipsNoOtherRoot) {
+  Journal journal;
+  HeadlessRuntime runtime;
+  struct Keeper : Component {
+    void Created() override { GetRuntime().KeepAcrossLoads(Object()); }
+  };
+  runtime.RegisterScene("S", [&](Runtime& rt) {
+    rt.CreateObject("keeper").AddComponent<Keeper>();
+    rt.CreateObject("next").AddComponent<Recorder>(journal, "next");
+  });
+  runtime.LoadScene("S");
+  EXPECT_EQ(journal, (Journal{"next.created", "next.enabled"}));
+}
