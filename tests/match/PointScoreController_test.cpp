@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "match/HudScene.h"
+
+using namespace brinewick;
+using matchtest::HudScene;
+
+namespace {
+
+struct Sample {
+  float y;
+  float scale;
+  bool active;
+};
+
+}  // namespace
+
+using CoinPopup = HudScene;
+
+TEST_F(CoinPopup, IsCopiedUnderTheFolderAtTheWorldPointWithTheHudRotation) {
+  Load("Game");
+  Hud().Object().GetTransform().SetLocalRotation(30);
+  Hud().CreateScore({1.5f, -2.0f, 7.0f}, 10);
+  ASSERT_EQ(Hud().scoreFolder->ChildCount(), 1u);
+  engine::SceneObject& popup = *Hud().scoreFolder->Child(0);
+  EXPECT_TRUE(popup.ActiveSelf());
+  const engine::Vector3 at = popup.GetTransform().Position();
+  EXPECT_NEAR(at.x, 1.5f, 1e-5);
+  EXPECT_NEAR(at.y, -2.0f, 1e-5);
+  EXPECT_NEAR(at.z, 0.0f, 1e-5);
+  EXPECT_NEAR(popup.GetTransform().Rotation(), 30.0f, 1e-4);
+  EXPECT_EQ(popup.GetComponent<PointScoreController>()->scoreValue, 10);
+}
+
+TEST_F(CoinPopup, ShowsThePlusAndTheAmountWithInvariantGroupingWhateverTheCulture) {
+  engine::Culture::SetCurrent(engine::Culture::Find("de-DE")->WithDotDecimalSeparator());
+  Load("Game");
+  const struct {
+    int value;
+    const char* shown;
+  } cases[] = {{10, "+10"}, {999, "+999"}, {1000, "+1,000"}, {1234567, "+1,234,567"}};
+  for (const auto& c : cases) Hud().CreateScore({0, 0}, c.value);
+  Frames(1);
+  ASSERT_EQ(Hud().scoreFolder->ChildCount(), std::size(cases));
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const PointScoreController& popup = *Hud().scoreFolder->Child(i)->GetComponent<PointScoreController>();
+    EXPECT_EQ(popup.scoreText->Text(), cases[i].shown) << cases[i].value;
+  }
+  Store().actualMoney = 1000;
+  Hud().RefreshMoney();
+  EXPECT_EQ(Hud().money->Text(), "1.000");  // the balance, by contrast, follows the culture
+}
+
+TEST_F(CoinPopup, RisesHalfAUnitSwellsToTwiceItsSizeShrinksBackAndHidesWhereItStarted) {
+  Load("Game");
+  Hud().CreateScore({0.25f, -2.0f}, 12);
+  engine::SceneObject& popup = *Hud().scoreFolder->Child(0);
+  const PointScoreController& controller = *popup.GetComponent<PointScoreController>();
+
+  // One sample per 10 ms frame; sample k is the state after k frames of the popup's life.
+  std::vector<Sample> samples;
+  for (int frame = 1; frame <= 120; ++frame) {
+    Frames(1);
+    samples.push_back({popup.GetTransform().Position().y, popup.GetTransform().LocalScale().x, popup.ActiveSelf()});
+  }
+  auto at = [&](int frames) { return samples[static_cast<std::size_t>(frames - 1)]; };
+
+  EXPECT_NEAR(controller.posY, -2.0f, 1e-5);
+  // Ease-out back overshoots the 0.5 rise before settling on it.
+  const float highest = std::max_element(samples.begin(), samples.begin() + 50, [](auto& a, auto& b) { return a.y < b.y; })->y;
+  EXPECT_GT(highest, -1.5f + 0.02f);
+  EXPECT_GT(at(10).y, -2.0f + 0.2f);
+  for (int f = 1; f <= 48; ++f) ASSERT_TRUE(at(f).active) << f;
+  EXPECT_NEAR(at(49).y, -1.5f, 0.02f);
+
+  // Hidden when the rise ends, then parked back at its starting height.
+  EXPECT_FALSE(at(52).active);
+  EXPECT_NEAR(at(53).y, -2.0f, 1e-4);
+  EXPECT_NEAR(at(120).y, -2.0f, 1e-4);
+  EXPECT_FALSE(at(120).active);
+
+  // Twice the size after 0.25 s, then back over 0.6 s: half way down at 0.55 s, home by 0.85 s.
+  EXPECT_NEAR(at(12).scale, 1.0f + 12.0f / 25.0f, 0.05f);
+  EXPECT_NEAR(at(25).scale, 2.0f, 0.05f);
+  EXPECT_NEAR(at(55).scale, 1.5f, 0.05f);
+  EXPECT_NEAR(at(87).scale, 1.0f, 1e-4);
+  EXPECT_NEAR(at(120).scale, 1.0f, 1e-4);
+
+  // Popups stay under the folder until the scene ends.
+  EXPECT_EQ(Hud().scoreFolder->ChildCount(), 1u);
+}
