@@ -1,0 +1,37 @@
+#pragma once
+
+#include <array>
+#include <utility>
+#include <vector>
+
+#include "match/Powerup.h"
+#include "platform/loop/Runtime.h"
+#include "platform/scene/Component.h"
+
+namespace brinewick {
+
+// Creates power-up objects at grid cells and times the active ones.
+class PowerupController : public engine::Component {
+ public:
+  std::vector<engine::Template> powerupTemplates;  // by kind index
+  std::vector<Powerup> powerups;                   // by kind index
+  // Active records and their remaining seconds, in the order they were caught.
+  std::vector<std::pair<Powerup*, float>> activePowerups;
+  std::vector<Powerup*> keys;
+  engine::SceneObject* folder = nullptr;
+  std::array<engine::SceneObject*, 4> foldersRiga0{}, foldersRiga1{}, foldersRiga2{}, foldersRiga3{};
+
+  engine::SceneObject& SpawnPowerup(int colonnaIndex, int typeIndex, int rigaIndex);
+  engine::SceneObject& SpawnPowerupTutorial(int colonnaIndex, int rigaIndex, const engine::Template& tmpl);
+  void ActivatePowerup(Powerup& powerup);
+  void HandleActivePowerup();
+
+ protected:
+  void Update(float deltaTime) override;
+
+ private:
+  void PlaceAtCell(engine::SceneObject& object, int colonnaIndex, int rigaIndex);
+  void RebuildKeys();
+};
+
+}  // namespace brinewick

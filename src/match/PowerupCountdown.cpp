@@ -1,0 +1,37 @@
+#include "match/PowerupCountdown.h"
+
+#include "match/MatrixManager.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/text/Culture.h"
+#include "platform/text/NumberFormat.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/TextLabel.h"
+
+namespace brinewick {
+
+void PowerupCountdown::Created() {
+  timer = 0;
+  timeRemaining = 0;
+  clockLoadingBar = clockObject->FindChild("RadialProgressBar/LoadingBar")->GetComponent<engine::Image>();
+  countdownNumber = clockObject->FindChild("Countdown_Txt")->GetComponent<engine::TextLabel>();
+}
+
+void PowerupCountdown::StartClockCountdown(float time) {
+  timeRemaining += time;
+  timer += time;
+}
+
+void PowerupCountdown::Update(float deltaTime) {
+  if (MatrixManager::isDeathAnimation) return;
+  if (timeRemaining > 0) {
+    timeRemaining -= deltaTime;
+    clockLoadingBar->SetFillAmount(1 - timeRemaining / timer);
+    countdownNumber->SetText(engine::NumberFormat::Custom(timeRemaining, "0", engine::Culture::Current()));
+  } else {
+    // What is left (0 or a fraction of a frame below) carries into the next grant.
+    clockObject->SetActive(false);
+    timer = 0;
+  }
+}
+
+}  // namespace brinewick

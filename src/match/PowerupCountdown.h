@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+namespace engine {
+class Image;
+class SceneObject;
+class TextLabel;
+}  // namespace engine
+
+namespace brinewick {
+
+// The hourglass clock of the HUD: a radial bar that fills as the slow-down runs out, and its seconds.
+class PowerupCountdown : public engine::Component {
+ public:
+  static inline float timer = 0;          // hourglass time granted since the clock last emptied
+  static inline float timeRemaining = 0;  // hourglass time left
+
+  engine::SceneObject* clockObject = nullptr;
+  engine::Image* clockLoadingBar = nullptr;
+  engine::TextLabel* countdownNumber = nullptr;
+
+  void StartClockCountdown(float time);
+
+ protected:
+  void Created() override;
+  void Update(float deltaTime) override;
+};
+
+}  // namespace brinewick
