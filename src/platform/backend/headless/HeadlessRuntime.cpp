@@ -20,6 +20,8 @@ RuntimeSetup MakeSetup(const HeadlessRuntime::Options& options, const std::files
   RuntimeSetup setup{.folders = AppFolders(BRINEWICK_ASSET_DIR, root / "data", root / "cache"), .seed = options.seed};
   if (options.online) setup.http = std::make_unique<CurlHttpClient>();
   setup.gameServices = std::make_unique<LocalGameServices>(setup.folders.Data() / "cloud");
+  setup.advertising = std::make_unique<LocalAdvertising>();
+  setup.analytics = std::make_unique<JsonLinesAnalytics>(setup.folders.Data() / JsonLinesAnalytics::FILE_NAME);
   return setup;
 }
 
@@ -31,6 +33,7 @@ HeadlessRuntime::HeadlessRuntime(Options options)
 HeadlessRuntime::HeadlessRuntime(const Options& options, const std::filesystem::path& root, bool ownsRoot)
     : Runtime(MakeSetup(options, root)) {
   if (ownsRoot) ownedRoot_ = root;
+  LocalAds().Attach(*this);
   SetScreenSize(options.screenWidth, options.screenHeight);
 }
 

@@ -7,6 +7,8 @@
 
 #include "platform/log/Log.h"
 #include "platform/loop/Runtime.h"
+#include "platform/sdk/JsonLinesAnalytics.h"
+#include "platform/sdk/LocalAdvertising.h"
 #include "platform/sdk/LocalGameServices.h"
 
 namespace engine {
@@ -39,6 +41,8 @@ class HeadlessRuntime : public Runtime {
   void ScriptRandom(const std::vector<double>& draws) { GetRandom().Script(draws); }
   const std::vector<LogLine>& LogLines() const { return Log::Lines(); }
   LocalGameServices& LocalServices() { return static_cast<LocalGameServices&>(GetGameServices()); }
+  LocalAdvertising& LocalAds() { return static_cast<LocalAdvertising&>(GetAdvertising()); }
+  JsonLinesAnalytics& LocalAnalytics() { return static_cast<JsonLinesAnalytics&>(GetAnalytics()); }
 
  private:
   HeadlessRuntime(const Options& options, const std::filesystem::path& root, bool ownsRoot);

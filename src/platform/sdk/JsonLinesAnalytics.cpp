@@ -1,0 +1,87 @@
+#include "platform/sdk/JsonLinesAnalytics.h"
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <system_error>
+
+#include "platform/log/Log.h"
+#include "platform/sdk/AnalyticsNames.h"
+
+namespace engine {
+namespace {
+
+// Now in UTC, ISO 8601 with milliseconds.
+std::string UtcNow() {
+  const auto now = std::chrono::system_clock::now();
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+  const auto millis =
+      std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+  std::tm utc{};
+  gmtime_r(&seconds, &utc);
+  char text[40];
+  const std::size_t length = std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &utc);
+  char fraction[8];
+  std::snprintf(fraction, sizeof fraction, ".%03dZ", static_cast<int>(millis));
+  return std::string(text, length) + fraction;
+}
+
+}  // namespace
+
+JsonLinesAnalytics::JsonLinesAnalytics(std::filesystem::path file) : file_(std::move(file)) {}
+
+void JsonLinesAnalytics::Initialize(std::function<void()> initComplete, std::function<void(bool gameShown)> hideGame) {
+  hideGame_ = std::move(hideGame);
+  pendingInits_.push_back({initPolls_, std::move(initComplete)});
+}
+
+void JsonLinesAnalytics::Poll() {
+  std::vector<std::function<void()>> completed;
+  for (PendingInit& init : pendingInits_) {
+    if (--init.pollsLeft <= 0) {
+      initialized_ = initialized_ || !failInit_;
+      completed.push_back(std::move(init.complete));
+    }
+  }
+  std::erase_if(pendingInits_, [](const PendingInit& init) { return init.pollsLeft <= 0; });
+  for (const auto& complete : completed) {
+    if (complete) complete();
+  }
+  std::vector<bool> signals;
+  signals.swap(shownSignals_);
+  for (bool shown : signals) {
+    if (hideGame_) hideGame_(shown);
+  }
+}
+
+void JsonLinesAnalytics::ActivateApp() { LogEvent(AnalyticsNames::ACTIVATED_APP, std::nullopt, {}); }
+
+void JsonLinesAnalytics::LogEvent(const std::string& name, std::optional<double> valueToSum,
+                                  const std::map<std::string, std::string>& parameters) {
+  if (!initialized_) {
+    Log::Error("Analytics event " + name + " refused: the SDK is not initialized");
+    return;
+  }
+  Append(name, valueToSum, parameters);
+}
+
+void JsonLinesAnalytics::Append(const std::string& name, std::optional<double> valueToSum,
+                                const std::map<std::string, std::string>& parameters) {
+  const nlohmann::ordered_json line = {
+      {"time", UtcNow()},
+      {"event", name},
+      {"valueToSum", valueToSum ? nlohmann::ordered_json(*valueToSum) : nlohmann::ordered_json(nullptr)},
+      {"parameters", parameters},
+  };
+  std::error_code ignored;
+  std::filesystem::create_directories(file_.parent_path(), ignored);
+  std::ofstream out(file_, std::ios::app | std::ios::binary);
+  // Bytes that are not UTF-8 are written as U+FFFD rather than losing the event.
+  out << line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
+  out.flush();
+  if (!out) Log::Error("Analytics event " + name + " was not written to " + file_.string());
+}
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#include "services/AnalyticsEvents.h"
+
+#include <string>
+
+#include "platform/log/Log.h"
+#include "platform/loop/Runtime.h"
+#include "platform/sdk/AnalyticsNames.h"
+
+namespace brinewick {
+
+using engine::AnalyticsNames;
+
+void AnalyticsEvents::Created() {
+  engine::Runtime& runtime = GetRuntime();
+  engine::Analytics& analytics = runtime.GetAnalytics();
+  if (analytics.IsInitialized()) {
+    analytics.ActivateApp();
+    return;
+  }
+  // The callbacks reach only the runtime, which outlives its SDK; this component may be gone by then.
+  analytics.Initialize(
+      [&analytics] {
+        if (analytics.IsInitialized()) {
+          analytics.ActivateApp();
+        } else {
+          engine::Log::Info("Couldn't initialize");
+        }
+      },
+      [&runtime](bool gameShown) { runtime.SetTimeScale(gameShown ? 1.0f : 0.0f); });
+}
+
+void AnalyticsEvents::LogLevelCompleted(int levelNum) {
+  LogProgress(AnalyticsNames::LEVEL_ACHIEVED, "LevelCompleted",
+              "Il livello " + std::to_string(levelNum) + " è stato completato");
+}
+
+void AnalyticsEvents::LogTutorialCompleted() {
+  LogProgress(AnalyticsNames::TUTORIAL_COMPLETION, "Tutorial", "Il tutorial è stato completato");
+}
+
+void AnalyticsEvents::LogProgress(const char* event, const char* contentId, const std::string& description) {
+  engine::Analytics& analytics = engine::Runtime::Current().GetAnalytics();
+  if (!analytics.IsInitialized()) return;
+  analytics.LogEvent(event, std::nullopt,
+                     {{AnalyticsNames::CONTENT_ID, contentId},
+                      {AnalyticsNames::DESCRIPTION, description},
+                      {AnalyticsNames::SUCCESS, "1"}});
+}
+
+}  // namespace brinewick

@@ -1,0 +1,35 @@
+#include "services/RewardedAdsButton.h"
+
+#include <stdexcept>
+
+#include "platform/loop/Runtime.h"
+
+namespace brinewick {
+
+engine::Advertising& RewardedAdsButton::Ads() const { return GetRuntime().GetAdvertising(); }
+
+void RewardedAdsButton::Started() {
+  engine::Button* button = GetComponent<engine::Button>();
+  if (!button) throw std::logic_error("RewardedAdsButton on \"" + Object().Name() + "\" needs a Button on its object");
+  myButton = engine::HandleOf(*button);
+  button->SetInteractable(Ads().IsReady(myPlacementId));
+  button->AddClickHandler(engine::HandleOf<Component>(*this), [this] { Ads().Show(myPlacementId); });
+  Ads().AddListener(std::static_pointer_cast<RewardedAdsButton>(shared_from_this()));
+  Ads().Initialize(gameId, true);
+}
+
+void RewardedAdsButton::Destroyed() { Ads().RemoveListener(this); }
+
+void RewardedAdsButton::OnAdsReady(const std::string& placementId) {
+  if (placementId == myPlacementId && myButton) myButton->SetInteractable(true);
+}
+
+void RewardedAdsButton::OnAdsFinished(const std::string& placementId, engine::ShowResult result) {
+  (void)placementId;
+  if (result == engine::ShowResult::FINISHED && reviveLife) reviveLife();
+}
+
+void RewardedAdsButton::OnAdsError(const std::string& message) { (void)message; }
+void RewardedAdsButton::OnAdsStarted(const std::string& placementId) { (void)placementId; }
+
+}  // namespace brinewick

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/scene/Component.h"
+#include "platform/scene/Handle.h"
+#include "platform/sdk/Advertising.h"
+#include "platform/ui/Button.h"
+#include "services/GameConfig.h"
+
+namespace brinewick {
+
+// A match button that shows a rewarded video by itself and revives the player when it is watched to the
+// end. Needs an engine::Button on its object.
+class RewardedAdsButton : public engine::Component, public engine::AdvertisingListener {
+ public:
+  std::string gameId;
+  engine::Handle<engine::Button> myButton;
+  std::string myPlacementId = "rewardedVideo";
+  // The match's revive (its rules' ReviveLife); the match scene sets it.
+  std::function<void()> reviveLife;
+
+  void UseIdentifiers(const GameConfig& config) { gameId = config.advertisingGameId; }
+
+  void OnAdsReady(const std::string& placementId) override;
+  void OnAdsError(const std::string& message) override;
+  void OnAdsStarted(const std::string& placementId) override;
+  void OnAdsFinished(const std::string& placementId, engine::ShowResult result) override;
+
+ protected:
+  void Started() override;
+  void Destroyed() override;
+
+ private:
+  engine::Advertising& Ads() const;
+};
+
+}  // namespace brinewick

@@ -1,0 +1,28 @@
+#include "services/RewardedAdsMenuButton.h"
+
+#include "platform/loop/Runtime.h"
+
+namespace brinewick {
+
+void RewardedAdsMenuButton::Started() {
+  isReady = false;
+  GetRuntime().GetAdvertising().AddListener(std::static_pointer_cast<RewardedAdsMenuButton>(shared_from_this()));
+}
+
+void RewardedAdsMenuButton::Destroyed() { GetRuntime().GetAdvertising().RemoveListener(this); }
+
+void RewardedAdsMenuButton::OnAdsReady(const std::string& placementId) {
+  if (placementId == myPlacementId) isReady = true;
+}
+
+void RewardedAdsMenuButton::OnAdsFinished(const std::string& placementId, engine::ShowResult result) {
+  (void)placementId;
+  if (result == engine::ShowResult::FINISHED && GetRuntime().ActiveSceneName() == MENU_SCENE && spinWheel) {
+    spinWheel();
+  }
+}
+
+void RewardedAdsMenuButton::OnAdsError(const std::string& message) { (void)message; }
+void RewardedAdsMenuButton::OnAdsStarted(const std::string& placementId) { (void)placementId; }
+
+}  // namespace brinewick

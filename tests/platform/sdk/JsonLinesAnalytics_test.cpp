@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <chrono>
+#include <ctime>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "platform/files/FileIo.h"
+#include "platform/log/Log.h"
+#include "platform/sdk/AnalyticsNames.h"
+#include "platform/sdk/JsonLinesAnalytics.h"
+#include "support/LogSearch.h"
+#include "support/ScratchFolder.h"
+
+using engine::AnalyticsNames;
+using engine::JsonLinesAnalytics;
+using engine::Log;
+using engine::LogLevel;
+using Json = nlohmann::json;
+
+namespace {
+
+std::vector<std::string> RawLines(const std::filesystem::path& file) {
+  std::vector<std::string> lines;
+  std::ifstream in(file);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+struct JsonLines : ::testing::Test {
+  testsupport::ScratchFolder scratch;
+  std::filesystem::path file = scratch.Path() / "data" / JsonLinesAnalytics::FILE_NAME;
+
+  JsonLines() {
+    Log::SetEcho(false);
+    Log::Clear();
+  }
+  ~JsonLines() override { Log::SetEcho(true); }
+
+  // An analytics SDK over `file` that has finished initialising.
+  JsonLinesAnalytics Ready() {
+    JsonLinesAnalytics analytics(file);
+    analytics.Initialize([] {}, [](bool) {});
+    analytics.Poll();
+    EXPECT_TRUE(analytics.IsInitialized());
+    return analytics;
+  }
+};
+
+}  // namespace
+
+TEST_F(JsonLines, InitialisationCompletesOnALaterPollAndMayFail) {
+  for (const bool fail : {false, true}) {
+    SCOPED_TRACE(fail ? "failing" : "succeeding");
+    JsonLinesAnalytics analytics(file);
+    analytics.SetInitPolls(2);
+    analytics.SetInitFailure(fail);
+    int completions = 0;
+    analytics.Initialize([&] { ++completions; }, [](bool) {});
+    analytics.Poll();
+    EXPECT_EQ(completions, 0);
+    EXPECT_FALSE(analytics.IsInitialized());
+    analytics.Poll();
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(analytics.IsInitialized(), !fail);
+    analytics.Poll();
+    EXPECT_EQ(completions, 1);
+  }
+}
+
+TEST_F(JsonLines, EventsAreAppendedOneObjectPerLineAcrossRuns) {
+  const auto before = std::chrono::system_clock::now();
+  {
+    JsonLinesAnalytics first = Ready();
+    first.ActivateApp();
+    first.LogEvent("purchase", 2.5, {{"item", "Clessidra"}, {"description", "Il livello 3 è stato completato"}});
+  }
+  {
+    JsonLinesAnalytics second = Ready();
+    second.LogEvent(AnalyticsNames::TUTORIAL_COMPLETION, std::nullopt, {});
+  }
+  const std::vector<std::string> lines = RawLines(file);
+  ASSERT_EQ(lines.size(), 3u);
+  // The time leads, then the event's name.
+  for (const std::string& line : lines) {
+    EXPECT_EQ(line.rfind(R"({"time":")", 0), 0u) << line;
+    EXPECT_EQ(line.find(R"(","event":)"), std::string(R"({"time":"2024-05-01T09:30:00.125Z)").size()) << line;
+  }
+
+  const Json activation = Json::parse(lines[0]);
+  EXPECT_EQ(activation["event"], AnalyticsNames::ACTIVATED_APP);
+  EXPECT_TRUE(activation["valueToSum"].is_null());
+  EXPECT_EQ(activation["parameters"], Json::object());
+
+  const Json purchase = Json::parse(lines[1]);
+  EXPECT_EQ(purchase["event"], "purchase");
+  EXPECT_EQ(purchase["valueToSum"], 2.5);
+  EXPECT_EQ(purchase["parameters"],
+            (Json{{"item", "Clessidra"}, {"description", "Il livello 3 è stato completato"}}));
+  EXPECT_EQ(Json::parse(lines[2])["event"], AnalyticsNames::TUTORIAL_COMPLETION);
+
+  // The time is the moment of writing, in UTC, to the millisecond.
+  std::tm written{};
+  const std::string stamp = activation["time"];
+  const char* rest = strptime(stamp.c_str(), "%Y-%m-%dT%H:%M:%S", &written);
+  ASSERT_NE(rest, nullptr) << stamp;
+  EXPECT_EQ(std::string(rest).size(), 5u) << stamp;
+  EXPECT_TRUE(rest[0] == '.' && std::isdigit(rest[1]) && std::isdigit(rest[2]) && std::isdigit(rest[3]) && rest[4] == 'Z')
+      << stamp;
+  const auto at = std::chrono::system_clock::from_time_t(timegm(&written));
+  EXPECT_GE(at, std::chrono::floor<std::chrono::seconds>(before));
+  EXPECT_LE(at, std::chrono::system_clock::now());
+}
+
+TEST_F(JsonLines, EventsBeforeOrWithoutInitialisationAreRefusedAndLogged) {
+  JsonLinesAnalytics analytics(file);
+  analytics.ActivateApp();
+  analytics.Initialize([] {}, [](bool) {});
+  analytics.LogEvent("early", std::nullopt, {});  // still initialising
+  EXPECT_TRUE(Log::Contains(LogLevel::ERROR, "Analytics event activated_app refused: the SDK is not initialized"));
+  EXPECT_TRUE(Log::Contains(LogLevel::ERROR, "Analytics event early refused: the SDK is not initialized"));
+  analytics.SetInitFailure(true);
+  analytics.Poll();
+  analytics.LogEvent("late", std::nullopt, {});
+  EXPECT_TRUE(Log::Contains(LogLevel::ERROR, "Analytics event late refused: the SDK is not initialized"));
+  EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+TEST_F(JsonLines, HideGameSignalsArriveOnTheNextPollInOrder) {
+  JsonLinesAnalytics analytics(file);
+  std::vector<bool> shown;
+  analytics.Initialize([] {}, [&](bool gameShown) { shown.push_back(gameShown); });
+  analytics.SignalGameShown(false);
+  analytics.SignalGameShown(true);
+  EXPECT_TRUE(shown.empty());
+  analytics.Poll();
+  EXPECT_EQ(shown, (std::vector<bool>{false, true}));
+  analytics.Poll();
+  EXPECT_EQ(shown.size(), 2u);
+}
+
+TEST_F(JsonLines, AnUnwritableFileIsLoggedNotThrown) {
+  ASSERT_TRUE(engine::FileIo::Write(scratch.Path() / "blocker", "a file where the folder should be"));
+  JsonLinesAnalytics analytics(scratch.Path() / "blocker" / JsonLinesAnalytics::FILE_NAME);
+  analytics.Initialize([] {}, [](bool) {});
+  analytics.Poll();
+  analytics.ActivateApp();
+  EXPECT_TRUE(testsupport::LogSearch::ErrorContaining("Analytics event activated_app was not written"));
+}
