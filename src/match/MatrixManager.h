@@ -1,0 +1,69 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "platform/loop/Runtime.h"
+#include "platform/scene/Component.h"
+
+namespace brinewick {
+
+class AnimationManager;
+class LevelManager;
+class Player;
+class PowerupController;
+class UImanager;
+
+// The 5 × 4 playing field and its game clock: each tick moves everything down a row, fills the spawn
+// row by the random rules, and resolves the bottom row (catches and losses).
+class MatrixManager : public engine::Component {
+ public:
+  static constexpr int ROWS = 5;
+  static constexpr int COLUMNS = 4;
+  using Row = std::array<engine::Template, COLUMNS>;
+
+  // While set, ticks do nothing, power-up timers and falling moves wait, the end check waits and boats
+  // arriving at a shore do not unload.
+  static inline bool isDeathAnimation = false;
+
+  std::array<std::array<engine::SceneObject*, COLUMNS>, ROWS> matrix{};
+  std::array<std::array<const engine::Template*, COLUMNS>, ROWS> matrixMenObjects{};
+  Row row1, row2, row3, row4, rowDeath;  // authored: the figure of each cell, rows 0 to 4
+  engine::SceneObject* folder = nullptr;
+  Player* player = nullptr;
+  AnimationManager* animMG = nullptr;
+  LevelManager* lvMG = nullptr;
+  UImanager* uiMG = nullptr;
+  PowerupController* powerupController = nullptr;
+  std::int32_t columns = COLUMNS;
+  std::int32_t rows = ROWS;
+  std::int32_t ultimaRiga = ROWS - 1;
+  float clockTime = 0;
+  float defaultClockTime = 0;
+  float timer = 0;
+  std::int32_t oldIndex = 0;
+  std::int32_t oldCount = 0;
+  std::int32_t maxLife = 0;
+
+  void GameClock();
+  // The anti-repeat rule: the column a spawn really goes to.
+  int CheckMultipleInSameColumn(int index);
+
+ protected:
+  void Started() override;
+  void Update(float deltaTime) override;
+
+ private:
+  void CreateMenMatrix();
+  void RefreshMatrixTopDown();
+  void CreateFirstMatrixLine(int index);
+  void VerifyIfGameOver();
+  void VerifyIfPirateIsDead(int posMinBoat, int posMaxBoat, int playerPos, bool boatFree);
+  void VerifyIfObjectsAreTaked();
+  void CollectHalf(int firstColumn, int columnUnderBoat, const char* boat);
+  void PlayDefaultAnimations();
+  engine::SceneObject* CreatePirate(int row, int column);
+  void Clear(int row, int column);
+};
+
+}  // namespace brinewick

@@ -1,0 +1,134 @@
+#include "progress/GameManager.h"
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+#include "platform/log/Log.h"
+#include "platform/loop/Runtime.h"
+#include "progress/PerkDefaults.h"
+#include "progress/SaveSystem.h"
+#include "progress/Stats.h"
+#include "services/MyGameServices.h"
+
+namespace brinewick {
+
+void GameManager::Started() {
+  if (instance) {
+    GetRuntime().Destroy(Object());
+    return;
+  }
+  instance = this;
+  GetRuntime().KeepAcrossLoads(Object());
+  InitializeLoadGame();
+  LoadGame();
+}
+
+void GameManager::Destroyed() {
+  if (instance == this) instance = nullptr;
+}
+
+Level& GameManager::GetLevel(std::int32_t numLevel) {
+  if (numLevel < 1 || static_cast<std::size_t>(numLevel) > levels.size()) {
+    throw std::out_of_range("no level number " + std::to_string(numLevel));
+  }
+  return levels[static_cast<std::size_t>(numLevel - 1)];
+}
+
+Perk& GameManager::GetPerksData(PerkType type) { return listaPowerups.at(static_cast<std::size_t>(type)); }
+
+Perk& GameManager::GetMenuPowerup(PerkType type) {
+  switch (type) {
+    case PerkType::LIFE:
+    case PerkType::CLESSIDRA:
+    case PerkType::MULTIPLIER:
+    case PerkType::DIAMOND:
+    case PerkType::BOAT: return GetPerksData(type);
+  }
+  throw std::invalid_argument("no perk of type " + std::to_string(static_cast<int>(type)));
+}
+
+void GameManager::RemoveMoney(std::int32_t price) {
+  actualMoney -= price;
+  SaveGame();
+}
+
+void GameManager::AddActualMoney(std::int32_t value) {
+  actualMoney += value;
+  if (Stats::instance) Stats::instance->totalMoneyEarned += value;
+}
+
+void GameManager::AddMoneyPurchased(std::int32_t value) {
+  actualMoney += value;
+  SaveGame();
+}
+
+void GameManager::SetLevelCompleted(std::int32_t numLevel) {
+  Level& level = GetLevel(numLevel);
+  if (!level.isCompleted) {
+    level.isCompleted = true;
+    if (MyGameServices::instance) MyGameServices::instance->UnlockLevelAchievement(numLevel);
+    if (static_cast<std::size_t>(numLevel) < levels.size()) levels[static_cast<std::size_t>(numLevel)].isUnlocked = true;
+  }
+  SaveGame();
+}
+
+void GameManager::SaveGame() {
+  // A failed local write keeps this save's copy from the cloud too; the progress stays in memory.
+  if (SaveSystem::SaveLocal(*this)) SaveSystem::SaveToCloud(*this);
+}
+
+void GameManager::InitializeLoadGame() {
+  actualMoney = 0;
+  listaPowerups = PerkDefaults();
+}
+
+void GameManager::LoadGame() {
+  std::optional<GameData> local;
+  try {
+    local = SaveSystem::LoadLocal();
+  } catch (const SaveDecodeError& error) {
+    // Loading stops here: the defaults stay and no cloud copy is asked for.
+    engine::Log::Error(std::string("Save couldn't be loaded: ") + error.what());
+    unreadableSaveOnDisk = true;
+    return;
+  }
+  if (!local) {
+    // A save whose root is something else is no progress either; keep it from being overwritten.
+    std::error_code error;
+    unreadableSaveOnDisk = std::filesystem::exists(SaveSystem::SavePath(), error);
+    SaveSystem::LoadFromCloud();
+    return;
+  }
+  ApplySnapshot(*local);
+}
+
+void GameManager::LoadCloudData(const GameData& cloudData) {
+  ApplySnapshot(cloudData);
+  if (LoadLevelsProgressCloud.HasSubscribers()) LoadLevelsProgressCloud.Invoke();
+  if (LoadPerkValuesCloud.HasSubscribers()) LoadPerkValuesCloud.Invoke();
+}
+
+void GameManager::ApplySnapshot(const GameData& data) {
+  actualMoney = data.actualMoney;
+  LoadLevelData(data.levelsData.GetListaLivelli());
+  LoadPerkData(data.perksData.GetListaPowerups());
+  if (data.mystery) mysteryLevel.isUnlocked = data.mystery->isUnlocked;
+}
+
+void GameManager::LoadLevelData(const std::vector<Level>& stored) {
+  for (std::size_t i = 0; i < stored.size() && i < levels.size(); ++i) {
+    levels[i].isUnlocked = stored[i].isUnlocked;
+    levels[i].isCompleted = stored[i].isCompleted;
+  }
+}
+
+void GameManager::LoadPerkData(const std::vector<Perk>& stored) {
+  for (std::size_t i = 0; i < stored.size() && i < listaPowerups.size(); ++i) {
+    listaPowerups[i].actualLevel = stored[i].actualLevel;
+    listaPowerups[i].actualPrice = stored[i].actualPrice;
+    listaPowerups[i].actualSkillValue = stored[i].actualSkillValue;
+  }
+}
+
+}  // namespace brinewick

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <array>
+
+#include "platform/scene/Vector3.h"
+
+namespace brinewick {
+
+// Where the match's pieces stand. World units (10 tall, centred); HUD values in reference canvas pixels
+// (1080 × 1920, origin bottom left).
+struct MatchLayout {
+  // Grid: four columns, rows 0 (spawn, top) to 4 (bottom, where the boats are).
+  static constexpr std::array<float, 4> COLUMN_X = {-1.8f, -0.6f, 0.6f, 1.8f};
+  static constexpr std::array<float, 5> ROW_Y = {3.0f, 1.8f, 0.6f, -0.6f, -1.8f};
+  // Boat slots 0..5: the left shore, columns 0..3 and the right shore.
+  static constexpr std::array<float, 6> SLOT_X = {-2.55f, -1.8f, -0.6f, 0.6f, 1.8f, 2.55f};
+  static constexpr float BOAT_Y = -2.55f;
+  static constexpr float PASSENGER_SPACING = 0.22f;
+  static constexpr float SEA_Y = -3.5f;
+  static constexpr std::array<float, 5> SEA_X = {-1.8f, -0.6f, 0.6f, 1.8f, 2.5f};
+  static constexpr float SHORE_Y = -2.2f;
+  static constexpr float SHARK_Y = -3.9f;
+  static constexpr float BUCKET_Y = 4.2f;
+  static constexpr float PULLER_Y = -3.0f;
+  static constexpr float ARROW_Y = -4.3f;
+
+  // HUD (canvas pixels).
+  static constexpr engine::Vector3 LIVES_ORIGIN{90, 1830, 0};
+  static constexpr float LIFE_SPACING = 90;
+  static constexpr engine::Vector3 COUNTER{540, 1830, 0};
+  static constexpr engine::Vector3 COINS{900, 1830, 0};
+  static constexpr engine::Vector3 POWERUP_ICON{540, 1700, 0};
+  static constexpr engine::Vector3 CLOCK{900, 1700, 0};
+  static constexpr engine::Vector3 RECORD{180, 1700, 0};
+  static constexpr engine::Vector3 PANEL{540, 1000, 0};
+  static constexpr engine::Vector3 JOYPAD{540, 160, 0};
+};
+
+}  // namespace brinewick

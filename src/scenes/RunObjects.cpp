@@ -1,0 +1,39 @@
+#include "scenes/RunObjects.h"
+
+#include "audio/AudioManager.h"
+#include "audio/SoundClips.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/loop/Runtime.h"
+#include "progress/GameManager.h"
+#include "progress/LevelTable.h"
+#include "progress/Stats.h"
+#include "services/AdsManager.h"
+#include "services/AnalyticsEvents.h"
+#include "services/GameConfig.h"
+#include "services/MyGameServices.h"
+
+namespace brinewick {
+
+void RunObjects::Build(engine::Runtime& runtime) {
+  const auto& assets = runtime.Folders().Assets();
+  const GameConfig config = GameConfig::Load(assets / GameConfig::FILE_NAME);
+  runtime.CreateObject("GameServices").AddComponent<MyGameServices>().UseIdentifiers(config);
+  runtime.CreateObject("Stats").AddComponent<Stats>();
+  const LevelTable table = LevelTable::Load(assets / LevelTable::FILE_NAME);
+  GameManager& store = runtime.CreateObject("GameManager").AddComponent<GameManager>();
+  store.levels = table.levels;
+  store.mysteryLevel = table.mystery;
+
+  // The sound player's own source carries the menu music, playing from the start of the run.
+  engine::SceneObject& sound = runtime.CreateObject("AudioManager");
+  auto& music = sound.AddComponent<engine::AudioSource>();
+  music.SetClip(SoundClips::MenuMusic());
+  music.SetLoop(SoundClips::MENU_MUSIC_LOOPS);
+  music.SetPlayOnAwake(true);
+  sound.AddComponent<AudioManager>().clip = SoundClips::Effects();
+
+  runtime.CreateObject("AdsManager").AddComponent<AdsManager>().UseIdentifiers(config);
+  runtime.CreateObject("Analytics").AddComponent<AnalyticsEvents>();
+}
+
+}  // namespace brinewick

@@ -1,0 +1,235 @@
+#include <gtest/gtest.h>
+
+#include "platform/files/FileIo.h"
+#include "progress/PerkDefaults.h"
+#include "progress/SaveSystem.h"
+#include "support/LogSearch.h"
+#include "support/ProgressBoot.h"
+
+using namespace brinewick;
+using engine::LocalGameServices;
+using engine::Log;
+using engine::LogLevel;
+using testsupport::ProgressBoot;
+
+namespace {
+
+// A snapshot as a player who has played a while would have it.
+GameData MidGame(const LevelTable& table, int storedLevels) {
+  GameData data;
+  data.actualMoney = 4321;
+  for (int i = 0; i < storedLevels; ++i) {
+    Level level = table.levels[static_cast<std::size_t>(i)];
+    level.isUnlocked = i < 3;
+    level.isCompleted = i < 2;
+    level.pirateTarget = 999;  // stored values other than the flags never win over the authored ones
+    data.levelsData.AddLivello(level);
+  }
+  for (Perk perk : PerkDefaults()) {
+    if (perk.type == PerkType::LIFE) {
+      perk.actualLevel = 3;
+      perk.actualPrice = 9999999;
+      perk.actualSkillValue = 4.0f;
+      perk.name = "renamed";
+    }
+    data.perksData.AddPowerup(perk);
+  }
+  data.mystery = table.mystery;
+  data.mystery->isUnlocked = true;
+  return data;
+}
+
+}  // namespace
+
+TEST(ProgressStore, FirstStartHasDefaultsLogsTheMissingSaveAndAsksTheCloud) {
+  ProgressBoot boot;
+  Log::Clear();
+  boot.Start();
+  GameManager& store = boot.Store();
+  EXPECT_EQ(store.actualMoney, 0);
+  EXPECT_EQ(store.listaPowerups, PerkDefaults());
+  EXPECT_EQ(store.levels, boot.table.levels);
+  EXPECT_EQ(store.mysteryLevel, boot.table.mystery);
+  EXPECT_TRUE(Log::Contains(LogLevel::ERROR, "Save doesn't exist"));
+  EXPECT_TRUE(boot.Services().isSigned);
+  EXPECT_FALSE(std::filesystem::exists(boot.SaveFile()));  // loading writes nothing
+}
+
+TEST(ProgressStore, MergesAnOlderSaveWithFewerLevelsByPosition) {
+  ProgressBoot boot;
+  boot.WriteSave(MidGame(boot.table, 4));
+  boot.Start();
+  GameManager& store = boot.Store();
+  EXPECT_EQ(store.actualMoney, 4321);
+  for (std::size_t i = 0; i < store.levels.size(); ++i) {
+    const Level& authored = boot.table.levels[i];
+    EXPECT_EQ(store.levels[i].isUnlocked, i < 4 ? i < 3 : authored.isUnlocked) << i;
+    EXPECT_EQ(store.levels[i].isCompleted, i < 2) << i;
+    EXPECT_EQ(store.levels[i].pirateTarget, authored.pirateTarget) << i;
+  }
+  const Perk& life = store.GetPerksData(PerkType::LIFE);
+  EXPECT_EQ(life.actualLevel, 3);
+  EXPECT_EQ(life.actualPrice, 9999999);
+  EXPECT_EQ(life.actualSkillValue, 4.0f);
+  EXPECT_EQ(life.name, "Life");  // names and limits come from the defaults
+  EXPECT_EQ(life.maxLevel, 3);
+  EXPECT_TRUE(store.mysteryLevel.isUnlocked);
+}
+
+TEST(ProgressStore, ASaveWithoutTheEndlessRecordOrWithExtraEntries) {
+  ProgressBoot boot;
+  GameData data = MidGame(boot.table, static_cast<int>(boot.table.levels.size()));
+  data.levelsData.AddLivello(Level{.num = 99, .isUnlocked = true});
+  data.perksData.AddPowerup(Perk("Extra", "", 9, 1, 1.0f, PerkType::BOAT));
+  data.mystery.reset();
+  boot.WriteSave(data);
+  boot.Start();
+  EXPECT_EQ(boot.Store().levels.size(), boot.table.levels.size());
+  EXPECT_EQ(boot.Store().listaPowerups.size(), 5u);
+  EXPECT_EQ(boot.Store().mysteryLevel.isUnlocked, boot.table.mystery.isUnlocked);
+}
+
+TEST(ProgressStore, SetLevelCompletedAchievesOnceUnlocksTheNextAndAlwaysSaves) {
+  ProgressBoot boot;
+  boot.Start();
+  GameManager& store = boot.Store();
+  const int last = static_cast<int>(store.levels.size());
+  auto& cloud = boot.runtime.LocalServices();
+
+  store.SetLevelCompleted(1);
+  EXPECT_TRUE(store.GetLevel(1).isCompleted);
+  EXPECT_TRUE(store.GetLevel(2).isUnlocked);
+  EXPECT_TRUE(cloud.Achievements()[boot.config.levelAchievements[0]].unlocked);
+  std::filesystem::remove(boot.SaveFile());
+
+  store.SetLevelCompleted(1);  // again: no new achievement, still a save
+  EXPECT_TRUE(std::filesystem::exists(boot.SaveFile()));
+  EXPECT_EQ(cloud.Achievements().size(), 1u);
+
+  store.SetLevelCompleted(last);
+  EXPECT_TRUE(store.GetLevel(last).isCompleted);
+  EXPECT_FALSE(store.mysteryLevel.isUnlocked);  // the last level unlocks nothing
+  EXPECT_THROW(store.SetLevelCompleted(last + 1), std::out_of_range);
+  EXPECT_THROW(store.GetLevel(0), std::out_of_range);
+  EXPECT_EQ(boot.Decode(boot.ReadSaveBytes()).levelsData.GetListaLivelli()[static_cast<std::size_t>(last - 1)].isCompleted,
+            true);
+}
+
+TEST(ProgressStore, MoneyOperations) {
+  ProgressBoot boot;
+  boot.Start();
+  GameManager& store = boot.Store();
+  Stats& stats = boot.Statistics();
+
+  store.AddActualMoney(1000);  // match earnings: statistics, no file
+  EXPECT_EQ(store.GetMoney(), 1000);
+  EXPECT_EQ(stats.totalMoneyEarned, 1000);
+  EXPECT_FALSE(std::filesystem::exists(boot.SaveFile()));
+
+  store.AddMoneyPurchased(1000);  // wheel prizes: file, no statistics
+  EXPECT_EQ(stats.totalMoneyEarned, 1000);
+  EXPECT_EQ(boot.Decode(boot.ReadSaveBytes()).actualMoney, 2000);
+
+  store.RemoveMoney(2500);  // unchecked: the balance may go negative
+  EXPECT_EQ(store.GetActualMoney(), -500);
+  EXPECT_FALSE(store.VerifyEnoughMoney(1));
+  EXPECT_TRUE(store.VerifyEnoughMoney(-500));
+  EXPECT_EQ(boot.Decode(boot.ReadSaveBytes()).actualMoney, -500);
+}
+
+TEST(ProgressStore, ALateCloudCopyReplacesTheBalanceAndNotifiesSubscribersInOrder) {
+  std::filesystem::path root = std::filesystem::temp_directory_path() / ("brinewick-cloud-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(root);
+  {
+    // An earlier device left a cloud copy.
+    ProgressBoot earlier(root);
+    earlier.Start();
+    earlier.Store().AddMoneyPurchased(777);
+    earlier.Frames(3);
+    std::filesystem::remove(earlier.SaveFile());  // as on a fresh install
+  }
+  ProgressBoot boot(root);
+  boot.runtime.LocalServices().SetReplyDelay(20);
+  boot.Start(2);
+  boot.Store().AddActualMoney(50);  // earned before the copy arrives
+  struct Subscriber : engine::Component {};
+  auto& levelBox = boot.runtime.CreateObject("box").AddComponent<Subscriber>();
+  auto& perkEntry = boot.runtime.CreateObject("perk").AddComponent<Subscriber>();
+  std::vector<std::string> calls;
+  GameManager::LoadPerkValuesCloud.Add(perkEntry, [&] { calls.push_back("perks"); });
+  GameManager::LoadLevelsProgressCloud.Add(levelBox, [&] { calls.push_back("levels"); });
+  boot.Frames(60);
+  EXPECT_EQ(boot.Store().actualMoney, 777);
+  EXPECT_EQ(calls, (std::vector<std::string>{"levels", "perks"}));
+  EXPECT_FALSE(std::filesystem::exists(boot.SaveFile()));  // merging a cloud copy does not save
+  std::filesystem::remove_all(root);
+}
+
+TEST(ProgressStore, CloudCopyIsIgnoredWhenSignInFailsOrItIsUnreadable) {
+  std::filesystem::path root = std::filesystem::temp_directory_path() / ("brinewick-cloud2-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(root);
+  {
+    ProgressBoot earlier(root);
+    earlier.Start();
+    earlier.runtime.LocalServices().SaveGame("Test", "not a save", [](const engine::ServiceResult&) {});
+    earlier.Frames(2);
+  }
+  {
+    ProgressBoot boot(root);
+    Log::Clear();
+    boot.Start(5);
+    EXPECT_EQ(boot.Store().actualMoney, 0);
+    EXPECT_EQ(boot.Store().listaPowerups, PerkDefaults());
+    EXPECT_TRUE(testsupport::LogSearch::ErrorContaining("Cloud save couldn't be loaded"));
+  }
+  std::filesystem::remove_all(root);
+}
+
+TEST(ProgressStore, AnUnreadableSaveKeepsDefaultsAndIsKeptAsideBeforeTheNextSave) {
+  ProgressBoot boot;
+  boot.WriteSaveBytes("\x00\x01\x00\x00\x00\xff\xff garbage");
+  boot.Start();
+  EXPECT_EQ(boot.Store().actualMoney, 0);
+  EXPECT_EQ(boot.runtime.LocalServices().SavedGames().size(), 0u);  // no cloud fetch was started
+  const std::string damaged = boot.ReadSaveBytes();
+  boot.Store().AddMoneyPurchased(10);
+  std::filesystem::path aside = boot.SaveFile();
+  aside += ".corrupt";
+  EXPECT_EQ(engine::FileIo::Read(aside), damaged);
+  EXPECT_EQ(boot.Decode(boot.ReadSaveBytes()).actualMoney, 10);
+  boot.Store().AddMoneyPurchased(10);  // only once
+  EXPECT_EQ(engine::FileIo::Read(aside), damaged);
+}
+
+TEST(ProgressStore, AFailedLocalWriteSendsNoCloudCopy) {
+  ProgressBoot boot;
+  boot.Start();
+  std::filesystem::create_directories(boot.SaveFile());  // a folder where the file should go
+  boot.Store().AddMoneyPurchased(5);
+  boot.Frames(3);
+  EXPECT_TRUE(boot.runtime.LocalServices().SavedGames().empty());
+  EXPECT_EQ(boot.Store().actualMoney, 5);
+}
+
+TEST(ProgressStore, SaveFileAndCloudPayloadAreTheSameBytes) {
+  ProgressBoot boot;
+  boot.Start();
+  boot.Store().AddActualMoney(123);
+  boot.Store().SaveGame();
+  boot.Frames(3);
+  const auto cloud = engine::FileIo::Read(boot.runtime.Folders().Data() / "cloud" / "saves" / "54657374.bin");
+  EXPECT_EQ(cloud, boot.ReadSaveBytes());
+  EXPECT_EQ(boot.Decode(*cloud).actualMoney, 123);
+}
+
+TEST(ProgressStore, ASecondStoreDestroysItselfAndTheFirstKeepsItsState) {
+  ProgressBoot boot;
+  boot.Start();
+  boot.Store().AddActualMoney(42);
+  GameManager* first = GameManager::instance;
+  boot.runtime.LoadScene("Boot");
+  boot.Frames(2);
+  EXPECT_EQ(GameManager::instance, first);
+  EXPECT_EQ(boot.Store().actualMoney, 42);
+  EXPECT_EQ(boot.runtime.FindObjectsOfType<GameManager>().size(), 1u);
+}
