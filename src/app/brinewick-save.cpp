@@ -1,0 +1,86 @@
+// brinewick-save: prints a save file as JSON, or writes one from JSON.
+//   brinewick-save decode FILE
+//   brinewick-save encode JSON_FILE OUT
+#include <cstdint>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <variant>
+#include <vector>
+
+#include "platform/files/FileIo.h"
+#include "platform/nrbf/Limits.h"
+#include "progress/GameDataJson.h"
+#include "progress/GameDataSerializer.h"
+
+namespace {
+
+using brinewick::GameDataJson;
+using brinewick::GameDataSerializer;
+
+constexpr std::uintmax_t MAX_JSON_BYTES = 16 << 20;
+
+int Fail(const std::string& message) {
+  std::cerr << "brinewick-save: " << message << "\n";
+  return 1;
+}
+
+// The whole file, or nothing (with the reason on stderr) when it is missing, unreadable or too large.
+std::optional<std::string> ReadInput(const std::filesystem::path& path, std::uintmax_t limit) {
+  std::error_code error;
+  std::uintmax_t size = std::filesystem::file_size(path, error);
+  if (!error && size > limit) {
+    Fail(path.string() + ": too large (" + std::to_string(size) + " bytes)");
+    return std::nullopt;
+  }
+  std::optional<std::string> bytes = engine::FileIo::Read(path);
+  if (!bytes) Fail(path.string() + ": cannot read the file");
+  return bytes;
+}
+
+int Decode(const std::filesystem::path& file) {
+  std::optional<std::string> bytes = ReadInput(file, engine::nrbf::Limits::MAX_INPUT_BYTES);
+  if (!bytes) return 1;
+  GameDataSerializer::Result result =
+      GameDataSerializer::Deserialize(std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()));
+  if (auto* other = std::get_if<GameDataSerializer::NotGameData>(&result)) {
+    return Fail(file.string() + ": not a save: the stream holds " + other->typeName + ", not a GameData");
+  }
+  if (auto* error = std::get_if<GameDataSerializer::Error>(&result)) {
+    return Fail(file.string() + ": cannot decode: " + error->message);
+  }
+  std::cout << GameDataJson::ToJson(std::get<brinewick::GameData>(result));
+  return 0;
+}
+
+int Encode(const std::filesystem::path& jsonFile, const std::filesystem::path& out) {
+  std::optional<std::string> text = ReadInput(jsonFile, MAX_JSON_BYTES);
+  if (!text) return 1;
+  GameDataJson::Result parsed = GameDataJson::FromJson(*text);
+  if (auto* error = std::get_if<GameDataJson::Error>(&parsed)) return Fail(jsonFile.string() + ": " + error->message);
+  std::vector<std::uint8_t> bytes;
+  try {
+    bytes = GameDataSerializer::Serialize(std::get<brinewick::GameData>(parsed));
+  } catch (const std::invalid_argument& error) {
+    return Fail(jsonFile.string() + ": too large for a save: " + error.what());
+  }
+  // Replace writes beside OUT and renames, so a failure leaves OUT as it was.
+  if (!engine::FileIo::Replace(out, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()))) {
+    return Fail(out.string() + ": cannot write the save");
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string_view command = argc > 1 ? argv[1] : "";
+  if (command == "decode" && argc == 3) return Decode(argv[2]);
+  if (command == "encode" && argc == 4) return Encode(argv[2], argv[3]);
+  return Fail("usage: brinewick-save decode FILE | brinewick-save encode JSON_FILE OUT");
+}
