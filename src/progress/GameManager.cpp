@@ -28,6 +28,14 @@ void GameManager::Destroyed() {
   if (instance == this) instance = nullptr;
 }
 
+void GameManager::ApplicationPaused(bool paused) {
+  if (paused && instance == this) SaveGame();
+}
+
+void GameManager::ApplicationQuitting() {
+  if (instance == this) SaveGame();
+}
+
 Level& GameManager::GetLevel(std::int32_t numLevel) {
   if (numLevel < 1 || static_cast<std::size_t>(numLevel) > levels.size()) {
     throw std::out_of_range("no level number " + std::to_string(numLevel));

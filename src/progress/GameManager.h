@@ -54,6 +54,9 @@ class GameManager : public engine::Component {
  protected:
   void Started() override;
   void Destroyed() override;
+  // Leaving the app (to the background or quitting) keeps what the player earned since the last save.
+  void ApplicationPaused(bool paused) override;
+  void ApplicationQuitting() override;
 
  private:
   void ApplySnapshot(const GameData& data);

@@ -37,6 +37,14 @@ void Stats::Destroyed() {
   if (instance == this) instance = nullptr;
 }
 
+void Stats::ApplicationPaused(bool paused) {
+  if (paused && instance == this) SaveStats();
+}
+
+void Stats::ApplicationQuitting() {
+  if (instance == this) SaveStats();
+}
+
 void Stats::LoadStats() {
   engine::Settings& settings = GetRuntime().GetSettings();
   for (const Counter& counter : COUNTERS) this->*counter.field = settings.GetInt(counter.key);

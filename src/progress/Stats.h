@@ -27,6 +27,9 @@ class Stats : public engine::Component {
  protected:
   void Created() override;
   void Destroyed() override;
+  // Leaving the app (to the background or quitting) keeps what the player earned since the last save.
+  void ApplicationPaused(bool paused) override;
+  void ApplicationQuitting() override;
 };
 
 }  // namespace brinewick

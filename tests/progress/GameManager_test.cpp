@@ -233,3 +233,22 @@ TEST(ProgressStore, ASecondStoreDestroysItselfAndTheFirstKeepsItsState) {
   EXPECT_EQ(boot.Store().actualMoney, 42);
   EXPECT_EQ(boot.runtime.FindObjectsOfType<GameManager>().size(), 1u);
 }
+
+TEST(ProgressStore, LeavingTheAppSavesProgressAndStatistics) {
+  for (bool quitting : {false, true}) {
+    ProgressBoot boot;
+    boot.Start();
+    boot.Store().AddActualMoney(250);  // match earnings: not saved by themselves
+    boot.Statistics().pirateSaved = 7;
+    EXPECT_FALSE(std::filesystem::exists(boot.SaveFile()));
+    if (quitting) {
+      boot.runtime.NotifyApplicationQuitting();
+    } else {
+      boot.runtime.NotifyApplicationPaused(false);  // coming back saves nothing
+      EXPECT_FALSE(std::filesystem::exists(boot.SaveFile()));
+      boot.runtime.NotifyApplicationPaused(true);
+    }
+    EXPECT_EQ(boot.Decode(boot.ReadSaveBytes()).actualMoney, 250);
+    EXPECT_EQ(boot.runtime.GetSettings().GetInt("pirateSaved"), 7);
+  }
+}
