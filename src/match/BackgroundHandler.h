@@ -1,0 +1,44 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "platform/scene/Component.h"
+
+namespace engine {
+class Image;
+class SceneObject;
+class SpriteRenderer;
+}  // namespace engine
+
+namespace brinewick {
+
+// The level's background pair (a full-screen picture that fades out over a sepia one) and the two
+// arrow hints that blink.
+class BackgroundHandler : public engine::Component {
+ public:
+  static constexpr int BACKGROUNDS = 9;
+
+  std::array<engine::SceneObject*, BACKGROUNDS> screenBackground{};
+  std::array<engine::SceneObject*, BACKGROUNDS> sepiaBackground{};
+  engine::Image* actualScreenImg = nullptr;
+  engine::SpriteRenderer* rightArrow = nullptr;
+  engine::SpriteRenderer* leftArrow = nullptr;
+  std::int32_t levelValue = 0;
+  std::int32_t cont = 0;
+  float numOpacity = 0;
+
+  // The background index of a level number (8 for numbers outside 1..10).
+  static int IndexForLevel(int levelNumber);
+
+ protected:
+  void Created() override;
+
+ private:
+  engine::Routine FadeScreenPicture();
+  void Rise();
+  void FallBack();
+  void SetArrowsAlpha(float alpha);
+};
+
+}  // namespace brinewick

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/scene/Component.h"
+
+namespace engine {
+class SpriteRenderer;
+}
+
+namespace brinewick {
+
+// Gold boats at the top BOAT perk level.
+class SetSpriteMiniboat : public engine::Component {
+ public:
+  std::vector<engine::SpriteRenderer*> boats;
+  std::string goldBoat;
+
+ protected:
+  void Created() override;
+};
+
+}  // namespace brinewick

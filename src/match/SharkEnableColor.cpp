@@ -1,0 +1,23 @@
+#include "match/SharkEnableColor.h"
+
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/SpriteRenderer.h"
+
+namespace brinewick {
+
+void SharkEnableColor::Created() {
+  spriteRenderer = GetComponent<engine::SpriteRenderer>();
+  sepiaSprite = spriteRenderer->Picture();
+}
+
+void SharkEnableColor::SetSeppia() { spriteRenderer->SetPicture(sepiaSprite); }
+
+void SharkEnableColor::SetColore() { spriteRenderer->SetPicture(sharkColorato); }
+
+void SharkEnableColor::DisableSprite() { spriteRenderer->SetEnabled(false); }
+
+void SharkEnableColor::EnableSprite() { spriteRenderer->SetEnabled(true); }
+
+bool SharkEnableColor::IsShown() const { return spriteRenderer->IsEnabled(); }
+
+}  // namespace brinewick
