@@ -76,6 +76,7 @@ MatchResult MatchSimulator::Play(const SimulationOptions& options, Bot& bot) {
       }
     }
     runtime.Step(options.frameSeconds);
+    if (options.afterEachFrame) options.afterEachFrame(runtime);
   }
   if (result.outcome.empty()) result.outcome = "timeout";
   result.ticks = AnimationManager::count;

@@ -1,7 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
+
+namespace engine {
+class HeadlessRuntime;
+}
 
 namespace brinewick {
 
@@ -13,6 +18,8 @@ struct SimulationOptions {
   std::uint64_t seed = 1;
   float frameSeconds = 1.0f / 60;
   double maxSeconds = 1800;  // a match still running after this much game time counts as a timeout
+  // Called after every frame of the match, for checks (soak runs) and measurements.
+  std::function<void(engine::HeadlessRuntime&)> afterEachFrame;
 };
 
 struct MatchResult {

@@ -95,3 +95,25 @@ TEST(MatchRules, TheMysteryModeHasNoVictoryAndCountsRescues) {
   EXPECT_EQ(rules.pirateTaked, 1);
   EXPECT_EQ(rules.pirateRemaining, 0);
 }
+
+TEST(MatchRules, ReloadingTheMatchLeavesNothingBehind) {
+  MatchBoot boot;
+  boot.LoadMatch(1, false);
+  struct Load {
+    std::size_t objects, routines, timers;
+    int tweens;
+    bool operator==(const Load&) const = default;
+  };
+  auto measure = [&] {
+    return Load{boot.runtime.LiveObjectCount(), boot.runtime.Routines().Count(), boot.runtime.Timers().Count(),
+                boot.runtime.Tweens().Count()};
+  };
+  const Load fresh = measure();
+  for (int replay = 0; replay < 5; ++replay) {
+    boot.runtime.StepSeconds(4, 1.0f / 60);  // play a little: pirates, popups, blinks
+    UImanager::link->RestartLevel();
+    boot.Frames(1);
+    EXPECT_EQ(measure(), fresh) << "replay " << replay;
+  }
+  EXPECT_EQ(boot.runtime.ActiveSceneName(), "Game");
+}
