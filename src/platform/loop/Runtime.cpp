@@ -108,10 +108,10 @@ void Runtime::Destroy(Component& component) {
   destroyComponents_.push_back(HandleOf(component));
 }
 
-SceneObject* Runtime::FindWithTag(const std::string& tag) const {
+SceneObject* Runtime::FindFirst(const std::function<bool(const SceneObject&)>& matches) const {
   std::function<SceneObject*(SceneObject&)> search = [&](SceneObject& object) -> SceneObject* {
     if (!object.activeInHierarchy_) return nullptr;
-    if (object.tag_ == tag) return &object;
+    if (matches(object)) return &object;
     for (const auto& child : object.children_) {
       if (SceneObject* found = search(*child)) return found;
     }
@@ -125,21 +125,12 @@ SceneObject* Runtime::FindWithTag(const std::string& tag) const {
   return nullptr;
 }
 
+SceneObject* Runtime::FindWithTag(const std::string& tag) const {
+  return FindFirst([&](const SceneObject& object) { return object.tag_ == tag; });
+}
+
 SceneObject* Runtime::Find(const std::string& name) const {
-  std::function<SceneObject*(SceneObject&)> search = [&](SceneObject& object) -> SceneObject* {
-    if (!object.activeInHierarchy_) return nullptr;
-    if (object.name_ == name) return &object;
-    for (const auto& child : object.children_) {
-      if (SceneObject* found = search(*child)) return found;
-    }
-    return nullptr;
-  };
-  for (const auto* roots : {&sceneRoots_, &persistentRoots_}) {
-    for (const auto& root : *roots) {
-      if (SceneObject* found = search(*root)) return found;
-    }
-  }
-  return nullptr;
+  return FindFirst([&](const SceneObject& object) { return object.name_ == name; });
 }
 
 std::size_t Runtime::LiveObjectCount() const {

@@ -155,6 +155,8 @@ class Runtime {
   void BuildScene(std::size_t index);
   std::optional<std::size_t> SceneIndex(const std::string& name) const;
   void ForEachComponent(const std::function<void(Component&)>& visit);
+  // The first active object, in tree order, that `matches`.
+  SceneObject* FindFirst(const std::function<bool(const SceneObject&)>& matches) const;
 
   struct SceneEntry {
     std::string name;
