@@ -1,6 +1,6 @@
 #pragma once
 
-// Older toolchains (the web build's) only ship coroutines as a technical specification.
+// Older toolchains (the web build's) only ship coroutines under std::experimental.
 #if __has_include(<coroutine>)
 #include <coroutine>
 namespace engine::coro {
