@@ -7,6 +7,9 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libcurl4-openssl-dev nlohmann-json3-dev libstb-dev librapidxml-dev
   mono-mcs mono-runtime
+  librsvg2-bin fonts-dejavu-core
+  libsdl2-dev libgles-dev libegl-dev libopenal-dev libgl1-mesa-dri libegl-mesa0
+  xvfb xauth xdotool imagemagick
   python3
 )
 

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "platform/render/Pixmap.h"
+
+namespace engine {
+
+// PNG files through stb_image and stb_image_write.
+class PngFile {
+ public:
+  // Any PNG as RGBA8; nullopt (and a logged error) when it cannot be read.
+  static std::optional<Pixmap> Read(const std::filesystem::path& path);
+  // Writes a 24-bit PNG from RGB8 pixels, top row first. False (and a logged error) on failure.
+  static bool WriteRgb(const std::filesystem::path& path, int width, int height, const std::vector<std::uint8_t>& rgb);
+  static bool WriteRgba(const std::filesystem::path& path, const Pixmap& pixmap);
+};
+
+}  // namespace engine

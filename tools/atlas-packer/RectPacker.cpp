@@ -1,0 +1,43 @@
+#include "RectPacker.h"
+
+#define STB_RECT_PACK_IMPLEMENTATION
+#include <stb_rect_pack.h>
+
+namespace atlas {
+namespace {
+
+std::optional<Packing> TryPack(const std::vector<RectPacker::Size>& sizes, int padding, int width, int height) {
+  std::vector<stbrp_node> nodes(static_cast<std::size_t>(width));
+  std::vector<stbrp_rect> rects(sizes.size());
+  for (std::size_t i = 0; i < sizes.size(); ++i) {
+    rects[i].id = static_cast<int>(i);
+    rects[i].w = sizes[i].width + padding;
+    rects[i].h = sizes[i].height + padding;
+  }
+  stbrp_context context;
+  // The sheet is shrunk by the padding so that every rectangle keeps `padding` pixels to the far edges too.
+  stbrp_init_target(&context, width - padding, height - padding, nodes.data(), static_cast<int>(nodes.size()));
+  if (!stbrp_pack_rects(&context, rects.data(), static_cast<int>(rects.size()))) return std::nullopt;
+  Packing packing{width, height, std::vector<Placement>(sizes.size())};
+  for (const stbrp_rect& rect : rects) {
+    const auto i = static_cast<std::size_t>(rect.id);
+    packing.placements[i] = {rect.x + padding, rect.y + padding, sizes[i].width, sizes[i].height};
+  }
+  return packing;
+}
+
+}  // namespace
+
+std::optional<Packing> RectPacker::Pack(const std::vector<Size>& sizes, int padding, int maxSize) {
+  for (const Size& size : sizes) {
+    if (size.width <= 0 || size.height <= 0) return std::nullopt;
+  }
+  for (int height = 64; height <= maxSize; height *= 2) {
+    for (int width = height; width <= maxSize && width <= height * 2; width *= 2) {
+      if (auto packing = TryPack(sizes, padding, width, height)) return packing;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace atlas
