@@ -132,3 +132,37 @@ TEST(LocalGameServicesStore, DamagedFilesReadAsEmptyAndUnsafeNamesStayInsideTheF
   EXPECT_FALSE(std::filesystem::exists(folder.parent_path().parent_path() / "escape"));
   EXPECT_EQ(cloud.SavedGames().front().name, "../../escape");
 }
+
+#include "platform/scene/SceneObject.h"
+#include "platform/sdk/GameServicesOverlay.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/TextLabel.h"
+#include "platform/ui/UiInput.h"
+#include "platform/ui/UiRect.h"
+
+TEST_F(GameServicesFront, TheViewsAreDrawnAsAPlainOverlayThatItsCloseButtonPutsAway) {
+  boot.Start();
+  boot.Services().SetNewRecordLeaderboard(321);
+  boot.Frames(2);
+  boot.Services().ShowLeaderboard();
+  boot.Frames(1);
+  engine::SceneObject* view = boot.runtime.Find(engine::GameServicesOverlay::ROOT_NAME);
+  ASSERT_NE(view, nullptr);
+  std::vector<engine::TextLabel*> labels;
+  view->GetComponentsInChildren(labels);
+  std::vector<std::string> texts;
+  for (const auto* label : labels) texts.push_back(label->Text());
+  EXPECT_NE(std::find(texts.begin(), texts.end(), boot.config.leaderboard + ": 321"), texts.end());
+  // A tap anywhere else is taken by the view; the close button closes it.
+  engine::SceneObject* close = view->FindChild("Panel/Close");
+  ASSERT_NE(close, nullptr);
+  const auto rect = close->GetComponent<engine::UiRect>()->ScreenRect();
+  ASSERT_TRUE(rect);
+  const engine::Vector3 centre = rect->Center();
+  boot.runtime.Tap(centre.x, centre.y);
+  Log::Clear();
+  boot.Frames(3);
+  EXPECT_EQ(cloud.OpenView(), LocalGameServices::View::NONE);
+  EXPECT_EQ(boot.runtime.Find(engine::GameServicesOverlay::ROOT_NAME), nullptr);
+  EXPECT_TRUE(Log::Contains(LogLevel::INFO, "User closed Leaderboards native view"));
+}

@@ -21,6 +21,8 @@ Runtime::Runtime(RuntimeSetup setup)
       random_(setup.seed) {
   if (!gameServices_) throw std::logic_error("a runtime needs a game services provider");
   current = this;
+  gameServices_->Attach(*this);
+  if (advertising_) advertising_->Attach(*this);
 }
 
 Runtime::~Runtime() {

@@ -5,6 +5,8 @@
 
 namespace engine {
 
+class Runtime;
+
 enum class ShowResult { FAILED, SKIPPED, FINISHED };
 
 // Receives the advertising SDK's events, on the main thread.
@@ -21,6 +23,9 @@ class AdvertisingListener {
 class Advertising {
  public:
   virtual ~Advertising() = default;
+
+  // The runtime the provider serves, given once when the runtime is made (its video is drawn there).
+  virtual void Attach(Runtime& runtime) = 0;
 
   virtual void Initialize(const std::string& gameId, bool testMode) = 0;
   virtual void AddListener(std::weak_ptr<AdvertisingListener> listener) = 0;

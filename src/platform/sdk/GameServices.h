@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class Runtime;
+
 // The outcome of a platform-service call: success, or a failure with the service's full message.
 struct ServiceResult {
   bool success = true;
@@ -26,6 +28,9 @@ class GameServices {
   using ViewRequest = std::function<void(std::function<void()> closed)>;
 
   virtual ~GameServices() = default;
+
+  // The runtime the provider serves, given once when the runtime is made (its views are drawn there).
+  virtual void Attach(Runtime& runtime) = 0;
 
   virtual void SignIn(std::function<void(const ServiceResult&)> done) = 0;
   virtual void OnPlayerUpdated(std::function<void(PlayerState)> listener) = 0;

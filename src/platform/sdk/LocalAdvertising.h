@@ -48,7 +48,7 @@ class LocalAdvertising : public Advertising {
 
   // The runtime the videos play in: its real-time clock runs the countdown, its time scale is paused,
   // the overlay is built in it. The backend that makes the runtime attaches it; Show needs it.
-  void Attach(Runtime& runtime);
+  void Attach(Runtime& runtime) override;
 
   void Initialize(const std::string& gameId, bool testMode) override;
   void AddListener(std::weak_ptr<AdvertisingListener> listener) override;

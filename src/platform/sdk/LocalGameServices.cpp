@@ -58,6 +58,14 @@ void WriteJson(const std::filesystem::path& path, const Json& json) {
 
 LocalGameServices::LocalGameServices(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
+void LocalGameServices::OpenOverlay(View view, std::function<void()> closed) {
+  openView_ = view;
+  viewClosed_ = std::move(closed);
+  if (!runtime_) return;
+  overlay_ = std::make_unique<GameServicesOverlay>(*runtime_, view == View::ACHIEVEMENTS ? "Achievements" : "Leaderboard",
+                                                   OpenViewLines(), [this] { CloseView(); });
+}
+
 void LocalGameServices::Later(std::function<void()> deliver) { replies_.push_back({replyDelay_, std::move(deliver)}); }
 
 void LocalGameServices::Poll() {
@@ -138,10 +146,7 @@ void LocalGameServices::RequestAchievementsView(std::function<void(const Service
       done(*failure, nullptr);
       return;
     }
-    done({}, [this](std::function<void()> closed) {
-      openView_ = View::ACHIEVEMENTS;
-      viewClosed_ = std::move(closed);
-    });
+    done({}, [this](std::function<void()> closed) { OpenOverlay(View::ACHIEVEMENTS, std::move(closed)); });
   });
 }
 
@@ -150,8 +155,7 @@ void LocalGameServices::ShowLeaderboardsView(std::function<void(const ServiceRes
     Later([closed = std::move(closed), failure = *failure] { closed(failure); });
     return;
   }
-  openView_ = View::LEADERBOARDS;
-  viewClosed_ = [this, closed = std::move(closed)] { Later([closed] { closed({}); }); };
+  OpenOverlay(View::LEADERBOARDS, [this, closed = std::move(closed)] { Later([closed] { closed({}); }); });
 }
 
 std::vector<std::string> LocalGameServices::OpenViewLines() const {
@@ -169,6 +173,7 @@ std::vector<std::string> LocalGameServices::OpenViewLines() const {
 void LocalGameServices::CloseView() {
   if (openView_ == View::NONE) return;
   openView_ = View::NONE;
+  overlay_.reset();
   auto closed = std::move(viewClosed_);
   viewClosed_ = nullptr;
   if (closed) closed();

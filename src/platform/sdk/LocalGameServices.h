@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/sdk/GameServices.h"
+#include "platform/sdk/GameServicesOverlay.h"
 
 namespace engine {
 
@@ -21,6 +23,7 @@ class LocalGameServices : public GameServices {
 
   explicit LocalGameServices(std::filesystem::path folder);
 
+  void Attach(Runtime& runtime) override { runtime_ = &runtime; }
   void SignIn(std::function<void(const ServiceResult&)> done) override;
   void OnPlayerUpdated(std::function<void(PlayerState)> listener) override;
   PlayerState GetPlayerState() const override { return state_; }
@@ -53,7 +56,7 @@ class LocalGameServices : public GameServices {
   std::optional<std::int64_t> BestScore(const std::string& leaderboardId) const;
   std::vector<SavedGameInfo> SavedGames() const;
 
-  // The view on screen, and the player closing it.
+  // The view on screen (drawn as a plain overlay in the attached runtime), and the player closing it.
   View OpenView() const { return openView_; }
   // The view's lines of text (one per achievement, or the leaderboard's entries).
   std::vector<std::string> OpenViewLines() const;
@@ -67,6 +70,7 @@ class LocalGameServices : public GameServices {
   void Later(std::function<void()> deliver);
   std::optional<ServiceResult> FailureOf(Operation operation) const;
   void WriteAchievements(const std::map<std::string, Achievement>& achievements) const;
+  void OpenOverlay(View view, std::function<void()> closed);
 
   std::filesystem::path folder_;
   PlayerState state_ = PlayerState::SIGNED_OUT;
@@ -76,6 +80,8 @@ class LocalGameServices : public GameServices {
   int replyDelay_ = 1;
   View openView_ = View::NONE;
   std::function<void()> viewClosed_;
+  Runtime* runtime_ = nullptr;
+  std::unique_ptr<GameServicesOverlay> overlay_;
 };
 
 }  // namespace engine

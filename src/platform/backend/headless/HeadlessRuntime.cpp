@@ -33,7 +33,6 @@ HeadlessRuntime::HeadlessRuntime(Options options)
 HeadlessRuntime::HeadlessRuntime(const Options& options, const std::filesystem::path& root, bool ownsRoot)
     : Runtime(MakeSetup(options, root)) {
   if (ownsRoot) ownedRoot_ = root;
-  LocalAds().Attach(*this);
   SetScreenSize(options.screenWidth, options.screenHeight);
 }
 
