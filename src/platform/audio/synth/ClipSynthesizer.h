@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/synth/PcmClip.h"
+
+namespace engine {
+
+// Makes the samples of the game's clips from our own recipes, by clip name: exactly the clip's
+// duration long (rounded to the nearest sample), the same samples on every run.
+class ClipSynthesizer {
+ public:
+  // Nothing for a name without a recipe.
+  static std::optional<PcmClip> Synthesize(const AudioClip& clip);
+  static bool Knows(std::string_view clipName);
+  static std::size_t SampleCount(float duration);
+};
+
+}  // namespace engine
