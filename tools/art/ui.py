@@ -1,0 +1,163 @@
+"""Screen-space pictures: HUD icons, panels, the button, the control panel and the intro cards."""
+
+import math
+
+from sprites import buoy
+from svgkit import (BOARD, BOARD_L, CREAM, GOLD, GOLD_D, GOLD_L, OUT, RED_D, WOOD, WOOD_L, circle, fmt, line, path, poly, rect, star)
+
+# Fill colours that white text sits on; listed in assets/art/README.md.
+BUTTON_FILL = "#C2452F"
+RIBBONS = {"panel_victory": "#2E7D5B", "panel_gameover": "#A8362C", "panel_revive": "#1F6F8B"}
+
+
+def hud_icons():
+    back = [circle(75, 75, 71, BOARD, stroke=GOLD_D, sw=5),
+            circle(75, 75, 62, "#16303F", stroke=OUT, sw=2.5),
+            circle(75, 75, 48, BOARD_L, stroke=OUT, sw=2.5)]
+    for k in range(12):
+        a = math.radians(30 * k)
+        back.append(line([(75 + 66 * math.cos(a), 75 + 66 * math.sin(a)), (75 + 70 * math.cos(a), 75 + 70 * math.sin(a))],
+                         GOLD_L, 2.5, outline=None))
+    # the fill ring lies over the dark track of the back (radius 48 to 62)
+    fill = [path("M 75,14 A 61 61 0 1 1 74.99,14 Z M 75,27 A 48 48 0 1 0 75.01,27 Z", GOLD, stroke=OUT, sw=2.5,
+                 extra='fill-rule="evenodd"'),
+            path("M 75,19 A 56 56 0 1 1 74.99,19", "none", stroke=GOLD_L, sw=3)]
+    return {
+        "hud_life": (80, 80, buoy(40, 40, 35, 4)),
+        "hud_clock_back": (150, 150, "\n".join(back)),
+        "hud_clock_fill": (150, 150, "\n".join(fill)),
+    }
+
+
+def rope_frame(w, h, inset, radius):
+    """Wooden frame with a gold inner line and rivets in the corners."""
+    out = [rect(inset, inset, w - 2 * inset, h - 2 * inset, WOOD, stroke=OUT, sw=6, rx=radius),
+           rect(inset + 22, inset + 22, w - 2 * inset - 44, h - 2 * inset - 44, BOARD, stroke=OUT, sw=5, rx=radius - 14)]
+    # planks of the board, faint
+    for y in range(inset + 120, h - inset - 40, 130):
+        out.append(line([(inset + 30, y), (w - inset - 30, y)], BOARD_L, 4, outline=None))
+    out.append(rect(inset + 30, inset + 30, w - 2 * inset - 60, h - 2 * inset - 60, "none", stroke=GOLD, sw=3,
+                    rx=radius - 20))
+    for x, y in ((inset + 11, inset + 11), (w - inset - 11, inset + 11), (inset + 11, h - inset - 11),
+                 (w - inset - 11, h - inset - 11)):
+        out.append(circle(x, y, 7, GOLD, stroke=OUT, sw=2.5))
+    for x in (w * 0.3, w * 0.7):
+        for y in (inset + 11, h - inset - 11):
+            out.append(circle(x, y, 5, WOOD_L, stroke=OUT, sw=2))
+    return out
+
+
+def ribbon(cx, cy, width, color):
+    dark = {"#2E7D5B": "#1E5A40", "#A8362C": "#7A2219", "#1F6F8B": "#144D62"}[color]
+    half = width / 2
+    out = [poly([(cx - half - 36, cy - 40), (cx - half + 10, cy - 40), (cx - half + 10, cy + 60), (cx - half - 36, cy + 60),
+                 (cx - half - 16, cy + 10)], dark, sw=5),
+           poly([(cx + half + 36, cy - 40), (cx + half - 10, cy - 40), (cx + half - 10, cy + 60), (cx + half + 36, cy + 60),
+                 (cx + half + 16, cy + 10)], dark, sw=5),
+           rect(cx - half, cy - 70, width, 130, color, stroke=OUT, sw=6, rx=10),
+           line([(cx - half + 14, cy - 56), (cx + half - 14, cy - 56)], GOLD_L, 3, outline=None),
+           line([(cx - half + 14, cy + 46), (cx + half - 14, cy + 46)], GOLD_L, 3, outline=None)]
+    return out
+
+
+def coin(cx, cy, r):
+    return "\n".join([circle(cx, cy, r, GOLD, sw=4), circle(cx, cy, r * 0.68, "none", stroke=GOLD_D, sw=3),
+                      poly(star(cx, cy, r * 0.45, r * 0.2), GOLD_L, stroke=None)])
+
+
+def skull(cx, cy, s):
+    bones = [line([(cx - 50 * s, cy - 34 * s), (cx + 50 * s, cy + 40 * s)], CREAM, 14 * s, ow=3),
+             line([(cx + 50 * s, cy - 34 * s), (cx - 50 * s, cy + 40 * s)], CREAM, 14 * s, ow=3)]
+    for x, y in ((-50, -34), (50, 40), (50, -34), (-50, 40)):
+        bones.append(circle(cx + x * s, cy + y * s, 9 * s, CREAM, sw=3))
+    face = [path(f"M {fmt(cx - 34 * s)},{fmt(cy)} C {fmt(cx - 34 * s)},{fmt(cy - 50 * s)} {fmt(cx + 34 * s)},{fmt(cy - 50 * s)} "
+                 f"{fmt(cx + 34 * s)},{fmt(cy)} L {fmt(cx + 22 * s)},{fmt(cy + 16 * s)} L {fmt(cx + 20 * s)},{fmt(cy + 30 * s)} "
+                 f"L {fmt(cx - 20 * s)},{fmt(cy + 30 * s)} L {fmt(cx - 22 * s)},{fmt(cy + 16 * s)} Z", CREAM, sw=4),
+            circle(cx - 14 * s, cy - 6 * s, 9 * s, OUT, stroke=None), circle(cx + 14 * s, cy - 6 * s, 9 * s, OUT, stroke=None),
+            poly([(cx, cy + 4 * s), (cx - 5 * s, cy + 13 * s), (cx + 5 * s, cy + 13 * s)], OUT, stroke=None)]
+    for x in (-10, 0, 10):
+        face.append(line([(cx + x * s, cy + 21 * s), (cx + x * s, cy + 29 * s)], OUT, 2.5, outline=None))
+    return "\n".join(bones + face)
+
+
+def panels():
+    out = {}
+    # Victory, 900 x 1100: title at 170 from the top, reward at 400, buttons at 650 / 820 / 990.
+    v = rope_frame(900, 1100, 8, 48) + ribbon(450, 170, 800, RIBBONS["panel_victory"])
+    v.append(rect(220, 335, 460, 130, "#16303F", stroke=GOLD_D, sw=4, rx=24))
+    v += [coin(170, 400, 44), coin(730, 400, 44)]
+    v += [poly(star(x, y, 26, 11), GOLD, sw=3.5) for x, y in ((100, 300), (800, 300), (100, 1008), (800, 1008))]
+    out["panel_victory"] = (900, 1100, "\n".join(v))
+    # Game over, 900 x 1000: title at 170, skull at 335, buttons at 500 / 670.
+    g = rope_frame(900, 1000, 8, 48) + ribbon(450, 170, 800, RIBBONS["panel_gameover"])
+    g.append(skull(450, 335, 0.95))
+    out["panel_gameover"] = (900, 1000, "\n".join(g))
+    # Revive, 900 x 1000: title at 170, the timer inside a life buoy at 330, buttons at 540 / 710.
+    r = rope_frame(900, 1000, 8, 48) + ribbon(450, 170, 800, RIBBONS["panel_revive"])
+    r.append(buoy(450, 340, 118, 5))
+    r.append(circle(450, 340, 88, "#16303F", stroke=OUT, sw=5))
+    out["panel_revive"] = (900, 1000, "\n".join(r))
+    return out
+
+
+def button():
+    body = [rect(6, 12, 408, 122, RED_D, stroke=OUT, sw=5, rx=34),
+            rect(6, 6, 408, 116, BUTTON_FILL, stroke=OUT, sw=5, rx=34),
+            rect(16, 14, 388, 100, "none", stroke=GOLD, sw=3, rx=26),
+            path("M 40,26 L 380,26 Q 392,26 392,36 L 28,36 Q 28,26 40,26 Z", "#D86A52", stroke=None)]
+    return {"button_panel": (420, 140, "\n".join(body))}
+
+
+def control_panel():
+    """The joypad strip: open over the sea so the shark and the hint arrows show through; two rings mark
+    where a tap moves the boats, a small plaque holds the level number."""
+    body = []
+    for cx in (233, 847):
+        body.append(circle(cx, 186, 100, "none", stroke=OUT, sw=12, extra='opacity="0.55"'))
+        body.append(circle(cx, 186, 100, "none", stroke=CREAM, sw=5, extra='opacity="0.8"'))
+    body.append(rect(400, 110, 280, 100, "#16303F", stroke=GOLD, sw=4, rx=24, extra='fill-opacity="0.6"'))
+    body.append(rect(0, 270, 1080, 50, WOOD, stroke=OUT, sw=5))
+    body.append(line([(0, 283), (1080, 283)], WOOD_L, 3, outline=None))
+    for x in range(60, 1080, 120):
+        body.append(circle(x, 300, 5, GOLD, stroke=OUT, sw=2))
+    return {"control_panel": (1080, 320, "\n".join(body))}
+
+
+def question_mark(cx, cy, s, color):
+    return "\n".join([
+        line([(cx - 14 * s, cy - 14 * s), (cx - 12 * s, cy - 26 * s), (cx, cy - 32 * s), (cx + 12 * s, cy - 26 * s),
+              (cx + 14 * s, cy - 14 * s), (cx + 4 * s, cy - 4 * s), (cx, cy + 6 * s)], color, 9 * s, ow=3),
+        circle(cx, cy + 22 * s, 6 * s, color, sw=3)])
+
+
+def intro_cards():
+    def card(fill, accent):
+        out = [rect(10, 10, 680, 380, WOOD, stroke=OUT, sw=6, rx=40),
+               rect(30, 30, 640, 340, fill, stroke=OUT, sw=5, rx=26),
+               rect(40, 40, 620, 320, "none", stroke=accent, sw=3, rx=20)]
+        for x, y in ((20, 20), (680, 20), (20, 380), (680, 380)):
+            out.append(circle(x, y, 8, GOLD, stroke=OUT, sw=2.5))
+        return out
+
+    level = card(BOARD, GOLD)
+    # a ship's wheel emblem over the number
+    wheel = [circle(350, 68, 26, "none", stroke=GOLD, sw=7)]
+    for k in range(8):
+        a = math.radians(45 * k)
+        wheel.append(line([(350 + 10 * math.cos(a), 68 + 10 * math.sin(a)), (350 + 38 * math.cos(a), 68 + 38 * math.sin(a))],
+                          GOLD, 6, ow=2))
+    wheel.append(circle(350, 68, 9, GOLD_D, stroke=OUT, sw=2.5))
+    level += wheel + [line([(100, 68), (300, 68)], GOLD, 4, ow=2), line([(400, 68), (600, 68)], GOLD, 4, ow=2)]
+    mystery = card("#3C2A44", GOLD_L)
+    mystery += [question_mark(90, 120, 1.6, GOLD), question_mark(610, 120, 1.6, GOLD),
+                question_mark(90, 290, 1.1, GOLD_L), question_mark(610, 290, 1.1, GOLD_L)]
+    mystery.append(skull(350, 75, 0.45))
+    return {"intro_level": (700, 400, "\n".join(level)), "intro_mystery": (700, 400, "\n".join(mystery))}
+
+
+def all_ui():
+    pictures = {}
+    for part in (hud_icons(), panels(), button(), control_panel(), intro_cards()):
+        pictures.update(part)
+    return pictures
+
