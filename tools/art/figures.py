@@ -12,6 +12,7 @@ UPPER_ARM = 15
 FOREARM = 13
 THIGH = 15
 SHIN = 14
+HEAD_SCALE = 1.15  # cartoon proportions: the face must read at phone size
 
 PIRATE = {"hat": "bandana", "shirt": CREAM, "stripe": RED, "pants": NAVY, "beard": True, "patch": True}
 SAILOR = {"hat": "cap", "shirt": WHITE, "stripe": "#3E6FA8", "pants": NAVY, "beard": False, "patch": False}
@@ -23,26 +24,26 @@ def head(costume, mouth, ow):
     """Head in local coordinates, centred on (0, 0), radius 12, facing left."""
     out = [circle(0, 0, 12, SKIN, sw=ow)]
     if costume.get("beard"):
-        out.append(path("M -10,3 C -9,16 6,17 10,4 C 6,9 -4,9 -10,3 Z", BEARD, sw=ow))
+        out.append(path("M -10,5 C -9,17 6,18 10,5 C 6,12 -5,12 -10,5 Z", BEARD, sw=ow * 0.8))
     if costume.get("moustache"):
         out.append(path("M -10,4 Q -6,2 -2,5 Q -6,8 -10,4 Z", BEARD, sw=ow * 0.6))
     # nose
     out.append(circle(-12, 3, 2.6, SKIN, sw=ow * 0.8))
     # eyes: one open eye at the front, a patch over the other
-    out.append(ellipse(-3.5, -1, 3.2, 3.8, WHITE, sw=ow * 0.7))
-    out.append(circle(-4.5, -0.5, 1.9, OUT, stroke=None))
+    out.append(ellipse(-4, -1.5, 3.6, 4.3, WHITE, sw=ow * 0.7))
+    out.append(circle(-5, -1, 2.1, OUT, stroke=None))
     if costume.get("patch"):
-        out.append(line([(-11, -7), (11, -3)], OUT, 1.6, outline=None))
-        out.append(ellipse(3.5, -0.5, 3.8, 3.4, OUT, stroke=None))
+        out.append(line([(0, -4), (11, -6)], OUT, 1.6, outline=None))
+        out.append(ellipse(4.5, -1, 3.2, 3, OUT, stroke=None))
     else:
         out.append(ellipse(3, -1, 2.8, 3.5, WHITE, sw=ow * 0.7))
         out.append(circle(2, -0.5, 1.7, OUT, stroke=None))
     if mouth == "o":
-        out.append(ellipse(-4, 8, 2.4, 3, MOUTH, sw=ow * 0.6))
+        out.append(ellipse(-4, 6.5, 2.6, 3, MOUTH, sw=ow * 0.6))
     elif mouth == "grit":
-        out.append(path("M -8,7 L 0,7 L -1,10 L -7,10 Z", WHITE, sw=ow * 0.6))
+        out.append(path("M -8,5.5 L 0,5.5 L -1,8.5 L -7,8.5 Z", WHITE, sw=ow * 0.6))
     else:  # smile
-        out.append(path("M -9,6 Q -4,12 1,7 Z", MOUTH, sw=ow * 0.6))
+        out.append(path("M -9,5 Q -4,11 1,6 Z", MOUTH, sw=ow * 0.6))
     hat = costume["hat"]
     if hat == "bandana":
         out.append(poly([(10, -6), (20, -12), (19, -3)], RED, sw=ow))
@@ -96,8 +97,8 @@ def figure(pose, costume=PIRATE, ow=2.6, extra_front=""):
     hips = [rotate((dx, 0), lean) for dx in (4.5, -4.5)]
     hips = [(hx + sx, hy + sy) for sx, sy in hips]
     neck = rotate((0, -TORSO), lean)
-    head_centre = (hx + neck[0] + rotate((0, -11), lean + pose.get("head_tilt", 0))[0],
-                   hy + neck[1] + rotate((0, -11), lean + pose.get("head_tilt", 0))[1])
+    head_offset = rotate((0, -12.5), lean + pose.get("head_tilt", 0))
+    head_centre = (hx + neck[0] + head_offset[0], hy + neck[1] + head_offset[1])
     sleeve = costume["shirt"]
 
     def arm(i):
@@ -118,7 +119,7 @@ def figure(pose, costume=PIRATE, ow=2.6, extra_front=""):
     out.append(group(torso(costume, ow), f"translate({fmt(hx)},{fmt(hy)}) rotate({fmt(lean)})"))
     out.append(group(head(costume, pose.get("mouth", "smile"), ow),
                      f"translate({fmt(head_centre[0])},{fmt(head_centre[1])}) "
-                     f"rotate({fmt(lean + pose.get('head_tilt', 0))})"))
+                     f"rotate({fmt(lean + pose.get('head_tilt', 0))}) scale({HEAD_SCALE})"))
     if extra_front:
         out.append(extra_front(pose, shoulders))
     out.append(arm(1))
@@ -134,7 +135,7 @@ def hand_position(pose, i):
 
 # The five grid rows of a falling pirate (facing left; the right half of the grid flips them).
 PIRATE_POSES = {
-    "pirate_pose_top": {"hip": (46, 70), "lean": 0, "arms": [(160, 172), (-160, -172)],
+    "pirate_pose_top": {"hip": (46, 72), "lean": 0, "arms": [(145, 165), (-145, -165)],
                         "legs": [(12, 4), (-18, 6)], "mouth": "o", "head_tilt": -4},
     "pirate_pose_high": {"hip": (45, 66), "lean": 14, "arms": [(128, 165), (-112, -150)],
                          "legs": [(45, -5), (-25, 30)], "mouth": "o", "head_tilt": 6},

@@ -43,8 +43,8 @@ def boat(hull, hull_dark, trim, flag):
         out.append(line([(10, 26), (10, 3)], WOOD_D, 3, ow=1.5))
         out.append(poly([(11, 4), (28, 8.5), (11, 13)], flag, sw=2.5))
     # water line
-    out.append(path("M 0,64 Q 12,60 24,64 T 48,64 T 72,64 T 96,64 T 120,64 T 150,64 L 150,70 L 0,70 Z",
-                    FOAM, sw=2.5, extra='opacity="0.9"'))
+    out.append(path("M 8,66 Q 14,60 24,63 T 48,63 T 72,63 T 96,63 T 120,63 Q 136,60 142,66 Q 75,71 8,66 Z",
+                    FOAM, sw=2.5))
     return "\n".join(out)
 
 
@@ -127,7 +127,7 @@ def pullers():
         hand = hand_position(pose, 1)
         rope = line([(0, hand[1] + 6), hand, (hand[0] + 20, 94), (96, 98)], "#D8B985", 3.5, ow=1.6)
         body = rope + "\n" + figure(pose, DOCKHAND)
-        out[f"puller_{i}"] = (90, 100, mirrored(group(body, "translate(-4,0)"), 90))
+        out[f"puller_{i}"] = (90, 100, mirrored(group(body, "translate(-14,0)"), 90))
     return out
 
 
