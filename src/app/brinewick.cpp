@@ -1,6 +1,8 @@
-// The game. Until the window and the match scenes exist it runs the game's runtime without a window:
-// it signs in to the local game services, loads the player's progress and statistics, and prints them.
+// The desktop game: a portrait window with the match. Until the menus exist, it starts a match of the
+// store's current level (or the one asked for), and a way back to the menu starts the next match.
+// With --frames N --screenshot FILE it plays N frames of 1/60 s, saves the drawn screen and exits.
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -8,26 +10,38 @@
 #include <string>
 #include <string_view>
 
-#include "platform/backend/native/CurlHttpClient.h"
-#include "platform/loop/Runtime.h"
-#include "platform/sdk/JsonLinesAnalytics.h"
-#include "platform/sdk/LocalAdvertising.h"
-#include "platform/sdk/LocalGameServices.h"
+#include "platform/backend/desktop/DesktopRuntime.h"
+#include "platform/backend/desktop/DesktopWindow.h"
+#include "platform/log/Log.h"
+#include "platform/render/Renderer.h"
 #include "progress/GameManager.h"
-#include "progress/Stats.h"
+#include "scenes/MatchScene.h"
 #include "scenes/RunObjects.h"
-#include "services/MyGameServices.h"
+#if __has_include("platform/backend/desktop/audio/OpenAlAudioOutput.h")
+#include "platform/backend/desktop/audio/OpenAlAudioOutput.h"
+#define BRINEWICK_HAS_AUDIO_OUTPUT 1
+#endif
 
 namespace {
 
+constexpr float FIXED_FRAME = 1.0f / 60;
+
 struct Arguments {
   std::optional<std::filesystem::path> dataDir;
-  std::uint64_t seed = 1;
+  std::optional<std::string> scene;
   std::optional<int> level;
+  int width = 540;
+  int height = 960;
+  std::uint64_t seed = 1;
+  std::optional<int> frames;
+  std::optional<std::filesystem::path> screenshot;
 };
 
 [[noreturn]] void Usage(const char* problem) {
-  std::fprintf(stderr, "brinewick: %s\nusage: brinewick [--data-dir DIR] [--seed N] [--level N]\n", problem);
+  std::fprintf(stderr,
+               "brinewick: %s\nusage: brinewick [--data-dir DIR] [--scene Game|Mystery] [--level N] [--screen WxH] "
+               "[--seed N] [--frames N --screenshot FILE]\n",
+               problem);
   std::exit(1);
 }
 
@@ -36,22 +50,54 @@ Arguments Parse(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view flag = argv[i];
     if (i + 1 >= argc) Usage("every option takes a value");
-    const char* value = argv[++i];
+    const std::string value = argv[++i];
     try {
       if (flag == "--data-dir") {
         arguments.dataDir = value;
-      } else if (flag == "--seed") {
-        arguments.seed = std::stoull(value);
+      } else if (flag == "--scene") {
+        if (value != "Game" && value != "Mystery") Usage("--scene takes Game or Mystery");
+        arguments.scene = value;
       } else if (flag == "--level") {
         arguments.level = std::stoi(value);
+        if (*arguments.level < 1 || *arguments.level > 10) Usage("--level takes 1 to 10");
+      } else if (flag == "--screen") {
+        if (std::sscanf(value.c_str(), "%dx%d", &arguments.width, &arguments.height) != 2 || arguments.width < 1 ||
+            arguments.height < 1) {
+          Usage("--screen takes WIDTHxHEIGHT");
+        }
+      } else if (flag == "--seed") {
+        arguments.seed = std::stoull(value);
+      } else if (flag == "--frames") {
+        arguments.frames = std::stoi(value);
+        if (*arguments.frames < 1) Usage("--frames takes a positive number");
+      } else if (flag == "--screenshot") {
+        arguments.screenshot = value;
       } else {
         Usage("unknown option");
       }
-    } catch (const std::exception&) {
+    } catch (const std::invalid_argument&) {
       Usage("not a number");
+    } catch (const std::out_of_range&) {
+      Usage("number out of range");
     }
   }
+  if (arguments.frames.has_value() != arguments.screenshot.has_value()) Usage("--frames and --screenshot go together");
   return arguments;
+}
+
+// Chooses the match the store starts: the asked level or the Mystery mode, unlocked for the run.
+std::string ChooseMatch(const Arguments& arguments) {
+  brinewick::GameManager& store = *brinewick::GameManager::instance;
+  if (arguments.scene == "Mystery") {
+    store.mysteryLevel.isUnlocked = true;
+    store.actualLevel = store.mysteryLevel.num;
+    return "Mystery";
+  }
+  if (arguments.level) {
+    store.GetLevel(*arguments.level).isUnlocked = true;
+    store.actualLevel = *arguments.level;
+  }
+  return "Game";
 }
 
 }  // namespace
@@ -59,39 +105,45 @@ Arguments Parse(int argc, char** argv) {
 int main(int argc, char** argv) {
   using namespace brinewick;
   const Arguments arguments = Parse(argc, argv);
-  engine::RuntimeSetup setup{.folders = engine::AppFolders::ForDesktop(arguments.dataDir), .seed = arguments.seed};
-  setup.http = std::make_unique<engine::CurlHttpClient>();
-  setup.gameServices = std::make_unique<engine::LocalGameServices>(setup.folders.Data() / "cloud");
-  setup.advertising = std::make_unique<engine::LocalAdvertising>();
-  setup.analytics =
-      std::make_unique<engine::JsonLinesAnalytics>(setup.folders.Data() / engine::JsonLinesAnalytics::FILE_NAME);
-  engine::Runtime runtime(std::move(setup));
-  static_cast<engine::LocalAdvertising&>(runtime.GetAdvertising()).Attach(runtime);
-  runtime.RegisterScene("Boot", RunObjects::Build);
-  runtime.LoadScene("Boot");
-  // Half a second of frames: sign-in and a cloud copy, if one is due, arrive within it.
-  for (int frame = 0; frame < 30; ++frame) runtime.Step(1.0f / 60);
+  try {
+    const bool screenshotRun = arguments.frames.has_value();
+    engine::DesktopWindow window(arguments.width, arguments.height, !screenshotRun);
+    engine::DesktopRuntime runtime({.dataDir = arguments.dataDir, .seed = arguments.seed});
+    window.Attach(runtime);
+#ifdef BRINEWICK_HAS_AUDIO_OUTPUT
+    engine::OpenAlAudioOutput audio;
+    runtime.Hooks().draw = [&audio, &runtime] { audio.Mirror(runtime); };
+#endif
+    engine::Renderer renderer(window.Sink(), BRINEWICK_ATLAS_DIR, BRINEWICK_FONT_FILE);
+    renderer.Install(runtime);
 
-  GameManager& store = *GameManager::instance;
-  if (arguments.level) store.actualLevel = *arguments.level;
-  const Stats& stats = *Stats::instance;
-  std::printf("Brinewick — the window and the match come with the next builds; this is the game's runtime.\n");
-  std::printf("data folder:     %s\n", runtime.Folders().Data().c_str());
-  std::printf("signed in:       %s\n", MyGameServices::instance->isSigned ? "yes" : "no");
-  std::printf("coins:           %d\n", store.actualMoney);
-  std::printf("next level:      %d\n", store.actualLevel);
-  for (const Level& level : store.levels) {
-    std::printf("level %2d:        %s%s, %d pirates at %d coins, a tick every %.2f s\n", level.num,
-                level.isUnlocked ? "unlocked" : "locked", level.isCompleted ? ", completed" : "", level.pirateTarget,
-                level.valueForPirate, static_cast<double>(level.clockSpeed));
+    runtime.RegisterScene("Boot", RunObjects::Build);
+    runtime.RegisterScene("Game", MatchScene::Build);
+    runtime.RegisterScene("Mystery", MatchScene::Build);
+    runtime.RegisterScene("Menu", [](engine::Runtime&) {});
+    runtime.LoadScene("Boot");
+    runtime.Step(FIXED_FRAME);
+    const std::string match = ChooseMatch(arguments);
+    runtime.LoadScene(match);
+
+    auto last = std::chrono::steady_clock::now();
+    for (int frame = 0; window.PumpEvents(); ++frame) {
+      if (runtime.ActiveSceneName() == "Menu") runtime.LoadScene(ChooseMatch(arguments));
+      const auto now = std::chrono::steady_clock::now();
+      const float seconds = screenshotRun ? FIXED_FRAME : std::chrono::duration<float>(now - last).count();
+      last = now;
+      runtime.Step(seconds);
+      if (screenshotRun && frame + 1 >= *arguments.frames) {
+        const bool saved = renderer.SaveScreenshot(*arguments.screenshot);
+        runtime.NotifyApplicationQuitting();
+        return saved ? 0 : 1;
+      }
+      window.Present();
+    }
+    runtime.NotifyApplicationQuitting();  // saves progress and statistics
+    return 0;
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "brinewick: %s\n", error.what());
+    return 1;
   }
-  std::printf("mystery:         %s\n", store.mysteryLevel.isUnlocked ? "unlocked" : "locked");
-  for (const Perk& perk : store.listaPowerups) {
-    std::printf("perk %-10s  level %d of %d, next upgrade %d coins\n", perk.name.value_or("?").c_str(), perk.actualLevel,
-                perk.maxLevel, perk.actualPrice);
-  }
-  std::printf("pirates saved:   %d, lost: %d; matches %d, won %d, lost %d; mystery record %d\n", stats.pirateSaved,
-              stats.pirateDead, stats.matchPlayed, stats.victoryNum, stats.gameoverNum, stats.mysteryRecord);
-  runtime.NotifyApplicationQuitting();
-  return 0;
 }

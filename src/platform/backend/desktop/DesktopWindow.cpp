@@ -1,0 +1,130 @@
+#include "platform/backend/desktop/DesktopWindow.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "platform/log/Log.h"
+#include "platform/loop/Runtime.h"
+
+namespace engine {
+namespace {
+
+[[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
+
+}  // namespace
+
+DesktopWindow::DesktopWindow(int width, int height, bool vsync) {
+  SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // a touch is one tap, not a tap and a click
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) Fail("cannot start SDL video");
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+  window_ = SDL_CreateWindow("Brinewick", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                             SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window_) Fail("cannot open the window");
+  context_ = SDL_GL_CreateContext(window_);
+  if (!context_) Fail("cannot make an OpenGL ES 2 context");
+  if (SDL_GL_SetSwapInterval(vsync ? 1 : 0) != 0 && vsync) Log::Info("no vsync on this display");
+  sink_ = std::make_unique<GlesRenderSink>();
+  Refit();
+}
+
+DesktopWindow::~DesktopWindow() {
+  sink_.reset();  // its GL objects go while the context is alive
+  if (context_) SDL_GL_DeleteContext(context_);
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_Quit();
+}
+
+void DesktopWindow::Attach(Runtime& runtime) {
+  runtime_ = &runtime;
+  Refit();
+}
+
+void DesktopWindow::Refit() {
+  SDL_GL_GetDrawableSize(window_, &drawableWidth_, &drawableHeight_);
+  area_ = GameArea::Fit(drawableWidth_, drawableHeight_);
+  sink_->SetViewport(drawableWidth_, drawableHeight_, area_.x, area_.y, area_.width, area_.height);
+  if (runtime_) runtime_->SetScreenSize(area_.width, area_.height);
+}
+
+void DesktopWindow::TapAtWindow(float windowX, float windowY) {
+  int windowWidth = 1;
+  int windowHeight = 1;
+  SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+  const float px = windowX * static_cast<float>(drawableWidth_) / static_cast<float>(std::max(1, windowWidth));
+  // SDL counts rows from the top; the game from the bottom.
+  const float py = static_cast<float>(drawableHeight_) -
+                   windowY * static_cast<float>(drawableHeight_) / static_cast<float>(std::max(1, windowHeight));
+  if (!area_.Contains(px, py)) return;  // on a bar
+  runtime_->GetInput().QueueTap(px - static_cast<float>(area_.x), py - static_cast<float>(area_.y));
+}
+
+bool DesktopWindow::PumpEvents() {
+  SDL_Event event;
+  bool open = true;
+  while (SDL_PollEvent(&event)) {
+    switch (event.type) {
+      case SDL_QUIT:
+        open = false;
+        break;
+      case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) Refit();
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (event.button.which != SDL_TOUCH_MOUSEID && runtime_) {
+          TapAtWindow(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+        }
+        break;
+      case SDL_FINGERDOWN: {
+        int windowWidth = 1;
+        int windowHeight = 1;
+        SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+        if (runtime_) {
+          TapAtWindow(event.tfinger.x * static_cast<float>(windowWidth), event.tfinger.y * static_cast<float>(windowHeight));
+        }
+        break;
+      }
+      case SDL_KEYDOWN: {
+        if (event.key.repeat || !runtime_) break;
+        Input& input = runtime_->GetInput();
+        // Low on the screen, on the control panel, where no button sits.
+        const auto width = static_cast<float>(area_.width);
+        const auto low = static_cast<float>(area_.height) * 0.08f;
+        switch (event.key.keysym.sym) {
+          case SDLK_LEFT:
+            input.QueueTap(width * 0.25f, low);
+            break;
+          case SDLK_RIGHT:
+            input.QueueTap(width * 0.75f, low);
+            break;
+          case SDLK_RETURN:
+            input.QueueKey(Key::RETURN);
+            break;
+          case SDLK_KP_ENTER:
+            input.QueueKey(Key::KEYPAD_ENTER);
+            break;
+          default:
+            break;
+        }
+        break;
+      }
+      default:
+        break;
+    }
+  }
+  return open;
+}
+
+void DesktopWindow::Present() { SDL_GL_SwapWindow(window_); }
+
+}  // namespace engine

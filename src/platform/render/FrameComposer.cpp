@@ -1,0 +1,290 @@
+#include "platform/render/FrameComposer.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+
+#include "platform/log/Log.h"
+#include "platform/loop/Runtime.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/SpriteRenderer.h"
+#include "platform/ui/TextLabel.h"
+#include "platform/ui/UiRect.h"
+
+namespace engine {
+namespace {
+
+constexpr float PI = std::numbers::pi_v<float>;
+
+std::uint8_t ToByte(float value) { return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+void ToBytes(Color color, float alpha, std::uint8_t out[4]) {
+  out[0] = ToByte(color.r);
+  out[1] = ToByte(color.g);
+  out[2] = ToByte(color.b);
+  out[3] = ToByte(color.a * alpha);
+}
+
+SpriteVertex Vertex(float x, float y, float u, float v, const std::uint8_t rgba[4]) {
+  return {x, y, u, v, rgba[0], rgba[1], rgba[2], rgba[3]};
+}
+
+bool Earlier(const auto& a, const auto& b) { return a.order != b.order ? a.order < b.order : a.sequence < b.sequence; }
+
+}  // namespace
+
+FrameComposer::FrameComposer(const TextureAtlas& atlas, const BakedFont& font)
+    : atlas_(atlas),
+      font_(font),
+      pageWidth_(static_cast<float>(std::max(1, atlas.Page().width))),
+      pageHeight_(static_cast<float>(std::max(1, atlas.Page().height))) {}
+
+void FrameComposer::Compose(const Runtime& runtime, SpriteBatch& batch) {
+  batch_ = &batch;
+  runtime_ = &runtime;
+  world_.clear();
+  canvases_.clear();
+  sequence_ = 0;
+  for (const auto& root : runtime.SceneRoots()) Collect(*root);
+  for (const auto& root : runtime.PersistentRoots()) Collect(*root);
+  std::sort(world_.begin(), world_.end(), [](const Item& a, const Item& b) { return Earlier(a, b); });
+  std::sort(canvases_.begin(), canvases_.end(), [](const Item& a, const Item& b) { return Earlier(a, b); });
+
+  const auto firstFront = std::find_if(canvases_.begin(), canvases_.end(), [](const Item& c) { return c.order >= 0; });
+  for (auto it = canvases_.begin(); it != firstFront; ++it) DrawItem(*it);
+  for (const Item& item : world_) DrawItem(item);
+  for (auto it = firstFront; it != canvases_.end(); ++it) DrawItem(*it);
+}
+
+void FrameComposer::Collect(const SceneObject& object) {
+  if (!object.ActiveInHierarchy()) return;
+  if (const Canvas* canvas = object.GetComponent<Canvas>(); canvas && canvas->IsEnabled()) {
+    canvases_.push_back({canvas->SortingOrder(), sequence_++, canvas, Item::Kind::CANVAS});
+    return;  // its subtree is drawn with it
+  }
+  for (const auto& component : object.Components()) {
+    if (!component->IsEnabled()) continue;
+    if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(component.get())) {
+      if (!sprite->Picture().empty()) world_.push_back({sprite->SortingOrder(), sequence_++, sprite, Item::Kind::SPRITE});
+    } else if (const auto* label = dynamic_cast<const TextLabel*>(component.get())) {
+      world_.push_back({WORLD_TEXT_ORDER, sequence_++, label, Item::Kind::WORLD_TEXT});
+    }
+  }
+  for (const auto& child : object.Children()) Collect(*child);
+}
+
+void FrameComposer::DrawItem(const Item& item) {
+  switch (item.kind) {
+    case Item::Kind::SPRITE:
+      DrawSprite(static_cast<const SpriteRenderer&>(*item.component));
+      break;
+    case Item::Kind::WORLD_TEXT:
+      DrawWorldText(static_cast<const TextLabel&>(*item.component));
+      break;
+    case Item::Kind::CANVAS:
+      DrawUi(item.component->Object(), 1);
+      break;
+  }
+}
+
+const AtlasRegion* FrameComposer::Region(const std::string& picture) {
+  const AtlasRegion* region = atlas_.Find(picture);
+  if (!region && warned_.insert(picture).second) Log::Error("the atlas has no picture \"" + picture + "\"");
+  return region;
+}
+
+void FrameComposer::DrawSprite(const SpriteRenderer& sprite) {
+  const Color color = sprite.GetColor();
+  if (color.a <= 0) return;
+  const AtlasRegion* region = Region(sprite.Picture());
+  if (!region) return;
+  const Transform& transform = sprite.Object().GetTransform();
+  const Vector3 scale = transform.LossyScale();
+  const float halfW = region->sourceWidth / PICTURE_PIXELS_PER_UNIT * 0.5f * scale.x * (sprite.FlipX() ? -1.0f : 1.0f);
+  const float halfH = region->sourceHeight / PICTURE_PIXELS_PER_UNIT * 0.5f * scale.y * (sprite.FlipY() ? -1.0f : 1.0f);
+  const float radians = transform.Rotation() * PI / 180.0f;
+  const float cosine = std::cos(radians);
+  const float sine = std::sin(radians);
+  const Vector3 centre = runtime_->WorldToScreen(transform.Position());
+  const float pixelsPerUnit = static_cast<float>(runtime_->ScreenHeight()) / Runtime::WORLD_HEIGHT;
+  std::uint8_t rgba[4];
+  ToBytes(color, 1, rgba);
+  const float u0 = static_cast<float>(region->x) / pageWidth_;
+  const float u1 = static_cast<float>(region->x + region->width) / pageWidth_;
+  const float vTop = static_cast<float>(region->y) / pageHeight_;
+  const float vBottom = static_cast<float>(region->y + region->height) / pageHeight_;
+  auto corner = [&](float lx, float ly, float u, float v) {
+    const float wx = lx * cosine - ly * sine;
+    const float wy = lx * sine + ly * cosine;
+    return Vertex(centre.x + wx * pixelsPerUnit, centre.y + wy * pixelsPerUnit, u, v, rgba);
+  };
+  batch_->AddQuad(corner(-halfW, -halfH, u0, vBottom), corner(halfW, -halfH, u1, vBottom), corner(halfW, halfH, u1, vTop),
+                  corner(-halfW, halfH, u0, vTop));
+}
+
+void FrameComposer::DrawUi(const SceneObject& object, float alpha) {
+  if (!object.ActiveInHierarchy()) return;
+  if (const CanvasGroup* group = object.GetComponent<CanvasGroup>(); group && group->IsEnabled()) alpha *= group->Alpha();
+  if (alpha > 0) {
+    for (const auto& component : object.Components()) {
+      if (!component->IsEnabled()) continue;
+      if (const auto* image = dynamic_cast<const Image*>(component.get())) {
+        DrawImage(*image, alpha);
+      } else if (const auto* label = dynamic_cast<const TextLabel*>(component.get())) {
+        DrawCanvasText(*label, alpha);
+      }
+    }
+  }
+  for (const auto& child : object.Children()) DrawUi(*child, alpha);
+}
+
+void FrameComposer::DrawImage(const Image& image, float alpha) {
+  const Color color = image.GetColor();
+  if (color.a * alpha <= 0) return;
+  const UiRect* box = image.Object().GetComponent<UiRect>();
+  const std::optional<Rect> rect = box ? box->ScreenRect() : std::nullopt;
+  if (!rect) return;
+  const AtlasRegion* region = image.Picture().empty() ? &font_.White() : Region(image.Picture());
+  if (!region) return;
+  std::uint8_t rgba[4];
+  ToBytes(color, alpha, rgba);
+
+  // A negative scale against the canvas mirrors the picture.
+  const Canvas* canvas = Canvas::Of(image.Object());
+  const Vector3 own = image.Object().GetTransform().LossyScale();
+  const Vector3 root = canvas->Object().GetTransform().LossyScale();
+  const bool mirrorX = own.x * root.x < 0;
+  const bool mirrorY = own.y * root.y < 0;
+  float u0 = static_cast<float>(region->x) / pageWidth_;
+  float u1 = static_cast<float>(region->x + region->width) / pageWidth_;
+  float vBottom = static_cast<float>(region->y + region->height) / pageHeight_;
+  float vTop = static_cast<float>(region->y) / pageHeight_;
+  if (mirrorX) std::swap(u0, u1);
+  if (mirrorY) std::swap(vBottom, vTop);
+  // Texture coordinates of a point of the rect.
+  auto at = [&](float x, float y) {
+    const float s = rect->width > 0 ? (x - rect->x) / rect->width : 0;
+    const float t = rect->height > 0 ? (y - rect->y) / rect->height : 0;
+    return Vertex(x, y, u0 + (u1 - u0) * s, vBottom + (vTop - vBottom) * t, rgba);
+  };
+  const float left = rect->x;
+  const float right = rect->x + rect->width;
+  const float bottom = rect->y;
+  const float top = rect->y + rect->height;
+
+  const float amount = image.FillAmount();
+  switch (image.GetFillMethod()) {
+    case Image::FillMethod::NONE:
+      batch_->AddQuad(at(left, bottom), at(right, bottom), at(right, top), at(left, top));
+      return;
+    case Image::FillMethod::HORIZONTAL: {
+      if (amount <= 0) return;
+      const float width = rect->width * amount;
+      const bool fromLeft = image.GetHorizontalOrigin() == Image::HorizontalOrigin::LEFT;
+      const float x0 = fromLeft ? left : right - width;
+      const float x1 = fromLeft ? left + width : right;
+      batch_->AddQuad(at(x0, bottom), at(x1, bottom), at(x1, top), at(x0, top));
+      return;
+    }
+    case Image::FillMethod::RADIAL_360:
+      break;
+  }
+  if (amount <= 0) return;
+  if (amount >= 1) {
+    batch_->AddQuad(at(left, bottom), at(right, bottom), at(right, top), at(left, top));
+    return;
+  }
+  // A fan from the centre over the rect's outline, from the origin's direction round by the share.
+  static constexpr float ORIGIN_ANGLE[] = {-PI / 2, 0, PI / 2, PI};  // BOTTOM, RIGHT, TOP, LEFT
+  const float start = ORIGIN_ANGLE[static_cast<int>(image.GetRadialOrigin())];
+  const float sweep = amount * 2 * PI;
+  const float turn = image.Clockwise() ? -1.0f : 1.0f;
+  const float cx = (left + right) * 0.5f;
+  const float cy = (bottom + top) * 0.5f;
+  const float halfW = rect->width * 0.5f;
+  const float halfH = rect->height * 0.5f;
+  auto outline = [&](float angle) {
+    const float dx = std::cos(angle);
+    const float dy = std::sin(angle);
+    const float tx = std::abs(dx) > 1e-6f ? halfW / std::abs(dx) : 1e30f;
+    const float ty = std::abs(dy) > 1e-6f ? halfH / std::abs(dy) : 1e30f;
+    const float t = std::min(tx, ty);
+    return at(cx + dx * t, cy + dy * t);
+  };
+  // The corners met on the way, by how far round from the start they lie.
+  const float cornerAngle = std::atan2(halfH, halfW);
+  std::array<float, 4> corners = {cornerAngle, PI - cornerAngle, PI + cornerAngle, 2 * PI - cornerAngle};
+  for (float& corner : corners) corner = std::fmod(std::fmod((corner - start) * turn, 2 * PI) + 2 * PI, 2 * PI);
+  std::sort(corners.begin(), corners.end());
+  std::array<SpriteVertex, SpriteBatch::MAX_FAN> fan;
+  std::size_t count = 0;
+  fan[count++] = at(cx, cy);
+  fan[count++] = outline(start);
+  for (float distance : corners) {
+    if (distance > 0 && distance < sweep) fan[count++] = outline(start + distance * turn);
+  }
+  fan[count++] = outline(start + sweep * turn);
+  batch_->AddFan(fan.data(), count);
+}
+
+void FrameComposer::DrawLine(const std::string& text, float x, float baseline, float scale, std::uint8_t rgba[4]) {
+  float pen = x;
+  for (std::size_t at = 0; at < text.size();) {
+    const BakedFont::Glyph& glyph = font_.GlyphOf(BakedFont::NextCodePoint(text, at));
+    if (glyph.x1 > glyph.x0 && glyph.y1 > glyph.y0) {
+      const float left = pen + glyph.xOffset * scale;
+      const float right = left + static_cast<float>(glyph.x1 - glyph.x0) * scale;
+      const float top = baseline - glyph.yOffset * scale;
+      const float bottom = top - static_cast<float>(glyph.y1 - glyph.y0) * scale;
+      const float u0 = static_cast<float>(glyph.x0) / pageWidth_;
+      const float u1 = static_cast<float>(glyph.x1) / pageWidth_;
+      const float vTop = static_cast<float>(glyph.y0) / pageHeight_;
+      const float vBottom = static_cast<float>(glyph.y1) / pageHeight_;
+      batch_->AddQuad(Vertex(left, bottom, u0, vBottom, rgba), Vertex(right, bottom, u1, vBottom, rgba),
+                      Vertex(right, top, u1, vTop, rgba), Vertex(left, top, u0, vTop, rgba));
+    }
+    pen += glyph.advance * scale;
+  }
+}
+
+void FrameComposer::DrawCanvasText(const TextLabel& label, float alpha) {
+  if (label.Text().empty() || !font_.HasGlyphs() || label.GetColor().a * alpha <= 0) return;
+  const UiRect* box = label.Object().GetComponent<UiRect>();
+  const std::optional<Rect> rect = box ? box->ScreenRect() : std::nullopt;
+  if (!rect || box->Height() <= 0) return;
+  // Screen pixels per canvas pixel of this label (the canvas factor and the object's own scale).
+  const float toScreen = rect->height / box->Height();
+  const float scale = static_cast<float>(label.FontSize()) * toScreen / font_.BakeHeight();
+  const float width = font_.Measure(label.Text()) * scale;
+  float x = rect->x;
+  if (label.GetAlignment() == TextLabel::Alignment::CENTER) x = rect->x + (rect->width - width) * 0.5f;
+  if (label.GetAlignment() == TextLabel::Alignment::RIGHT) x = rect->x + rect->width - width;
+  const float baseline = rect->y + rect->height * 0.5f - (font_.Ascent() + font_.Descent()) * 0.5f * scale;
+  std::uint8_t rgba[4];
+  ToBytes(label.GetColor(), alpha, rgba);
+  DrawLine(label.Text(), x, baseline, scale, rgba);
+}
+
+void FrameComposer::DrawWorldText(const TextLabel& label) {
+  if (label.Text().empty() || !font_.HasGlyphs() || label.GetColor().a <= 0) return;
+  const Transform& transform = label.Object().GetTransform();
+  const float pixelsPerUnit = static_cast<float>(runtime_->ScreenHeight()) / Runtime::WORLD_HEIGHT;
+  // The font size is in the object's own units: a 0.01 scale makes 60 of them 0.6 world units.
+  const float scale =
+      static_cast<float>(label.FontSize()) * std::abs(transform.LossyScale().y) * pixelsPerUnit / font_.BakeHeight();
+  const Vector3 anchor = runtime_->WorldToScreen(transform.Position());
+  const float width = font_.Measure(label.Text()) * scale;
+  float x = anchor.x;
+  if (label.GetAlignment() == TextLabel::Alignment::CENTER) x -= width * 0.5f;
+  if (label.GetAlignment() == TextLabel::Alignment::RIGHT) x -= width;
+  const float baseline = anchor.y - (font_.Ascent() + font_.Descent()) * 0.5f * scale;
+  std::uint8_t rgba[4];
+  ToBytes(label.GetColor(), 1, rgba);
+  DrawLine(label.Text(), x, baseline, scale, rgba);
+}
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#include "platform/render/Renderer.h"
+
+#include "platform/loop/Runtime.h"
+#include "platform/render/PngFile.h"
+
+namespace engine {
+namespace {
+
+constexpr int FONT_ONLY_SIZE = 1024;
+
+void Premultiply(Pixmap& page) {
+  for (std::size_t i = 0; i + 3 < page.pixels.size(); i += 4) {
+    const unsigned alpha = page.pixels[i + 3];
+    for (std::size_t c = 0; c < 3; ++c) {
+      page.pixels[i + c] = static_cast<std::uint8_t>((page.pixels[i + c] * alpha + 127) / 255);
+    }
+  }
+}
+
+// The pictures, premultiplied for blending (the font is baked into the page after this).
+TextureAtlas LoadAtlas(const std::filesystem::path& folder) {
+  std::optional<TextureAtlas> atlas = TextureAtlas::Load(folder);
+  if (!atlas || !atlas->Find(TextureAtlas::FONT_REGION)) return TextureAtlas::FontOnly(FONT_ONLY_SIZE, FONT_ONLY_SIZE);
+  Premultiply(atlas->Page());
+  return std::move(*atlas);
+}
+
+}  // namespace
+
+Renderer::Renderer(RenderSink& sink, const std::filesystem::path& atlasFolder, const std::filesystem::path& fontFile)
+    : sink_(sink), atlas_(LoadAtlas(atlasFolder)), font_(fontFile, atlas_), batch_(sink), composer_(atlas_, font_) {
+  sink_.UploadPage(atlas_.Page());
+}
+
+void Renderer::Install(Runtime& runtime) {
+  auto previous = std::move(runtime.Hooks().draw);
+  runtime.Hooks().draw = [this, &runtime, previous = std::move(previous)] {
+    if (previous) previous();
+    DrawFrame(runtime);
+  };
+}
+
+void Renderer::DrawFrame(const Runtime& runtime) {
+  sink_.BeginFrame(runtime.ScreenWidth(), runtime.ScreenHeight());
+  batch_.ResetDrawCalls();
+  composer_.Compose(runtime, batch_);
+  batch_.Flush();
+  lastDrawCalls_ = batch_.DrawCalls();
+}
+
+bool Renderer::SaveScreenshot(const std::filesystem::path& path) {
+  if (!sink_.ReadPixels(readBack_)) return false;
+  std::vector<std::uint8_t> rgb(static_cast<std::size_t>(readBack_.width) * readBack_.height * 3);
+  for (std::size_t i = 0, o = 0; o < rgb.size(); i += 4, o += 3) {
+    rgb[o] = readBack_.pixels[i];
+    rgb[o + 1] = readBack_.pixels[i + 1];
+    rgb[o + 2] = readBack_.pixels[i + 2];
+  }
+  return PngFile::WriteRgb(path, readBack_.width, readBack_.height, rgb);
+}
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "platform/render/BakedFont.h"
+#include "platform/render/FrameComposer.h"
+#include "platform/render/RenderSink.h"
+#include "platform/render/SpriteBatch.h"
+#include "platform/render/TextureAtlas.h"
+
+namespace engine {
+
+class Runtime;
+
+// Draws the runtime's scene each frame through a sink: the atlas (pictures + baked font) is made and
+// sent once; every frame is composed into one batch, a handful of draw calls at most.
+class Renderer {
+ public:
+  // A missing atlas (logged) leaves only text and plain colour blocks; a missing font, no text.
+  Renderer(RenderSink& sink, const std::filesystem::path& atlasFolder, const std::filesystem::path& fontFile);
+
+  // Draws every frame of the runtime from its draw hook, after any hook already set (the sound mirror).
+  void Install(Runtime& runtime);
+  void DrawFrame(const Runtime& runtime);
+
+  // Reads the drawn screen into a 24-bit PNG.
+  bool SaveScreenshot(const std::filesystem::path& path);
+
+  // Draw calls of the last frame.
+  int LastDrawCalls() const { return lastDrawCalls_; }
+  const TextureAtlas& Atlas() const { return atlas_; }
+
+ private:
+  RenderSink& sink_;
+  TextureAtlas atlas_;
+  BakedFont font_;
+  SpriteBatch batch_;
+  FrameComposer composer_;
+  Pixmap readBack_;
+  int lastDrawCalls_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/render/RenderSink.h"
+#include "platform/render/SpriteVertex.h"
+
+namespace engine {
+
+// Gathers quads and fans over the one atlas page into a few large draw calls. Its buffers are sized
+// once; a frame that outgrows them is sent in several draws instead of reallocating.
+class SpriteBatch {
+ public:
+  static constexpr std::size_t MAX_VERTICES = 16384;  // 16-bit indices, as GLES 2 and WebGL 1 require
+
+  explicit SpriteBatch(RenderSink& sink);
+
+  // Corners counter-clockwise from the bottom left.
+  void AddQuad(const SpriteVertex& a, const SpriteVertex& b, const SpriteVertex& c, const SpriteVertex& d);
+  // A fan of triangles around vertices[0] over the others in order; at most MAX_FAN vertices.
+  static constexpr std::size_t MAX_FAN = 8;
+  void AddFan(const SpriteVertex* vertices, std::size_t count);
+  // Sends what is gathered as one draw call (nothing when empty).
+  void Flush();
+
+  // Draw calls sent since the last reset.
+  int DrawCalls() const { return drawCalls_; }
+  void ResetDrawCalls() { drawCalls_ = 0; }
+  std::size_t PendingVertices() const { return vertices_.size(); }
+
+ private:
+  void Reserve(std::size_t vertexCount);
+
+  RenderSink& sink_;
+  std::vector<SpriteVertex> vertices_;
+  std::vector<std::uint16_t> indices_;
+  int drawCalls_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <GLES2/gl2.h>
+
+#include "platform/render/RenderSink.h"
+
+namespace engine {
+
+// The batches on OpenGL ES 2 (and so WebGL 1): one shader, one texture, one streamed vertex and index
+// buffer. Needs a current context; the game area is a viewport of the drawable (letterboxing).
+class GlesRenderSink : public RenderSink {
+ public:
+  GlesRenderSink();
+  ~GlesRenderSink() override;
+  GlesRenderSink(const GlesRenderSink&) = delete;
+  GlesRenderSink& operator=(const GlesRenderSink&) = delete;
+
+  // The drawable's size and where the game area lies in it (pixels, origin bottom left).
+  void SetViewport(int drawableWidth, int drawableHeight, int x, int y, int width, int height);
+
+  void UploadPage(const Pixmap& page) override;
+  void BeginFrame(int width, int height) override;
+  void Draw(const SpriteVertex* vertices, std::size_t vertexCount, const std::uint16_t* indices,
+            std::size_t indexCount) override;
+  bool ReadPixels(Pixmap& out) override;
+
+ private:
+  GLuint program_ = 0;
+  GLuint texture_ = 0;
+  GLuint vertexBuffer_ = 0;
+  GLuint indexBuffer_ = 0;
+  GLint screenUniform_ = -1;
+  GLint positionAttribute_ = -1;
+  GLint uvAttribute_ = -1;
+  GLint colorAttribute_ = -1;
+  int drawableWidth_ = 1;
+  int drawableHeight_ = 1;
+  int areaX_ = 0;
+  int areaY_ = 0;
+  int areaWidth_ = 1;
+  int areaHeight_ = 1;
+};
+
+}  // namespace engine

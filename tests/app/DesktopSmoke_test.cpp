@@ -1,0 +1,178 @@
+// The desktop game under a virtual display: a level-1 match past its intro, its screenshot checked for
+// the background, the two boats and the HUD where the layout puts them, against the art's own pixels.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/log/Log.h"
+#include "platform/render/PngFile.h"
+#include "platform/render/TextureAtlas.h"
+#include "scenes/MatchLayout.h"
+#include "support/ScratchFolder.h"
+#include "support/Subprocess.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using brinewick::MatchLayout;
+using engine::AtlasRegion;
+using engine::Pixmap;
+
+constexpr int WIDTH = 540;
+constexpr int HEIGHT = 960;
+// Six seconds: the intro is over, the background has faded to its sepia picture, the clock has ticked.
+constexpr int FRAMES = 360;
+constexpr int TOLERANCE = 28;
+
+bool OnPath(const char* program) {
+  return testsupport::Subprocess::Run({"sh", "-c", std::string("command -v ") + program}).exitCode == 0;
+}
+
+struct Box {
+  float x, y, width, height;  // screen pixels, origin bottom left
+};
+
+// One piece of the layout: where its picture is on the screen, and the part of it (fractions of the
+// picture, t from the bottom) that nothing else covers.
+struct Piece {
+  const char* what;
+  const char* picture;
+  Box box;
+  float sFrom = 0.1f, sTo = 0.9f, tFrom = 0.1f, tTo = 0.9f;
+};
+
+Box WorldBox(float x, float y, const AtlasRegion& region) {
+  const float pixelsPerUnit = HEIGHT / 10.0f;
+  const float w = region.sourceWidth / 100 * pixelsPerUnit;
+  const float h = region.sourceHeight / 100 * pixelsPerUnit;
+  return {WIDTH / 2.0f + x * pixelsPerUnit - w / 2, HEIGHT / 2.0f + y * pixelsPerUnit - h / 2, w, h};
+}
+
+Box CanvasBox(engine::Vector3 centre, float width, float height) {
+  const float scale = static_cast<float>(WIDTH) / 1080.0f;
+  return {(centre.x - width / 2) * scale, (centre.y - height / 2) * scale, width * scale, height * scale};
+}
+
+class DesktopSmoke : public ::testing::Test {
+ protected:
+  void SetUp() override {
+#ifndef BRINEWICK_DESKTOP_GAME
+    GTEST_SKIP() << "the desktop game is not built here (no SDL2, OpenAL or GLES 2)";
+#else
+    if (!fs::exists(fs::path(BRINEWICK_SOURCE_DIR) / "assets/art/manifest.json")) GTEST_SKIP() << "no art yet";
+    ASSERT_TRUE(OnPath("xvfb-run")) << "xvfb-run is missing (Debian xvfb; scripts/install-deps.sh installs it)";
+    engine::Log::SetEcho(false);
+    const fs::path shot = folder.Path() / "shot.png";
+    // Leak checks would report the GL driver's own allocations, which are not ours.
+    const auto run = testsupport::Subprocess::Run(
+        {"env", "ASAN_OPTIONS=detect_leaks=0", "xvfb-run", "-a", "-s", "-screen 0 720x1280x24", BRINEWICK_DESKTOP_GAME,
+         "--data-dir", (folder.Path() / "data").string(), "--scene", "Game", "--level", "1", "--screen",
+         std::to_string(WIDTH) + "x" + std::to_string(HEIGHT), "--frames", std::to_string(FRAMES), "--screenshot",
+         shot.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    screenshot = engine::PngFile::Read(shot);
+    ASSERT_TRUE(screenshot);
+    atlas = engine::TextureAtlas::Load(BRINEWICK_ATLAS_DIR);
+    ASSERT_TRUE(atlas);
+#endif
+  }
+
+  // The screenshot's pixel at screen point (x, y), origin bottom left.
+  const std::uint8_t* Shot(float x, float y) const {
+    const int px = std::clamp(static_cast<int>(x), 0, screenshot->width - 1);
+    const int py = std::clamp(screenshot->height - 1 - static_cast<int>(y), 0, screenshot->height - 1);
+    return screenshot->At(px, py);
+  }
+
+  // The picture's pixel at (s, t) of its box (t from the bottom), when it is opaque and the same all
+  // round (so that filtering and the atlas's scaling do not matter); null otherwise.
+  const std::uint8_t* PlainArtAt(const AtlasRegion& region, float s, float t) const {
+    const int x = region.x + static_cast<int>(s * static_cast<float>(region.width - 1));
+    const int y = region.y + static_cast<int>((1 - t) * static_cast<float>(region.height - 1));
+    const std::uint8_t* centre = atlas->Page().At(x, y);
+    for (int dy = -1; dy <= 1; ++dy) {
+      for (int dx = -1; dx <= 1; ++dx) {
+        const int nx = std::clamp(x + dx, region.x, region.x + region.width - 1);
+        const int ny = std::clamp(y + dy, region.y, region.y + region.height - 1);
+        const std::uint8_t* near = atlas->Page().At(nx, ny);
+        if (near[3] != 255) return nullptr;
+        for (int c = 0; c < 3; ++c) {
+          if (std::abs(near[c] - centre[c]) > 6) return nullptr;
+        }
+      }
+    }
+    return centre;
+  }
+
+  // Samples a grid over the piece's box; of the points where the art is plain, most must show it.
+  void ExpectPiece(const Piece& piece) const {
+    SCOPED_TRACE(piece.what);
+    const AtlasRegion* region = atlas->Find(piece.picture);
+    ASSERT_NE(region, nullptr) << piece.picture;
+    int plain = 0;
+    int matching = 0;
+    std::string misses;
+    constexpr int GRID = 9;
+    for (int i = 0; i < GRID; ++i) {
+      for (int j = 0; j < GRID; ++j) {
+        const float s = piece.sFrom + (piece.sTo - piece.sFrom) * static_cast<float>(i) / (GRID - 1);
+        const float t = piece.tFrom + (piece.tTo - piece.tFrom) * static_cast<float>(j) / (GRID - 1);
+        const std::uint8_t* art = PlainArtAt(*region, s, t);
+        if (!art) continue;
+        ++plain;
+        const std::uint8_t* seen = Shot(piece.box.x + s * piece.box.width, piece.box.y + t * piece.box.height);
+        bool same = true;
+        for (int c = 0; c < 3; ++c) same = same && std::abs(seen[c] - art[c]) <= TOLERANCE;
+        if (same) {
+          ++matching;
+        } else if (misses.size() < 300) {
+          misses += " (" + std::to_string(s) + "," + std::to_string(t) + "): art " + std::to_string(art[0]) + "/" +
+                    std::to_string(art[1]) + "/" + std::to_string(art[2]) + " seen " + std::to_string(seen[0]) + "/" +
+                    std::to_string(seen[1]) + "/" + std::to_string(seen[2]);
+        }
+      }
+    }
+    ASSERT_GE(plain, 5) << "the art of " << piece.picture << " has too few plain spots to check";
+    EXPECT_GE(matching * 10, plain * 7) << matching << " of " << plain << " match;" << misses;
+  }
+
+  testsupport::ScratchFolder folder;
+  std::optional<Pixmap> screenshot;
+  std::optional<engine::TextureAtlas> atlas;
+};
+
+TEST_F(DesktopSmoke, AMatchShowsItsBackgroundBoatsAndHud) {
+  ASSERT_EQ(screenshot->width, WIDTH);
+  ASSERT_EQ(screenshot->height, HEIGHT);
+  const AtlasRegion& boatLeft = *atlas->Find("boat_left");
+  const AtlasRegion& boatRight = *atlas->Find("boat_right");
+  const Box screen{0, 0, static_cast<float>(WIDTH), static_cast<float>(HEIGHT)};
+  const std::vector<Piece> pieces = {
+      // The level's colour picture has faded out over its sepia one; the side strips beside the grid
+      // are clear of figures.
+      {"background, left", "background_sepia_0", screen, 0.01f, 0.06f, 0.35f, 0.65f},
+      {"background, right", "background_sepia_0", screen, 0.94f, 0.99f, 0.35f, 0.65f},
+      {"left boat", "boat_left", WorldBox(MatchLayout::SLOT_X[1], MatchLayout::BOAT_Y, boatLeft)},
+      {"right boat", "boat_right", WorldBox(MatchLayout::SLOT_X[4], MatchLayout::BOAT_Y, boatRight)},
+      {"first life", "hud_life", CanvasBox(MatchLayout::LIVES_ORIGIN, 80, 80)},
+  };
+  for (const Piece& piece : pieces) ExpectPiece(piece);
+
+  // The pirate counter: white digits at the top centre, where the background has no white.
+  const Box counter = CanvasBox(MatchLayout::COUNTER, 300, 100);
+  int white = 0;
+  for (float y = counter.y; y < counter.y + counter.height; ++y) {
+    for (float x = counter.x; x < counter.x + counter.width; ++x) {
+      const std::uint8_t* seen = Shot(x, y);
+      white += seen[0] > 235 && seen[1] > 235 && seen[2] > 235;
+    }
+  }
+  EXPECT_GE(white, 150) << "no counter digits at the top centre";
+}
+
+}  // namespace
