@@ -1,0 +1,47 @@
+#pragma once
+
+#include <AL/al.h>
+#include <AL/alc.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/audio/AudioMirror.h"
+#include "platform/audio/VoiceOutput.h"
+
+namespace engine {
+
+class Runtime;
+
+// The speakers: plays what the runtime's sound sources hold, through OpenAL, with a fixed pool of
+// voices. Clip samples come from the synthesizer, made once per clip name on first use. Without a
+// sound device (a build machine, a virtual display) it says so once in the log and stays silent.
+class OpenAlAudioOutput final : private VoiceOutput {
+ public:
+  explicit OpenAlAudioOutput(std::size_t voiceCount = AudioMirror::DEFAULT_VOICE_COUNT);
+  ~OpenAlAudioOutput() override;
+  OpenAlAudioOutput(const OpenAlAudioOutput&) = delete;
+  OpenAlAudioOutput& operator=(const OpenAlAudioOutput&) = delete;
+
+  bool HasDevice() const { return context_ != nullptr; }
+  // Brings the device in line with the sources; call once a frame, from the draw hook.
+  void Mirror(const Runtime& runtime);
+
+ private:
+  void Start(std::size_t voice, const AudioClip& clip, const VoiceSettings& settings, double offset) override;
+  void Change(std::size_t voice, const VoiceSettings& settings) override;
+  void Stop(std::size_t voice) override;
+
+  // The buffer holding `clip`'s samples, made on first use; 0 when the clip has none (logged once).
+  ALuint BufferFor(const AudioClip& clip);
+  void Close();
+
+  ALCdevice* device_ = nullptr;
+  ALCcontext* context_ = nullptr;
+  std::vector<ALuint> sources_;
+  std::map<std::string, ALuint, std::less<>> buffers_;
+  AudioMirror mirror_;
+};
+
+}  // namespace engine
