@@ -1,0 +1,346 @@
+#include <gtest/gtest.h>
+#include <stb_image.h>
+
+#include <cmath>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "platform/backend/headless/HeadlessRuntime.h"
+#include "platform/log/Log.h"
+#include "platform/render/BakedFont.h"
+#include "platform/render/GameArea.h"
+#include "platform/render/PngFile.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/SpriteRenderer.h"
+#include "platform/ui/TextLabel.h"
+#include "platform/ui/UiRect.h"
+#include "support/RecordingSink.h"
+#include "support/ScratchFolder.h"
+
+namespace {
+
+using engine::Color;
+using engine::SceneObject;
+using engine::SpriteVertex;
+using engine::Vector3;
+using testsupport::RecordingSink;
+
+constexpr int PAGE_WIDTH = 1024;
+constexpr int PAGE_HEIGHT = 1088;
+
+// A page with two pictures ("wide": 100 x 50 source pixels at 20 x 10 in the page; "tall": 40 x 80)
+// and the font region below them.
+void WriteAtlas(const std::filesystem::path& folder) {
+  const nlohmann::json index = {
+      {"width", PAGE_WIDTH},
+      {"height", PAGE_HEIGHT},
+      {"pictures",
+       {{"wide", {{"x", 0}, {"y", 0}, {"width", 20}, {"height", 10}, {"sourceWidth", 100}, {"sourceHeight", 50}}},
+        {"tall", {{"x", 32}, {"y", 0}, {"width", 10}, {"height", 20}, {"sourceWidth", 40}, {"sourceHeight", 80}}},
+        {"@font", {{"x", 0}, {"y", 64}, {"width", 1024}, {"height", 1024}, {"sourceWidth", 1024}, {"sourceHeight", 1024}}}}}};
+  std::ofstream(folder / "atlas.json") << index.dump();
+  engine::Pixmap page{PAGE_WIDTH, PAGE_HEIGHT, std::vector<std::uint8_t>(PAGE_WIDTH * PAGE_HEIGHT * 4, 255)};
+  ASSERT_TRUE(engine::PngFile::WriteRgba(folder / "atlas.png", page));
+}
+
+class RendererTest : public ::testing::Test {
+ protected:
+  RendererTest() {
+    engine::Log::SetEcho(false);
+    WriteAtlas(folder.Path());
+    renderer.emplace(sink, folder.Path(), BRINEWICK_FONT_FILE);
+  }
+
+  std::vector<RecordingSink::Triangle> Frame() {
+    renderer->DrawFrame(runtime);
+    return sink.All();
+  }
+
+  SceneObject& Sprite(const char* picture, Vector3 position, int order, Color color = Color::White()) {
+    SceneObject& object = runtime.CreateObject(picture);
+    object.GetTransform().SetPosition(position);
+    auto& sprite = object.AddComponent<engine::SpriteRenderer>(picture);
+    sprite.SetSortingOrder(order);
+    sprite.SetColor(color);
+    return object;
+  }
+  SceneObject& CanvasRoot(int order) {
+    SceneObject& object = runtime.CreateObject("Canvas");
+    object.AddComponent<engine::Canvas>().SetSortingOrder(order);
+    return object;
+  }
+  SceneObject& UiImage(SceneObject& parent, Vector3 position, float width, float height, Color color,
+                       const char* picture = "") {
+    SceneObject& object = runtime.CreateObject("Image", &parent);
+    object.GetTransform().SetLocalPosition(position);
+    object.AddComponent<engine::UiRect>(width, height);
+    object.AddComponent<engine::Image>(picture).SetColor(color);
+    return object;
+  }
+
+  testsupport::ScratchFolder folder;
+  engine::HeadlessRuntime runtime;  // 1080 x 1920: canvas pixels are screen pixels, 192 per world unit
+  RecordingSink sink;
+  std::optional<engine::Renderer> renderer;
+};
+
+std::uint8_t Red(const RecordingSink::Triangle& t) { return t.corners[0].r; }
+
+float Area(const std::vector<RecordingSink::Triangle>& triangles) {
+  float area = 0;
+  for (const auto& t : triangles) {
+    const auto& [a, b, c] = t.corners;
+    area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5f;
+  }
+  return area;
+}
+
+TEST_F(RendererTest, DrawsBackCanvasesThenTheWorldBySortingOrderThenFrontCanvasesInOneDrawCall) {
+  auto tint = [](int red) { return Color{static_cast<float>(red) / 255.0f, 0, 0, 1}; };
+  SceneObject& front = CanvasRoot(10);
+  UiImage(front, {100, 100, 0}, 10, 10, tint(60));
+  UiImage(front, {100, 100, 0}, 10, 10, tint(70));  // tree order within a canvas
+  Sprite("wide", {0, 0, 0}, 3, tint(30));
+  Sprite("wide", {0, 0, 0}, 1, tint(20));
+  Sprite("tall", {0, 0, 0}, 1, tint(25));  // same order: scene order
+  SceneObject& hidden = Sprite("wide", {0, 0, 0}, 2, tint(99));
+  hidden.GetComponent<engine::SpriteRenderer>()->SetEnabled(false);
+  Sprite("wide", {0, 0, 0}, 2, tint(98)).SetActive(false);
+  UiImage(CanvasRoot(-10), {540, 960, 0}, 1080, 1920, tint(10));
+  UiImage(CanvasRoot(5), {100, 100, 0}, 10, 10, tint(50));
+  SceneObject& popup = runtime.CreateObject("Popup");
+  popup.AddComponent<engine::TextLabel>("+5").SetColor(tint(40));  // world text: over every sprite
+  popup.GetTransform().SetLocalScale({0.01f, 0.01f, 1});
+
+  const auto triangles = Frame();
+  std::vector<int> order;
+  for (const auto& t : triangles) {
+    if (order.empty() || order.back() != Red(t)) order.push_back(Red(t));
+  }
+  EXPECT_EQ(order, (std::vector<int>{10, 20, 25, 30, 40, 50, 60, 70}));
+  EXPECT_EQ(sink.draws.size(), 1u);
+  EXPECT_EQ(renderer->LastDrawCalls(), 1);
+}
+
+TEST_F(RendererTest, PlacesWorldSpritesAtTheirSourceSizeWithScaleFlipsAndRotation) {
+  struct Case {
+    const char* what;
+    Vector3 scale;
+    bool flipX;
+    float degrees;
+    // Where the picture's bottom-left corner (u = 0, v = bottom) lands, relative to the centre.
+    float cornerX, cornerY;
+  };
+  // "wide" is 1 x 0.5 world units: 192 x 96 screen pixels.
+  const Case cases[] = {
+      {"plain", {1, 1, 1}, false, 0, -96, -48},
+      {"scaled", {2, 0.5f, 1}, false, 0, -192, -24},
+      {"flipped", {1, 1, 1}, true, 0, 96, -48},
+      {"negative scale mirrors as a flip", {-1, 1, 1}, false, 0, 96, -48},
+      {"upside down", {1, -1, 1}, false, 0, -96, 48},
+      {"a quarter turn", {1, 1, 1}, false, 90, 48, -96},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SceneObject& object = Sprite("wide", {1, 2, 0}, 0);
+    object.GetTransform().SetLocalScale(c.scale);
+    object.GetTransform().SetLocalRotation(c.degrees);
+    object.GetComponent<engine::SpriteRenderer>()->SetFlipX(c.flipX);
+    const auto triangles = Frame();
+    ASSERT_EQ(triangles.size(), 2u);
+    const SpriteVertex* corner = nullptr;
+    for (const auto& t : triangles) {
+      for (const SpriteVertex& v : t.corners) {
+        if (v.u == 0 && std::abs(v.v - 10.0f / PAGE_HEIGHT) < 1e-6f) corner = &v;
+      }
+    }
+    ASSERT_NE(corner, nullptr);
+    EXPECT_NEAR(corner->x, 540 + 192 + c.cornerX, 0.01);
+    EXPECT_NEAR(corner->y, 960 + 384 + c.cornerY, 0.01);
+    EXPECT_NEAR(Area(triangles), 192 * 96 * std::abs(c.scale.x * c.scale.y), 0.5);
+    runtime.Destroy(object);
+    runtime.Step(0.01f);
+  }
+}
+
+TEST_F(RendererTest, FillsImagesHorizontallyAndRadially) {
+  SceneObject& canvas = CanvasRoot(0);
+  SceneObject& object = UiImage(canvas, {500, 500, 0}, 200, 100, Color::White(), "wide");
+  auto& image = *object.GetComponent<engine::Image>();
+
+  image.SetFillMethod(engine::Image::FillMethod::HORIZONTAL);
+  image.SetFillAmount(0.25f);
+  auto triangles = Frame();
+  float minX = 1e9f, maxX = -1e9f, maxU = 0;
+  for (const auto& t : triangles) {
+    for (const auto& v : t.corners) {
+      minX = std::min(minX, v.x);
+      maxX = std::max(maxX, v.x);
+      maxU = std::max(maxU, v.u);
+    }
+  }
+  EXPECT_NEAR(minX, 400, 0.01);
+  EXPECT_NEAR(maxX, 450, 0.01);
+  EXPECT_NEAR(maxU, 0.25f * 20 / PAGE_WIDTH, 1e-6);
+  image.SetHorizontalOrigin(engine::Image::HorizontalOrigin::RIGHT);
+  triangles = Frame();
+  EXPECT_NEAR(triangles[0].corners[0].x, 550, 0.01);
+  EXPECT_NEAR(triangles[0].corners[0].u, 0.75f * 20 / PAGE_WIDTH, 1e-6);
+
+  image.SetFillMethod(engine::Image::FillMethod::RADIAL_360);
+  object.GetComponent<engine::UiRect>()->SetSize(100, 100);
+  float previous = -1;
+  for (float amount : {0.0f, 0.1f, 0.125f, 0.25f, 0.3f, 0.375f, 0.5f, 0.625f, 0.77f, 0.875f, 0.99f, 1.0f}) {
+    SCOPED_TRACE(amount);
+    image.SetFillAmount(amount);
+    triangles = Frame();
+    const float area = Area(triangles);
+    // On a square, every eighth of a turn from the bottom covers an eighth of the area.
+    if (std::fmod(amount * 8, 1.0f) == 0) {
+      EXPECT_NEAR(area, 100 * 100 * amount, 1);
+    }
+    EXPECT_GT(area, previous);
+    previous = area;
+    image.SetRadialOrigin(engine::Image::RadialOrigin::TOP);
+    triangles = Frame();
+    for (const auto& t : triangles) {
+      for (const auto& v : t.corners) {
+        // Clockwise from the top, the first quarter is the top-right one.
+        if (amount <= 0.25f) {
+          EXPECT_GE(v.x, 500 - 0.01);
+          EXPECT_GE(v.y, 500 - 0.01);
+        }
+      }
+    }
+    image.SetRadialOrigin(engine::Image::RadialOrigin::BOTTOM);
+  }
+}
+
+TEST_F(RendererTest, MultipliesTheAlphaOfEnabledCanvasGroupsAbove) {
+  SceneObject& canvas = CanvasRoot(0);
+  SceneObject& outer = runtime.CreateObject("Outer", &canvas);
+  outer.AddComponent<engine::CanvasGroup>().SetAlpha(0.5f);
+  SceneObject& inner = runtime.CreateObject("Inner", &outer);
+  auto& innerGroup = inner.AddComponent<engine::CanvasGroup>();
+  innerGroup.SetAlpha(0.5f);
+  UiImage(inner, {10, 10, 0}, 10, 10, Color{1, 1, 1, 0.8f});
+  auto triangles = Frame();
+  ASSERT_FALSE(triangles.empty());
+  EXPECT_EQ(triangles[0].corners[0].a, 51);  // 0.8 × 0.5 × 0.5
+  innerGroup.SetEnabled(false);
+  triangles = Frame();
+  EXPECT_EQ(triangles[0].corners[0].a, 102);
+  outer.GetComponent<engine::CanvasGroup>()->SetAlpha(0);
+  EXPECT_TRUE(Frame().empty());
+}
+
+TEST_F(RendererTest, LaysOutLabelsInTheirRect) {
+  SceneObject& canvas = CanvasRoot(0);
+  SceneObject& object = runtime.CreateObject("Label", &canvas);
+  object.GetTransform().SetLocalPosition({540, 960, 0});
+  object.AddComponent<engine::UiRect>(600, 100);
+  auto& label = object.AddComponent<engine::TextLabel>("Ab é");
+  label.SetFontSize(64);
+  float width = 0;
+  for (auto alignment : {engine::TextLabel::Alignment::LEFT, engine::TextLabel::Alignment::CENTER,
+                         engine::TextLabel::Alignment::RIGHT}) {
+    label.SetAlignment(alignment);
+    const auto triangles = Frame();
+    ASSERT_EQ(triangles.size(), 6u) << "three glyphs, the space has none";
+    float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
+    for (const auto& t : triangles) {
+      for (const auto& v : t.corners) {
+        minX = std::min(minX, v.x), maxX = std::max(maxX, v.x);
+        minY = std::min(minY, v.y), maxY = std::max(maxY, v.y);
+      }
+    }
+    width = maxX - minX;
+    EXPECT_GT(width, 64);
+    EXPECT_LT(maxY - minY, 80);
+    EXPECT_GT(minY, 910);
+    EXPECT_LT(maxY, 1010);
+    const float expected = alignment == engine::TextLabel::Alignment::LEFT     ? minX - 240
+                           : alignment == engine::TextLabel::Alignment::CENTER ? (minX + maxX) / 2 - 540
+                                                                               : maxX - 840;
+    EXPECT_NEAR(expected, 0, 8) << static_cast<int>(alignment);
+  }
+  label.SetFontSize(128);
+  const auto bigger = Frame();
+  float minX = 1e9f, maxX = -1e9f;
+  for (const auto& t : bigger) {
+    for (const auto& v : t.corners) minX = std::min(minX, v.x), maxX = std::max(maxX, v.x);
+  }
+  EXPECT_NEAR(maxX - minX, width * 2, 2);
+}
+
+TEST_F(RendererTest, SkipsPicturesTheAtlasLacksAndSaysSoOnce) {
+  engine::Log::Clear();
+  Sprite("nowhere", {0, 0, 0}, 0);
+  Sprite("wide", {0, 0, 0}, 0);
+  EXPECT_EQ(Frame().size(), 2u);
+  Frame();
+  int said = 0;
+  for (const auto& line : engine::Log::Lines()) said += line.text.find("nowhere") != std::string::npos;
+  EXPECT_EQ(said, 1);
+}
+
+TEST_F(RendererTest, SavesTheScreenAsA24BitPng) {
+  sink.screen = {2, 1, {10, 20, 30, 255, 40, 50, 60, 255}};
+  const auto path = folder.Path() / "shot.png";
+  ASSERT_TRUE(renderer->SaveScreenshot(path));
+  int width = 0, height = 0, channels = 0;
+  ASSERT_TRUE(stbi_info(path.c_str(), &width, &height, &channels));
+  EXPECT_EQ(channels, 3);
+  const auto read = engine::PngFile::Read(path);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->At(1, 0)[0], 40);
+  EXPECT_EQ(read->At(1, 0)[2], 60);
+}
+
+TEST(BakedFontText, ReadsUtf8CodePoints) {
+  struct Case {
+    const char* text;
+    std::vector<std::uint32_t> codes;
+  };
+  const Case cases[] = {
+      {"Ab", {'A', 'b'}},
+      {"\xC3\xA9", {0xE9}},
+      {"\xE2\x82\xAC!", {0x20AC, '!'}},
+      {"\xF0\x9F\x98\x80", {0x1F600}},
+      {"\xC3", {'?'}},
+      {"\x80x", {'?', 'x'}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::vector<std::uint32_t> codes;
+    const std::string_view text = c.text;
+    for (std::size_t at = 0; at < text.size();) codes.push_back(engine::BakedFont::NextCodePoint(text, at));
+    EXPECT_EQ(codes, c.codes);
+  }
+}
+
+TEST(GameAreaFit, KeepsTheLargestCentredPortraitBox) {
+  struct Case {
+    int w, h;
+    engine::GameArea expected;
+  };
+  const Case cases[] = {
+      {1080, 1920, {0, 0, 1080, 1920}},
+      {1920, 1080, {656, 0, 608, 1080}},
+      {1000, 1000, {218, 0, 563, 1000}},
+      {540, 1200, {0, 120, 540, 960}},
+      {0, 0, {0, 0, 1, 1}},
+  };
+  for (const Case& c : cases) {
+    const auto area = engine::GameArea::Fit(c.w, c.h);
+    EXPECT_EQ(area.x, c.expected.x) << c.w << "x" << c.h;
+    EXPECT_EQ(area.y, c.expected.y) << c.w << "x" << c.h;
+    EXPECT_EQ(area.width, c.expected.width) << c.w << "x" << c.h;
+    EXPECT_EQ(area.height, c.expected.height) << c.w << "x" << c.h;
+  }
+}
+
+}  // namespace
