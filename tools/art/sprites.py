@@ -40,10 +40,10 @@ def boat(hull, hull_dark, trim, flag):
         out.append(circle(x, 48, 2.6, hull_dark, stroke=None))
     if flag:
         # a small pennant on the outer stern post tells the two boats apart at a glance
-        out.append(line([(10, 26), (10, 3)], WOOD_D, 3, ow=1.5))
-        out.append(poly([(11, 4), (28, 8.5), (11, 13)], flag, sw=2.5))
+        out.append(line([(10, 26), (10, 6)], WOOD_D, 3, ow=1.5))
+        out.append(poly([(11, 6), (28, 10.5), (11, 15)], flag, sw=2.5))
     # water line
-    out.append(path("M 8,66 Q 14,60 24,63 T 48,63 T 72,63 T 96,63 T 120,63 Q 136,60 142,66 Q 75,71 8,66 Z",
+    out.append(path("M 8,66 Q 14,60 24,63 T 48,63 T 72,63 T 96,63 T 120,63 Q 136,60 142,65 Q 75,69 8,65 Z",
                     FOAM, sw=2.5))
     return "\n".join(out)
 
@@ -59,8 +59,8 @@ def boats():
 
 
 def passenger():
-    pose = {"hip": (45, 72), "lean": 0, "arms": [(165, 178), (-165, -178)], "legs": [], "mouth": "smile"}
-    return {"passenger": (30, 40, scaled(figure(pose, PIRATE, ow=4), 0.58, -11, -3))}
+    pose = {"hip": (45, 72), "lean": 0, "arms": [(20, -10), (-135, -168)], "legs": [], "mouth": "smile"}
+    return {"passenger": (30, 40, scaled(figure(pose, PIRATE, ow=3.6), 0.5, -7.5, 4))}
 
 
 JUMPER_POSES = [
@@ -74,7 +74,7 @@ JUMPER_POSES = [
 
 
 def jumpers():
-    return {f"jumper_{i}": (50, 60, scaled(figure(p, PIRATE, ow=3.6), 0.5, 0, 2)) for i, p in enumerate(JUMPER_POSES)}
+    return {f"jumper_{i}": (50, 60, scaled(figure(p, PIRATE, ow=3.6), 0.5, 0, 0)) for i, p in enumerate(JUMPER_POSES)}
 
 
 def bucket(p, tilt, water):
@@ -87,9 +87,9 @@ def bucket(p, tilt, water):
 
 
 BUCKET_POSES = [
-    {"hip": (50, 82), "lean": 0, "arms": [(-20, -10), (-35, 0)], "legs": [(10, 0), (-10, 0)],
+    {"hip": (52, 70), "lean": 0, "arms": [(-20, -10), (-35, 0)], "legs": [(10, 0), (-10, 0)],
      "mouth": "smile", "head_tilt": -4},
-    {"hip": (52, 82), "lean": 10, "arms": [(-150, -170), (-140, -165)], "legs": [(14, 0), (-16, 0)],
+    {"hip": (56, 70), "lean": 10, "arms": [(-150, -170), (-140, -165)], "legs": [(14, 0), (-16, 0)],
      "mouth": "grit", "head_tilt": -8},
 ]
 
@@ -145,18 +145,18 @@ def pirate_in_sea():
 # The shark: 180 x 90, facing right. Frames 0-4 swim (the tail beats), frame 5 lunges with open jaws.
 SHARK_BODY = ("M 42,50 C 62,30 110,22 148,28 C 164,31 175,40 177,47 C 172,53 160,58 140,61 "
               "C 110,66 72,64 42,55 Z")
-SHARK_BODY_OPEN = ("M 42,50 C 62,30 110,20 148,24 C 164,26 176,28 181,32 L 152,50 L 174,68 "
-                   "C 158,72 140,66 122,65 C 96,65 70,62 42,55 Z")
+SHARK_BODY_OPEN = ("M 42,50 C 62,30 110,20 148,22 C 166,22 178,20 184,22 L 150,48 L 176,72 "
+                   "C 158,74 140,66 122,65 C 96,65 70,62 42,55 Z")
 
 
-def shark_frame(tail, fin, bob, open_jaws):
+def shark_frame(tail, fin, bob, open_jaws, bubbles=()):
     ow = 3.5
-    out = []
+    out = [circle(x, y, r, FOAM, stroke=OUT, sw=1.5) for x, y, r in bubbles]
     tail_shape = path("M 46,52 L 8,24 C 20,40 22,54 12,80 Z", SLATE_D, sw=ow)
     out.append(group(tail_shape, f"rotate({fmt(tail)},46,52)"))
     out.append(path("M 92,30 Q 100,12 112,2 Q 116,18 124,28 Z", SLATE_D, sw=ow))
     if open_jaws:
-        out.append(path("M 181,32 L 150,50 L 174,68 Q 184,50 181,32 Z", MOUTH, sw=ow))
+        out.append(path("M 184,22 L 150,48 L 176,72 Q 188,46 184,22 Z", MOUTH, sw=ow))
     out.append(path(SHARK_BODY_OPEN if open_jaws else SHARK_BODY, SLATE, sw=ow))
     belly = ("M 60,57 C 90,52 128,52 150,52 L 168,60 C 150,66 120,66 96,64 C 80,63 70,61 60,57 Z"
              if open_jaws else
@@ -167,25 +167,28 @@ def shark_frame(tail, fin, bob, open_jaws):
     for x in (128, 134, 140):
         out.append(path(f"M {x},40 Q {x - 3},47 {x},53", "none", sw=2.2))
     if open_jaws:
-        for (x, y) in ((172, 34), (164, 39), (156, 44)):
-            out.append(poly([(x, y - 2), (x + 4, y - 2), (x + 1, y + 6)], WHITE, sw=1.5))
-        for (x, y) in ((168, 64), (160, 59)):
-            out.append(poly([(x, y + 2), (x + 4, y + 2), (x + 1, y - 6)], WHITE, sw=1.5))
-        out.append(circle(152, 34, 4.2, WHITE, sw=2.2))
-        out.append(circle(153, 34, 2.2, OUT, stroke=None))
-        out.append(line([(145, 27), (158, 30)], OUT, 2.6, outline=None))
+        for (x, y) in ((175, 27), (167, 33), (159, 40)):
+            out.append(poly([(x - 2, y - 1), (x + 4, y - 4), (x + 2, y + 6)], WHITE, sw=1.5))
+        for (x, y) in ((159, 57), (167, 64)):
+            out.append(poly([(x - 3, y + 2), (x + 3, y + 4), (x + 1, y - 6)], WHITE, sw=1.5))
+        out.append(circle(146, 31, 4.2, WHITE, sw=2.2))
+        out.append(circle(147, 31, 2.2, OUT, stroke=None))
+        out.append(line([(139, 24), (152, 27)], OUT, 2.6, outline=None))
     else:
         out.append(circle(156, 39, 3.8, WHITE, sw=2.2))
         out.append(circle(157, 39, 2, OUT, stroke=None))
         out.append(path("M 174,50 Q 164,54 154,53", "none", sw=2.4))
-    return group("\n".join(out), f"translate({-10 if open_jaws else 0},{fmt(bob)})" + (" rotate(-8,100,50)" if open_jaws else ""))
+    return group("\n".join(out), f"translate({-12 if open_jaws else 0},{fmt(bob)})" + (" rotate(-8,100,50)" if open_jaws else ""))
 
 
 def sharks():
-    frames = [(-14, -6, 0), (-4, 0, -1.5), (10, 6, -2.5), (2, 2, -1), (-10, -3, 1)]
+    frames = [(-14, -6, 0, False, ((6, 30, 3), (14, 20, 2))), (-4, 0, -1.5, False, ((4, 22, 2.5),)),
+              (10, 6, -2.5, False, ((8, 40, 3), (3, 28, 2))), (2, 2, -1, False, ((5, 60, 2.5), (12, 70, 2))),
+              (-10, -3, 1, False, ((4, 50, 3),))]
     out = {}
     for i in range(6):
-        body = shark_frame(20, 0, 4, True) if i == 5 else shark_frame(*frames[i], False)
+        body = shark_frame(20, 0, 4, True) if i == 5 else shark_frame(*frames[i])
+        body = group(body, "translate(90,45) scale(0.9) translate(-90,-45)")  # a margin for the fin and tail
         out[f"shark_color_{i}"] = (180, 90, body)
         out[f"shark_sepia_{i}"] = (180, 90, sepia(body))
     return out
@@ -242,13 +245,13 @@ def diamond():
            poly(outline, "none", sw=3.5),
            line([(8, 32), (72, 32)], OUT, 2, outline=None),
            line([(30, 32), (40, 70), (50, 32)], OUT, 1.6, outline=None),
-           poly(star(63, 12, 8, 2.5, 4, -90), WHITE, sw=1.5)]
+           poly(star(63, 15, 8, 2.5, 4, -90), WHITE, sw=1.5)]
     return "\n".join(out)
 
 
 def halo(body):
     """A soft light bubble behind a power-up so it reads over any background."""
-    return (circle(40, 40, 37, CREAM, stroke=GOLD, sw=3, extra='fill-opacity="0.55"') + "\n" + body)
+    return (circle(40, 40, 36, CREAM, stroke=GOLD, sw=3, extra='fill-opacity="0.55"') + "\n" + body)
 
 
 def powerups():

@@ -11,12 +11,12 @@ RIBBONS = {"panel_victory": "#2E7D5B", "panel_gameover": "#A8362C", "panel_reviv
 
 
 def hud_icons():
-    back = [circle(75, 75, 71, BOARD, stroke=GOLD_D, sw=5),
+    back = [circle(75, 75, 70, BOARD, stroke=GOLD_D, sw=5),
             circle(75, 75, 62, "#16303F", stroke=OUT, sw=2.5),
             circle(75, 75, 48, BOARD_L, stroke=OUT, sw=2.5)]
     for k in range(12):
         a = math.radians(30 * k)
-        back.append(line([(75 + 66 * math.cos(a), 75 + 66 * math.sin(a)), (75 + 70 * math.cos(a), 75 + 70 * math.sin(a))],
+        back.append(line([(75 + 65 * math.cos(a), 75 + 65 * math.sin(a)), (75 + 69 * math.cos(a), 75 + 69 * math.sin(a))],
                          GOLD_L, 2.5, outline=None))
     # the fill ring lies over the dark track of the back (radius 48 to 62)
     fill = [path("M 75,14 A 61 61 0 1 1 74.99,14 Z M 75,27 A 48 48 0 1 0 75.01,27 Z", GOLD, stroke=OUT, sw=2.5,
@@ -124,10 +124,10 @@ def control_panel():
 
 
 def question_mark(cx, cy, s, color):
-    return "\n".join([
-        line([(cx - 14 * s, cy - 14 * s), (cx - 12 * s, cy - 26 * s), (cx, cy - 32 * s), (cx + 12 * s, cy - 26 * s),
-              (cx + 14 * s, cy - 14 * s), (cx + 4 * s, cy - 4 * s), (cx, cy + 6 * s)], color, 9 * s, ow=3),
-        circle(cx, cy + 22 * s, 6 * s, color, sw=3)])
+    d = (f"M {fmt(cx - 14 * s)},{fmt(cy - 14 * s)} C {fmt(cx - 14 * s)},{fmt(cy - 36 * s)} {fmt(cx + 16 * s)},{fmt(cy - 36 * s)} "
+         f"{fmt(cx + 15 * s)},{fmt(cy - 16 * s)} C {fmt(cx + 14 * s)},{fmt(cy - 4 * s)} {fmt(cx)},{fmt(cy - 6 * s)} {fmt(cx)},{fmt(cy + 7 * s)}")
+    return "\n".join([path(d, "none", stroke=OUT, sw=9 * s + 6), path(d, "none", stroke=color, sw=9 * s),
+                      circle(cx, cy + 22 * s, 6 * s, color, sw=3)])
 
 
 def intro_cards():
