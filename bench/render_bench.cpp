@@ -1,0 +1,86 @@
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "platform/backend/headless/HeadlessRuntime.h"
+#include "platform/log/Log.h"
+#include "platform/render/Renderer.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/SpriteRenderer.h"
+#include "progress/GameManager.h"
+#include "scenes/MatchScene.h"
+#include "scenes/RunObjects.h"
+
+// Allocations are counted so that a frame's are reported next to its time (the render path makes none).
+namespace {
+std::atomic<long> allocations{0};
+}  // namespace
+
+// GCC takes the malloc/free pair inside a replaced new/delete for a mismatch.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+void* operator new(std::size_t size) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* memory = std::malloc(size ? size : 1)) return memory;
+  throw std::bad_alloc();
+}
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+
+namespace {
+
+// Takes the batches as a GPU would, without one.
+class NullSink : public engine::RenderSink {
+ public:
+  void UploadPage(const engine::Pixmap&) override {}
+  void BeginFrame(int, int) override {}
+  void Draw(const engine::SpriteVertex* vertices, std::size_t, const std::uint16_t*, std::size_t indexCount) override {
+    benchmark::DoNotOptimize(vertices);
+    triangles += static_cast<long>(indexCount / 3);
+  }
+  bool ReadPixels(engine::Pixmap&) override { return false; }
+  long triangles = 0;
+};
+
+// Shows every sprite the match has, shown or not: all boats, passengers, jumpers and sea pirates.
+void ShowEverySprite(engine::SceneObject& object) {
+  if (object.GetComponent<engine::SpriteRenderer>() && object.Components().size() == 1) object.SetActive(true);
+  for (const auto& child : object.Children()) ShowEverySprite(*child);
+}
+
+}  // namespace
+
+// One frame of a busy level-5 match: the scene walk, the sort and the batches of every sprite, panel
+// and label, into a sink that only counts.
+static void BM_ComposeBusyMatchFrame(benchmark::State& state) {
+  engine::Log::SetEcho(false);
+  engine::HeadlessRuntime runtime({.seed = 7, .online = false});
+  runtime.RegisterScene("Boot", brinewick::RunObjects::Build);
+  runtime.RegisterScene("Game", brinewick::MatchScene::Build);
+  runtime.LoadScene("Boot");
+  runtime.Step(1.0f / 60);
+  brinewick::GameManager::instance->GetLevel(5).isUnlocked = true;
+  brinewick::GameManager::instance->actualLevel = 5;
+  runtime.LoadScene("Game");
+  runtime.StepSeconds(7, 1.0f / 60);  // past the intro, with pirates on the grid
+  for (const auto& root : runtime.SceneRoots()) ShowEverySprite(*root);
+  runtime.Step(1.0f / 60);
+
+  NullSink sink;
+  engine::Renderer renderer(sink, BRINEWICK_ATLAS_DIR, BRINEWICK_FONT_FILE);
+  renderer.DrawFrame(runtime);  // the item lists grow to the scene's size once
+  const long allocationsBefore = allocations.load();
+  long frames = 0;
+  for (auto _ : state) {
+    renderer.DrawFrame(runtime);
+    ++frames;
+  }
+  state.counters["draw_calls"] = renderer.LastDrawCalls();
+  state.counters["triangles"] = static_cast<double>(sink.triangles) / static_cast<double>(frames + 1);
+  state.counters["allocations_per_frame"] =
+      static_cast<double>(allocations.load() - allocationsBefore) / static_cast<double>(frames);
+}
+BENCHMARK(BM_ComposeBusyMatchFrame)->Unit(benchmark::kMicrosecond);
