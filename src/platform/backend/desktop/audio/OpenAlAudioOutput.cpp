@@ -35,7 +35,25 @@ OpenAlAudioOutput::OpenAlAudioOutput(std::size_t voiceCount) : mirror_(*this, vo
 
 OpenAlAudioOutput::~OpenAlAudioOutput() { Close(); }
 
+void OpenAlAudioOutput::Preload(std::vector<AudioClip> clips) {
+  if (!HasDevice()) return;
+  CollectPreload();
+  preload_ = std::async(std::launch::async, [clips = std::move(clips)] {
+    Made made;
+    for (const AudioClip& clip : clips) made.emplace_back(clip, ClipSynthesizer::Synthesize(clip));
+    return made;
+  });
+}
+
+void OpenAlAudioOutput::CollectPreload() {
+  if (!preload_.valid()) return;
+  for (const auto& [clip, pcm] : preload_.get()) {
+    if (!buffers_.contains(clip.name)) buffers_.emplace(clip.name, MakeBuffer(clip, pcm));
+  }
+}
+
 void OpenAlAudioOutput::Close() {
+  if (preload_.valid()) preload_.wait();
   if (context_) {
     if (!sources_.empty()) alDeleteSources(static_cast<ALsizei>(sources_.size()), sources_.data());
     for (const auto& [name, buffer] : buffers_) {
@@ -79,21 +97,25 @@ void OpenAlAudioOutput::Stop(std::size_t voice) {
 }
 
 ALuint OpenAlAudioOutput::BufferFor(const AudioClip& clip) {
+  CollectPreload();
   if (auto found = buffers_.find(clip.name); found != buffers_.end()) return found->second;
-  ALuint buffer = 0;
-  if (const std::optional<PcmClip> pcm = ClipSynthesizer::Synthesize(clip); !pcm) {
+  return buffers_.emplace(clip.name, MakeBuffer(clip, ClipSynthesizer::Synthesize(clip))).first->second;
+}
+
+ALuint OpenAlAudioOutput::MakeBuffer(const AudioClip& clip, const std::optional<PcmClip>& pcm) {
+  if (!pcm) {
     Log::Error("No samples for the sound \"" + clip.name + "\": it stays silent");
-  } else {
-    alGenBuffers(1, &buffer);
-    alBufferData(buffer, AL_FORMAT_MONO16, pcm->samples.data(),
-                 static_cast<ALsizei>(pcm->samples.size() * sizeof(std::int16_t)), PcmClip::SAMPLE_RATE);
-    if (alGetError() != AL_NO_ERROR) {
-      Log::Error("The sound device refused the samples of \"" + clip.name + "\": it stays silent");
-      alDeleteBuffers(1, &buffer);
-      buffer = 0;
-    }
+    return 0;
   }
-  buffers_.emplace(clip.name, buffer);
+  ALuint buffer = 0;
+  alGenBuffers(1, &buffer);
+  alBufferData(buffer, AL_FORMAT_MONO16, pcm->samples.data(),
+               static_cast<ALsizei>(pcm->samples.size() * sizeof(std::int16_t)), PcmClip::SAMPLE_RATE);
+  if (alGetError() != AL_NO_ERROR) {
+    Log::Error("The sound device refused the samples of \"" + clip.name + "\": it stays silent");
+    alDeleteBuffers(1, &buffer);
+    return 0;
+  }
   return buffer;
 }
 

@@ -3,12 +3,16 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 
+#include <future>
 #include <map>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/audio/AudioMirror.h"
 #include "platform/audio/VoiceOutput.h"
+#include "platform/audio/synth/PcmClip.h"
 
 namespace engine {
 
@@ -25,6 +29,9 @@ class OpenAlAudioOutput final : private VoiceOutput {
   OpenAlAudioOutput& operator=(const OpenAlAudioOutput&) = delete;
 
   bool HasDevice() const { return context_ != nullptr; }
+  // Starts making these clips' samples on a worker thread, so that the frame which first plays one (the
+  // menu music takes a good part of a second) need not wait for it.
+  void Preload(std::vector<AudioClip> clips);
   // Brings the device in line with the sources; call once a frame, from the draw hook.
   void Mirror(const Runtime& runtime);
 
@@ -33,14 +40,20 @@ class OpenAlAudioOutput final : private VoiceOutput {
   void Change(std::size_t voice, const VoiceSettings& settings) override;
   void Stop(std::size_t voice) override;
 
+  using Made = std::vector<std::pair<AudioClip, std::optional<PcmClip>>>;
+
   // The buffer holding `clip`'s samples, made on first use; 0 when the clip has none (logged once).
   ALuint BufferFor(const AudioClip& clip);
+  ALuint MakeBuffer(const AudioClip& clip, const std::optional<PcmClip>& pcm);
+  // Waits for a preload under way and keeps what it made.
+  void CollectPreload();
   void Close();
 
   ALCdevice* device_ = nullptr;
   ALCcontext* context_ = nullptr;
   std::vector<ALuint> sources_;
   std::map<std::string, ALuint, std::less<>> buffers_;
+  std::future<Made> preload_;
   AudioMirror mirror_;
 };
 

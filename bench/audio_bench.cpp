@@ -1,0 +1,57 @@
+#include <benchmark/benchmark.h>
+
+#include "audio/SoundClips.h"
+#include "platform/audio/AudioMirror.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/synth/ClipSynthesizer.h"
+#include "platform/backend/headless/HeadlessRuntime.h"
+#include "platform/log/Log.h"
+
+// Making the menu music, which the desktop game does once, on the first frame it plays.
+static void BM_SynthesizeMenuMusic(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(engine::ClipSynthesizer::Synthesize(brinewick::SoundClips::MenuMusic()));
+}
+BENCHMARK(BM_SynthesizeMenuMusic)->Unit(benchmark::kMillisecond);
+
+// Making all ten effects.
+static void BM_SynthesizeEffects(benchmark::State& state) {
+  for (auto _ : state) {
+    for (const engine::AudioClip& clip : brinewick::SoundClips::Effects()) {
+      benchmark::DoNotOptimize(engine::ClipSynthesizer::Synthesize(clip));
+    }
+  }
+}
+BENCHMARK(BM_SynthesizeEffects)->Unit(benchmark::kMillisecond);
+
+namespace {
+
+struct NullVoices : engine::VoiceOutput {
+  void Start(std::size_t, const engine::AudioClip&, const engine::VoiceSettings&, double) override {}
+  void Change(std::size_t, const engine::VoiceSettings&) override {}
+  void Stop(std::size_t) override {}
+};
+
+}  // namespace
+
+// A bare runtime frame with its sound mirrored: music, a busy effects source and a scene's worth of idle
+// sources.
+static void BM_MirrorFrame(benchmark::State& state) {
+  engine::Log::SetEcho(false);
+  engine::HeadlessRuntime runtime({.online = false});
+  NullVoices voices;
+  engine::AudioMirror mirror(voices);
+  auto& music = runtime.CreateObject("music").AddComponent<engine::AudioSource>();
+  music.SetClip(brinewick::SoundClips::MenuMusic());
+  music.SetLoop(true);
+  music.Play();
+  auto& effects = runtime.CreateObject("effects").AddComponent<engine::AudioSource>();
+  for (int i = 0; i < 30; ++i) runtime.CreateObject("idle").AddComponent<engine::AudioSource>();
+  const auto clips = brinewick::SoundClips::Effects();
+  std::size_t next = 0;
+  for (auto _ : state) {
+    effects.PlayOneShot(clips[next++ % clips.size()]);
+    runtime.Step(1.0f / 60);
+    mirror.Sync(runtime);
+  }
+}
+BENCHMARK(BM_MirrorFrame);
