@@ -24,6 +24,11 @@ def top_band():
         out.append(line([(0, y), (W, y)], "#432A1C", 5, outline=None))
     for x in (270, 810):
         out.append(line([(x, 82), (x, 164)], "#432A1C", 5, outline=None))
+    # portholes, in the gaps the HUD leaves on the band
+    for x in (340, 740):
+        out.append(circle(x, 176, 28, GOLD_D, stroke=OUT, sw=4))
+        out.append(circle(x, 176, 19, "#2A3A44", stroke=OUT, sw=3))
+        out.append(path(f"M {x - 10},{176 - 4} A 11 11 0 0 1 {x + 4},{176 - 11}", "none", stroke="#6F8C99", sw=4))
     out.append(rect(-10, 222, W + 20, 14, GOLD_D, stroke=OUT, sw=4))
     out.append(rect(-10, 236, W + 20, 26, WOOD, stroke=OUT, sw=5))
     out.append(line([(0, 243), (W, 243)], WOOD_L, 4, outline=None))
