@@ -102,12 +102,17 @@ TEST(ClipSynthesizerTest, OnlyTheMenuMusicLoopsAndEffectsStartAndEndInSilence) {
 TEST(ClipSynthesizerTest, TheMenuMusicLoopsWithoutASeam) {
   const PcmClip& music = Made(brinewick::SoundClips::MenuMusic());
   const std::vector<std::int16_t>& s = music.samples;
-  // The step from the last sample back to the first is no bigger than the tune's own ordinary steps...
-  std::vector<int> steps;
-  for (std::size_t i = 1; i < s.size(); ++i) steps.push_back(std::abs(s[i] - s[i - 1]));
-  std::nth_element(steps.begin(), steps.begin() + static_cast<long>(steps.size() * 99 / 100), steps.end());
-  const int usualStep = steps[steps.size() * 99 / 100];
-  EXPECT_LE(std::abs(s.front() - s.back()), usualStep);
+  // Played round, the waveform bends no more sharply at the loop point than the tune usually does: the
+  // second difference there is no bigger than the tune's median one.
+  const auto bend = [&](std::size_t before, std::size_t at, std::size_t after) {
+    return std::abs(s[after] - 2 * s[at] + s[before]);
+  };
+  std::vector<int> bends;
+  for (std::size_t i = 1; i + 1 < s.size(); ++i) bends.push_back(bend(i - 1, i, i + 1));
+  const auto median = bends.begin() + static_cast<long>(bends.size() / 2);
+  std::nth_element(bends.begin(), median, bends.end());
+  EXPECT_LE(bend(s.size() - 2, s.size() - 1, 0), *median);
+  EXPECT_LE(bend(s.size() - 1, 0, 1), *median);
   // ...and the tune does not fade out before the loop point or in after it.
   const auto window = static_cast<std::size_t>(0.25 * RATE);
   const double end = Rms(s, s.size() - window, window);
