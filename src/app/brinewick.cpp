@@ -10,17 +10,15 @@
 #include <string>
 #include <string_view>
 
+#include "audio/SoundClips.h"
 #include "platform/backend/desktop/DesktopRuntime.h"
 #include "platform/backend/desktop/DesktopWindow.h"
+#include "platform/backend/desktop/audio/OpenAlAudioOutput.h"
 #include "platform/log/Log.h"
 #include "platform/render/Renderer.h"
 #include "progress/GameManager.h"
 #include "scenes/MatchScene.h"
 #include "scenes/RunObjects.h"
-#if __has_include("platform/backend/desktop/audio/OpenAlAudioOutput.h")
-#include "platform/backend/desktop/audio/OpenAlAudioOutput.h"
-#define BRINEWICK_HAS_AUDIO_OUTPUT 1
-#endif
 
 namespace {
 
@@ -110,10 +108,10 @@ int main(int argc, char** argv) {
     engine::DesktopWindow window(arguments.width, arguments.height, !screenshotRun);
     engine::DesktopRuntime runtime({.dataDir = arguments.dataDir, .seed = arguments.seed});
     window.Attach(runtime);
-#ifdef BRINEWICK_HAS_AUDIO_OUTPUT
     engine::OpenAlAudioOutput audio;
-    runtime.Hooks().draw = [&audio, &runtime] { audio.Mirror(runtime); };
-#endif
+    const auto effects = SoundClips::Effects();
+    audio.Preload({effects.begin(), effects.end()});
+    runtime.Hooks().draw = [&audio, &runtime] { audio.Mirror(runtime); };  // the renderer chains after it
     engine::Renderer renderer(window.Sink(), BRINEWICK_ATLAS_DIR, BRINEWICK_FONT_FILE);
     renderer.Install(runtime);
 
