@@ -155,18 +155,34 @@ TEST_F(AtlasPackerProgram, PacksEveryPictureAndMarksTheMissingOneWithAPlaceholde
   }
 }
 
-TEST_F(AtlasPackerProgram, ScalesEverythingDownWhenTheSheetIsTooSmall) {
-  std::ofstream(root / "manifest.json") << R"({"pictures": {"a": {"width": 200, "height": 200},
-      "b": {"width": 200, "height": 200}}})";
-  WriteSolid("a", 200, 200, 255, 255, 255);
-  WriteSolid("b", 200, 200, 0, 255, 0);
-  ASSERT_EQ(Run("--max-size 256"), 0) << Errors();
-  std::ifstream in(root / "atlas.json");
-  const nlohmann::json index = nlohmann::json::parse(in);
-  EXPECT_LE(index["width"].get<int>(), 256);
-  for (const char* name : {"a", "b"}) {
-    EXPECT_LT(index["pictures"][name]["width"].get<int>(), 200);
-    EXPECT_EQ(index["pictures"][name]["sourceWidth"].get<int>(), 200);
+TEST_F(AtlasPackerProgram, ScalesTheBigPicturesDownFirstWhenTheSheetIsTooSmall) {
+  struct Case {
+    const char* what;
+    int bigSide;
+    int smallSide;
+    int maxSize;
+    bool smallScaled;
+  };
+  const Case cases[] = {
+      {"the big one alone", 700, 100, 512, false},
+      {"both, when the big one at a quarter is not enough", 600, 300, 256, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::ofstream(root / "manifest.json")
+        << nlohmann::json{{"pictures",
+                           {{"big", {{"width", c.bigSide}, {"height", c.bigSide}}},
+                            {"small", {{"width", c.smallSide}, {"height", c.smallSide}}}}}}
+               .dump();
+    WriteSolid("big", c.bigSide, c.bigSide, 255, 255, 255);
+    WriteSolid("small", c.smallSide, c.smallSide, 0, 255, 0);
+    ASSERT_EQ(Run("--max-size " + std::to_string(c.maxSize)), 0) << Errors();
+    std::ifstream in(root / "atlas.json");
+    const nlohmann::json index = nlohmann::json::parse(in);
+    EXPECT_LE(index["width"].get<int>(), c.maxSize);
+    EXPECT_LT(index["pictures"]["big"]["width"].get<int>(), c.bigSide);
+    EXPECT_EQ(index["pictures"]["big"]["sourceWidth"].get<int>(), c.bigSide);
+    EXPECT_EQ(index["pictures"]["small"]["width"].get<int>() < c.smallSide, c.smallScaled);
   }
 }
 

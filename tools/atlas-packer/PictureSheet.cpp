@@ -54,13 +54,13 @@ std::vector<unsigned char> PictureSheet::Resize(const std::vector<unsigned char>
   return out;
 }
 
-std::optional<Sheet> PictureSheet::Build(const std::vector<Picture>& pictures, const std::vector<Picture>& reserved,
-                                         float scale, int padding, int maxSize) {
+std::optional<Sheet> PictureSheet::Build(const std::vector<Picture>& pictures, const std::vector<float>& scales,
+                                         const std::vector<Picture>& reserved, int padding, int maxSize) {
   std::vector<Picture> all = pictures;
   all.insert(all.end(), reserved.begin(), reserved.end());
   std::vector<RectPacker::Size> sizes;
   for (std::size_t i = 0; i < all.size(); ++i) {
-    const float own = i < pictures.size() ? scale : 1.0f;
+    const float own = i < pictures.size() ? scales.at(i) : 1.0f;
     sizes.push_back({std::max(1, static_cast<int>(std::lround(all[i].width * own))),
                      std::max(1, static_cast<int>(std::lround(all[i].height * own)))});
   }

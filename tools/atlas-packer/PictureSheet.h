@@ -31,11 +31,11 @@ class PictureSheet {
   static std::vector<unsigned char> Placeholder(int width, int height);
   static std::vector<unsigned char> Resize(const std::vector<unsigned char>& pixels, int width, int height,
                                            int newWidth, int newHeight);
-  // Packs the pictures scaled by `scale`, each with its edge pixels repeated into the padding so that
-  // filtering at the border never reads a neighbour, and the reserved regions at their own size;
-  // nullopt when they do not fit maxSize.
-  static std::optional<Sheet> Build(const std::vector<Picture>& pictures, const std::vector<Picture>& reserved,
-                                    float scale, int padding, int maxSize);
+  // Packs the pictures, each scaled by its entry of `scales` and with its edge pixels repeated into the
+  // padding so that filtering at the border never reads a neighbour, and the reserved regions at their
+  // own size; nullopt when they do not fit maxSize.
+  static std::optional<Sheet> Build(const std::vector<Picture>& pictures, const std::vector<float>& scales,
+                                    const std::vector<Picture>& reserved, int padding, int maxSize);
 };
 
 }  // namespace atlas

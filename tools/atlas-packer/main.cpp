@@ -2,9 +2,10 @@
 // usage: atlas-packer MANIFEST IMAGE_DIR OUT_PNG OUT_JSON [--max-size N] [--reserve NAME WxH]...
 // A picture listed in the manifest without IMAGE_DIR/<name>.png gets a loud placeholder and a warning.
 // A reserved region is left transparent for the game to fill at run time (the baked font), never scaled.
-// When the pictures do not fit a sheet of the maximum size at their own size, all are scaled down by one
-// factor.
+// When the pictures do not fit a sheet of the maximum size at their own size, the big ones (full-screen
+// backgrounds) are scaled down by one factor, and only if that is not enough the small ones too.
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -24,6 +25,7 @@ namespace {
 
 constexpr int PADDING = 2;
 constexpr float SCALES[] = {1.0f, 0.75f, 0.5f, 0.375f, 0.25f};
+constexpr int BIG = 512;  // pixels on the longer side
 
 atlas::Picture Load(const std::string& name, int width, int height, const std::filesystem::path& file) {
   atlas::Picture picture{name, width, height, {}, false};
@@ -94,10 +96,20 @@ int main(int argc, char** argv) {
     }
     pictures.push_back(Load(name, width, height, std::filesystem::path(argv[2]) / (name + ".png")));
   }
-  for (float scale : SCALES) {
-    std::optional<atlas::Sheet> sheet = atlas::PictureSheet::Build(pictures, reserved, scale, PADDING, maxSize);
+  std::vector<std::pair<bool, float>> attempts;  // (small ones too, factor)
+  for (float scale : SCALES) attempts.emplace_back(false, scale);
+  for (float scale : SCALES) attempts.emplace_back(true, scale);
+  for (const auto& [all, scale] : attempts) {
+    std::vector<float> scales;
+    for (const atlas::Picture& picture : pictures) {
+      scales.push_back(all || std::max(picture.width, picture.height) > BIG ? scale : 1.0f);
+    }
+    std::optional<atlas::Sheet> sheet = atlas::PictureSheet::Build(pictures, scales, reserved, PADDING, maxSize);
     if (!sheet) continue;
-    if (scale < 1) std::fprintf(stderr, "atlas-packer: warning: pictures scaled by %g to fit\n", scale);
+    if (scale < 1) {
+      std::fprintf(stderr, "atlas-packer: warning: %s pictures scaled by %g to fit\n", all ? "all" : "the big",
+                   static_cast<double>(scale));
+    }
     if (!stbi_write_png(argv[3], sheet->width, sheet->height, 4, sheet->pixels.data(), sheet->width * 4)) {
       std::fprintf(stderr, "atlas-packer: cannot write %s\n", argv[3]);
       return 1;
