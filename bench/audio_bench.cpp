@@ -49,7 +49,7 @@ static void BM_MirrorFrame(benchmark::State& state) {
   const auto clips = brinewick::SoundClips::Effects();
   std::size_t next = 0;
   for (auto _ : state) {
-    effects.PlayOneShot(clips[next++ % clips.size()]);
+    effects.PlayOverlapping(clips[next++ % clips.size()]);
     runtime.Step(1.0f / 60);
     mirror.Sync(runtime);
   }

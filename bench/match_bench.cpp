@@ -29,8 +29,8 @@ static void BM_MatchFrame(benchmark::State& state) {
   for (auto _ : state) {
     // Lives that never run out keep the match busy for as long as the benchmark runs.
     if (LevelManager::link->actualLife < 2) LevelManager::link->actualLife = 2;
-    const MatrixManager& grid = *runtime.FindObjectOfType<MatrixManager>();
-    const Player& boats = *runtime.FindObjectOfType<Player>();
+    const MatrixManager& grid = *runtime.FindComponentInScene<MatrixManager>();
+    const Player& boats = *runtime.FindComponentInScene<Player>();
     if (auto tap = bot->Decide(grid, boats, botRandom)) runtime.Tap(*tap == Bot::Tap::LEFT ? 200 : 900, 300);
     runtime.Step(1.0f / 60);
     if (runtime.Time().frameCount % 600 == 0) engine::Log::Clear();

@@ -47,7 +47,7 @@ class NullSink : public engine::RenderSink {
 
 // Shows every sprite the match has, shown or not: all boats, passengers, jumpers and sea pirates.
 void ShowEverySprite(engine::SceneObject& object) {
-  if (object.GetComponent<engine::SpriteRenderer>() && object.Components().size() == 1) object.SetActive(true);
+  if (object.FindComponent<engine::SpriteRenderer>() && object.Components().size() == 1) object.SetActive(true);
   for (const auto& child : object.Children()) ShowEverySprite(*child);
 }
 

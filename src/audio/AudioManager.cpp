@@ -38,13 +38,13 @@ void AudioManager::Started() {
     return;
   }
   instance = this;
-  if (auto* music = GetComponent<engine::AudioSource>()) {
+  if (auto* music = FindComponent<engine::AudioSource>()) {
     musicSource = engine::HandleOf(*music);
   } else {
     engine::Log::Error("The sound player on \"" + Object().Name() + "\" has no music source");
   }
   engine::AudioSource& effects = Object().AddComponent<engine::AudioSource>();
-  effects.SetPlayOnAwake(false);
+  effects.SetPlaysWhenEnabled(false);
   effects.SetPriority(engine::AudioSource::HIGHEST_PRIORITY);
   effects.SetRollOffMode(engine::RollOff::LINEAR);
   sfxSource = engine::HandleOf(effects);
@@ -60,7 +60,7 @@ void AudioManager::PlayNamed(SFX sfx, float pitch) {
   const auto index = static_cast<std::size_t>(sfx);
   if (EFFECT_RULES[index].stopsFirst) sfxSource->Stop();
   sfxSource->SetPitch(pitch);
-  sfxSource->PlayOneShot(clip[index], EFFECT_RULES[index].volume);
+  sfxSource->PlayOverlapping(clip[index], EFFECT_RULES[index].volume);
 }
 
 void AudioManager::PlayButtonSFX() { PlayNamed(SFX::DEFAULTBUTTON, 1); }
@@ -76,7 +76,7 @@ void AudioManager::PlayShore() { PlayNamed(SFX::SHORE, 1); }
 
 void AudioManager::PlaySFX(const engine::AudioClip& sound) { PlaySFX(sound, 1); }
 
-void AudioManager::PlaySFX(const engine::AudioClip& sound, float volume) { sfxSource->PlayOneShot(sound, volume); }
+void AudioManager::PlaySFX(const engine::AudioClip& sound, float volume) { sfxSource->PlayOverlapping(sound, volume); }
 
 void AudioManager::PlaySFX(int index) { PlaySFX(clip.at(static_cast<std::size_t>(index))); }
 

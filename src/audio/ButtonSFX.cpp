@@ -10,17 +10,17 @@ namespace brinewick {
 void ButtonSFX::Started() {
   Object().AddComponent<engine::AudioSource>();
   // The first source on the object plays the click, which may be one the scene put there before.
-  engine::AudioSource& source = *GetComponent<engine::AudioSource>();
+  engine::AudioSource& source = *FindComponent<engine::AudioSource>();
   source.SetClip(clip);
-  source.SetPlayOnAwake(false);
-  auto* button = GetComponent<engine::Button>();
+  source.SetPlaysWhenEnabled(false);
+  auto* button = FindComponent<engine::Button>();
   if (!button) {
     engine::Log::Error("The click sound on \"" + Object().Name() + "\" has no button to listen to");
     return;
   }
   button->AddClickHandler(engine::HandleOf<engine::Component>(*this),
                           [this, handle = engine::HandleOf(source)] {
-                            if (handle) handle->PlayOneShot(clip, 1);
+                            if (handle) handle->PlayOverlapping(clip, 1);
                           });
 }
 

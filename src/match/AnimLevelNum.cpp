@@ -22,7 +22,7 @@ bool IsTutorial(const std::string& sceneName) { return sceneName == "Tutorial"; 
 }  // namespace
 
 void AnimLevelNum::Created() {
-  group_ = GetComponent<engine::CanvasGroup>();
+  group_ = FindComponent<engine::CanvasGroup>();
   engine::Transform& panel = joypad->GetTransform();
   engine::Vector3 position = panel.Position();
   Y0_joypad = position.y;

@@ -45,7 +45,7 @@ void PayRescue(const LevelManager& rules, const engine::SceneObject* popupFrame)
 
 void AnimationManager::Created() {
   engine::Runtime& runtime = GetRuntime();
-  player = runtime.FindObjectOfType<Player>();
+  player = runtime.FindComponentInScene<Player>();
   if (runtime.ActiveSceneName() == "Tutorial") {
     sharkSpeed = TUTORIAL_SHARK_SPEED;
   } else {
@@ -83,7 +83,7 @@ void AnimationManager::SharkDeathAnimation(int pos) {
   for (SharkEnableColor* frame : shark) frame->DisableSprite();
   shark[0]->EnableSprite();
   for (SharkEnableColor* frame : shark) frame->SetColore();
-  InvokeRepeating(sharkSpeed, sharkSpeed, [this] { FrameShark(); });
+  RepeatEvery(sharkSpeed, sharkSpeed, [this] { FrameShark(); });
 }
 
 void AnimationManager::FrameShark() {
@@ -93,11 +93,11 @@ void AnimationManager::FrameShark() {
     if (AudioManager::instance) AudioManager::instance->PlaySharkSFX();
     shark[static_cast<std::size_t>(c)]->DisableSprite();
     shark[static_cast<std::size_t>(c + 1)]->EnableSprite();
-    if (c <= 3 && manInSea[static_cast<std::size_t>(c)]->ActiveSelf()) {
+    if (c <= 3 && manInSea[static_cast<std::size_t>(c)]->ActiveFlag()) {
       // The shark has reached the pirate's column: he drifts one place further on each step.
       Show(manInSea[static_cast<std::size_t>(c)], false);
       Show(manInSea[static_cast<std::size_t>(c + 1)], true);
-    } else if (c == 4 && manInSea[4]->ActiveSelf()) {
+    } else if (c == 4 && manInSea[4]->ActiveFlag()) {
       shark[5]->DisableSprite();
     }
     contatore += 1;
@@ -108,14 +108,14 @@ void AnimationManager::FrameShark() {
   shark[5]->DisableSprite();
   shark[(count + 1) % IDLE_FRAMES]->EnableSprite();
   Show(manInSea[4], false);
-  CancelInvokes();
+  CancelTimers();
   MatrixManager::isDeathAnimation = false;
   for (SharkEnableColor* frame : shark) frame->SetSeppia();
 }
 
 void AnimationManager::JumpManLeft(int playerPos, int xMin) {
   const Player::ManBoats& places = player->GetManBoats();
-  if (playerPos != xMin || !places[0][0]->ActiveSelf()) return;
+  if (playerPos != xMin || !places[0][0]->ActiveFlag()) return;
   PayRescue(*lvMG, jumpManLeft[0]);
   // The upgraded boat gives up its most recent passenger; the basic one the jumping place, which the
   // boat refills by compacting at a later tick.
@@ -128,7 +128,7 @@ void AnimationManager::JumpManLeft(int playerPos, int xMin) {
 
 void AnimationManager::JumpManRight(int playerPos, int xMax) {
   const Player::ManBoats& places = player->GetManBoats();
-  if (playerPos != xMax || !places[5][3]->ActiveSelf()) return;
+  if (playerPos != xMax || !places[5][3]->ActiveFlag()) return;
   PayRescue(*lvMG, jumpManRight[2]);
   const int place = lvMG->boatLevel >= 2 ? 4 - player->GetManNumberOnBoard("Two") : 3;
   Show(places[5].at(static_cast<std::size_t>(place)), false);
@@ -175,7 +175,7 @@ void AnimationManager::AnimCountDown() {
   // The fade of the number before ends in this same frame; stop it so it cannot blank the new one.
   engine::Tweener::Cancel(*countDown);
   countDown->GetTransform().SetLocalScale({COUNTDOWN_START_SCALE, COUNTDOWN_START_SCALE, COUNTDOWN_START_SCALE});
-  engine::TextLabel* text = countDown->GetComponent<engine::TextLabel>();
+  engine::TextLabel* text = countDown->FindComponent<engine::TextLabel>();
   text->SetColor(text->GetColor().WithAlpha(1));
   text->SetText(std::to_string(numCountDown));
   engine::Tweener::Scale(*countDown, {1, 1, 1}, 1.0f, {.onComplete = [this] { AnimCountDown(); }});

@@ -36,7 +36,7 @@ void BackgroundHandler::Created() {
   const auto slot = static_cast<std::size_t>(index);
   screenBackground[slot]->SetActive(true);
   sepiaBackground[slot]->SetActive(true);
-  actualScreenImg = screenBackground[slot]->GetComponent<engine::Image>();
+  actualScreenImg = screenBackground[slot]->FindComponent<engine::Image>();
   StartRoutine(FadeScreenPicture());
 }
 

@@ -15,7 +15,7 @@ namespace brinewick {
 
 void LevelManager::Created() {
   link = this;
-  uiManager = GetRuntime().FindObjectOfType<UImanager>();
+  uiManager = GetRuntime().FindComponentInScene<UImanager>();
   GM = GameManager::instance;
   gameMode = GetRuntime().ActiveSceneName();
   isGame = false;

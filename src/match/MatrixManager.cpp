@@ -24,11 +24,11 @@ int PowerupKind(const std::string& name) {
 
 void MatrixManager::Started() {
   engine::Runtime& runtime = GetRuntime();
-  player = runtime.FindObjectOfType<Player>();
-  animMG = runtime.FindObjectOfType<AnimationManager>();
+  player = runtime.FindComponentInScene<Player>();
+  animMG = runtime.FindComponentInScene<AnimationManager>();
   lvMG = LevelManager::link;
-  uiMG = runtime.FindObjectOfType<UImanager>();
-  powerupController = runtime.FindObjectOfType<PowerupController>();
+  uiMG = runtime.FindComponentInScene<UImanager>();
+  powerupController = runtime.FindComponentInScene<PowerupController>();
   maxLife = lvMG->actualLife;
   timer = 0;
   columns = COLUMNS;
@@ -77,7 +77,7 @@ void MatrixManager::CreateMenMatrix() {
 }
 
 engine::SceneObject* MatrixManager::CreatePirate(int row, int column) {
-  return &GetRuntime().Instantiate(*matrixMenObjects[row][column], folder);
+  return &GetRuntime().CopyTemplate(*matrixMenObjects[row][column], folder);
 }
 
 void MatrixManager::Clear(int row, int column) {
@@ -172,7 +172,7 @@ void MatrixManager::CollectHalf(int firstColumn, int columnUnderBoat, const char
       Clear(ultimaRiga, c);
       player->AddPirateOnBoard(boat);
     } else if (c == columnUnderBoat && cell->Tag() == POWERUP_TAG) {
-      if (auto* behaviour = cell->GetComponent<PowerupBehaviour>()) behaviour->ActivatePowerup();
+      if (auto* behaviour = cell->FindComponent<PowerupBehaviour>()) behaviour->ActivatePowerup();
       Clear(ultimaRiga, c);
     } else {
       // Missed the boats, or under a full boat: the loss check has counted it already.

@@ -15,13 +15,13 @@ void Show(engine::SceneObject* figure, bool shown) {
   if (figure) figure->SetActive(shown);
 }
 
-bool Shown(const engine::SceneObject* figure) { return figure && figure->ActiveSelf(); }
+bool Shown(const engine::SceneObject* figure) { return figure && figure->ActiveFlag(); }
 
 }  // namespace
 
 void Player::Started() {
   lvMG = LevelManager::link;
-  animMG = GetRuntime().FindObjectOfType<AnimationManager>();
+  animMG = GetRuntime().FindComponentInScene<AnimationManager>();
   playerOnePos = 1;
   playerTwoPos = 4;
   xMin = 0;

@@ -23,10 +23,10 @@ void SetTickPitchDrop(float drop) {
 
 void PowerupActions::Created() {
   engine::Runtime& runtime = GetRuntime();
-  matrixManager = runtime.FindObjectOfType<MatrixManager>();
-  uiMG = runtime.FindObjectOfType<UImanager>();
-  lvMG = runtime.FindObjectOfType<LevelManager>();
-  powerupCountdown = GetComponent<PowerupCountdown>();
+  matrixManager = runtime.FindComponentInScene<MatrixManager>();
+  uiMG = runtime.FindComponentInScene<UImanager>();
+  lvMG = runtime.FindComponentInScene<LevelManager>();
+  powerupCountdown = FindComponent<PowerupCountdown>();
 }
 
 void PowerupActions::SlowDownTimeStartAction() {

@@ -20,8 +20,8 @@ void Run(const std::vector<std::function<void()>>& actions) {
 void PowerupController::Update(float) { HandleActivePowerup(); }
 
 engine::SceneObject& PowerupController::SpawnPowerup(int colonnaIndex, int typeIndex, int rigaIndex) {
-  engine::SceneObject& object = GetRuntime().Instantiate(powerupTemplates.at(typeIndex), folder);
-  PowerupBehaviour& behaviour = *object.GetComponent<PowerupBehaviour>();
+  engine::SceneObject& object = GetRuntime().CopyTemplate(powerupTemplates.at(typeIndex), folder);
+  PowerupBehaviour& behaviour = *object.FindComponent<PowerupBehaviour>();
   behaviour.controller = this;
   behaviour.SetPowerup(powerups.at(typeIndex));
   PlaceAtCell(object, colonnaIndex, rigaIndex);
@@ -30,9 +30,9 @@ engine::SceneObject& PowerupController::SpawnPowerup(int colonnaIndex, int typeI
 
 engine::SceneObject& PowerupController::SpawnPowerupTutorial(int colonnaIndex, int rigaIndex,
                                                              const engine::Template& tmpl) {
-  engine::SceneObject& object = GetRuntime().Instantiate(tmpl, folder);
+  engine::SceneObject& object = GetRuntime().CopyTemplate(tmpl, folder);
   // The tutorial's power-up component is a PowerupBehaviour; its record comes with the template.
-  if (auto* behaviour = object.GetComponent<PowerupBehaviour>()) behaviour->controller = this;
+  if (auto* behaviour = object.FindComponent<PowerupBehaviour>()) behaviour->controller = this;
   PlaceAtCell(object, colonnaIndex, rigaIndex);
   return object;
 }

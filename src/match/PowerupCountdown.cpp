@@ -12,8 +12,8 @@ namespace brinewick {
 void PowerupCountdown::Created() {
   timer = 0;
   timeRemaining = 0;
-  clockLoadingBar = clockObject->FindChild("RadialProgressBar/LoadingBar")->GetComponent<engine::Image>();
-  countdownNumber = clockObject->FindChild("Countdown_Txt")->GetComponent<engine::TextLabel>();
+  clockLoadingBar = clockObject->FindChild("RadialProgressBar/LoadingBar")->FindComponent<engine::Image>();
+  countdownNumber = clockObject->FindChild("Countdown_Txt")->FindComponent<engine::TextLabel>();
 }
 
 void PowerupCountdown::StartClockCountdown(float time) {

@@ -6,7 +6,7 @@
 namespace brinewick {
 
 void SharkEnableColor::Created() {
-  spriteRenderer = GetComponent<engine::SpriteRenderer>();
+  spriteRenderer = FindComponent<engine::SpriteRenderer>();
   sepiaSprite = spriteRenderer->Picture();
 }
 

@@ -62,10 +62,10 @@ void UImanager::DisablePowerupImage() {
 }
 
 void UImanager::CreateScore(engine::Vector3 pos, int value) {
-  engine::SceneObject& popup = GetRuntime().Instantiate(scoreTemplate, scoreFolder);
+  engine::SceneObject& popup = GetRuntime().CopyTemplate(scoreTemplate, scoreFolder);
   popup.GetTransform().SetPosition({pos.x, pos.y, 0});
   popup.GetTransform().SetRotation(Object().GetTransform().LocalRotation());
-  popup.GetComponent<PointScoreController>()->scoreValue = value;
+  popup.FindComponent<PointScoreController>()->scoreValue = value;
   popup.SetActive(true);
 }
 
@@ -73,7 +73,7 @@ void UImanager::SetVictoryPanel(int rewardValue) {
   hideReviveButton = true;
   victoryPanel->SetActive(true);
   reward->SetText("+ " + PlainInteger(rewardValue));
-  InvokeRepeating(0.1f, 0.1f, [this] { RefreshMoney(); });
+  RepeatEvery(0.1f, 0.1f, [this] { RefreshMoney(); });
   if (AudioManager::instance) AudioManager::instance->PlayVictorySFX();
   isCountdownAds = false;
   if (Stats::instance) Stats::instance->victoryNum += 1;
@@ -87,17 +87,17 @@ void UImanager::SetGameoverPanel() {
   isCountdownAds = false;
   GameManager::instance->SaveGame();
   if (Stats::instance) Stats::instance->gameoverNum += 1;
-  if (auto* recordManager = GetComponent<RecordManager>()) recordManager->RefreshLeaderboard();
-  InvokeRepeating(0.1f, 0.4f, [this] { RefreshMoney(); });
+  if (auto* recordManager = FindComponent<RecordManager>()) recordManager->RefreshLeaderboard();
+  RepeatEvery(0.1f, 0.4f, [this] { RefreshMoney(); });
 }
 
 void UImanager::SetAdsPanel() {
   adsPanel->SetActive(true);
   timerAds = REVIVE_SECONDS;
   engine::SceneObject* timerObject = adsPanel->FindChild("Timer_Txt");
-  timerText = timerObject ? timerObject->GetComponent<engine::TextLabel>() : nullptr;
+  timerText = timerObject ? timerObject->FindComponent<engine::TextLabel>() : nullptr;
   isCountdownAds = true;
-  InvokeRepeating(COUNTDOWN_STEP, COUNTDOWN_STEP, [this] { CountdownStep(); });
+  RepeatEvery(COUNTDOWN_STEP, COUNTDOWN_STEP, [this] { CountdownStep(); });
 }
 
 void UImanager::CountdownStep() {
@@ -118,7 +118,7 @@ void UImanager::DeclineRevive() {
 void UImanager::CloseAdsPanel() {
   adsPanel->SetActive(false);
   SetGameoverPanel();
-  CancelInvokes();
+  CancelTimers();
 }
 
 void UImanager::StartAfterReviveCountdown() {
@@ -129,7 +129,7 @@ void UImanager::StartAfterReviveCountdown() {
 void UImanager::StartAnimCountDown() {
   returnLifeButton->SetActive(false);
   if (AudioManager::instance) AudioManager::instance->PlayButtonSFX();
-  GetRuntime().FindObjectOfType<AnimationManager>()->AnimCountDown();
+  GetRuntime().FindComponentInScene<AnimationManager>()->AnimCountDown();
 }
 
 void UImanager::NextLevel() {

@@ -10,7 +10,7 @@ namespace brinewick {
 
 void StatsHandler::Created() {
   engine::SceneObject* child = Object().FindChild("stat_val");
-  statText = child ? child->GetComponent<engine::TextLabel>() : nullptr;
+  statText = child ? child->FindComponent<engine::TextLabel>() : nullptr;
   if (!statText || !Stats::instance) return;
   const Stats& stats = *Stats::instance;
   std::int32_t shown;

@@ -178,7 +178,7 @@ void BuildBoats(Runtime& rt) {
     SceneObject& boat = Sprite(rt, "Boat" + std::to_string(slot), &root, slot < 3 ? "boat_left" : "boat_right",
                                {x, L::BOAT_Y, 0}, BOATS, slot == 1 || slot == 4);
     player.playerBoats[static_cast<std::size_t>(slot)] = &boat;
-    gold.boats.push_back(boat.GetComponent<engine::SpriteRenderer>());
+    gold.boats.push_back(boat.FindComponent<engine::SpriteRenderer>());
     for (int place = 0; place < Player::PLACES; ++place) {
       const float offset = (place - 1.5f) * L::PASSENGER_SPACING;
       player.manInBoats[static_cast<std::size_t>(Player::PLACES * slot + place)] =
@@ -203,7 +203,7 @@ void BuildAnimations(Runtime& rt, SceneObject& hud) {
         rt, "PullerLeft" + std::to_string(i), &root, "puller_" + std::to_string(i), {-2.55f, L::PULLER_Y, 0}, FIGURES, i == 0);
     animations.pullerRight[static_cast<std::size_t>(i)] = &Sprite(
         rt, "PullerRight" + std::to_string(i), &root, "puller_" + std::to_string(i), {2.55f, L::PULLER_Y, 0}, FIGURES, i == 0);
-    animations.pullerRight[static_cast<std::size_t>(i)]->GetComponent<engine::SpriteRenderer>()->SetFlipX(true);
+    animations.pullerRight[static_cast<std::size_t>(i)]->FindComponent<engine::SpriteRenderer>()->SetFlipX(true);
   }
   for (int i = 0; i < 3; ++i) {
     const float rise = 0.35f * static_cast<float>(i);
@@ -211,14 +211,14 @@ void BuildAnimations(Runtime& rt, SceneObject& hud) {
         rt, "JumpLeft" + std::to_string(i), &root, "jumper_" + std::to_string(i), {-2.7f, L::SHORE_Y + rise, 0}, PASSENGERS, false);
     animations.jumpManRight[static_cast<std::size_t>(i)] = &Sprite(
         rt, "JumpRight" + std::to_string(i), &root, "jumper_" + std::to_string(i), {2.7f, L::SHORE_Y + rise, 0}, PASSENGERS, false);
-    animations.jumpManRight[static_cast<std::size_t>(i)]->GetComponent<engine::SpriteRenderer>()->SetFlipX(true);
+    animations.jumpManRight[static_cast<std::size_t>(i)]->FindComponent<engine::SpriteRenderer>()->SetFlipX(true);
   }
   for (int i = 0; i < 6; ++i) {
     const float x = i < 5 ? -2.2f + 1.1f * static_cast<float>(i) : 2.2f;
     // Shark frames stay active and are shown by drawing or not, so their colour switch always works.
     SceneObject& frame = Sprite(rt, "Shark" + std::to_string(i), &root, "shark_sepia_" + std::to_string(i),
                                 {x, L::SHARK_Y, 0}, SHARK);
-    frame.GetComponent<engine::SpriteRenderer>()->SetEnabled(i == 0);
+    frame.FindComponent<engine::SpriteRenderer>()->SetEnabled(i == 0);
     animations.shark[static_cast<std::size_t>(i)] =
         &frame.AddComponent<SharkEnableColor>("shark_color_" + std::to_string(i));
   }
@@ -249,7 +249,7 @@ void BuildBackground(Runtime& rt) {
   for (bool right : {false, true}) {
     SceneObject& arrow = Sprite(rt, right ? "RightArrow" : "LeftArrow", nullptr, right ? "arrow_right" : "arrow_left",
                                 {right ? 1.6f : -1.6f, L::ARROW_Y, 0}, POPUPS);
-    auto* sprite = arrow.GetComponent<engine::SpriteRenderer>();
+    auto* sprite = arrow.FindComponent<engine::SpriteRenderer>();
     sprite->SetColor(sprite->GetColor().WithAlpha(0));
     (right ? background.rightArrow : background.leftArrow) = sprite;
   }
@@ -299,7 +299,7 @@ SceneObject& BuildHud(Runtime& rt, SceneObject& canvas, bool mystery) {
   SceneObject& video = ButtonObject(rt, "VideoButton", &ads, "Watch a video", {0, -40, 0}, {});
   auto& revive = video.AddComponent<ReviveAction>();
   ReviveAction* reviveAction = &revive;
-  video.GetComponent<engine::Button>()->AddClickHandler([reviveAction] { reviveAction->StartAds(); });
+  video.FindComponent<engine::Button>()->AddClickHandler([reviveAction] { reviveAction->StartAds(); });
   ButtonObject(rt, "DeclineButton", &ads, "No thanks", {0, -210, 0}, [ui] { ui->DeclineRevive(); });
   ads.SetActive(false);
   hud.adsPanel = &ads;

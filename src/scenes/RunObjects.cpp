@@ -29,7 +29,7 @@ void RunObjects::Build(engine::Runtime& runtime) {
   auto& music = sound.AddComponent<engine::AudioSource>();
   music.SetClip(SoundClips::MenuMusic());
   music.SetLoop(SoundClips::MENU_MUSIC_LOOPS);
-  music.SetPlayOnAwake(true);
+  music.SetPlaysWhenEnabled(true);
   sound.AddComponent<AudioManager>().clip = SoundClips::Effects();
 
   runtime.CreateObject("AdsManager").AddComponent<AdsManager>().UseIdentifiers(config);

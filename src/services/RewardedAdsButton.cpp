@@ -9,7 +9,7 @@ namespace brinewick {
 engine::Advertising& RewardedAdsButton::Ads() const { return GetRuntime().GetAdvertising(); }
 
 void RewardedAdsButton::Started() {
-  engine::Button* button = GetComponent<engine::Button>();
+  engine::Button* button = FindComponent<engine::Button>();
   if (!button) throw std::logic_error("RewardedAdsButton on \"" + Object().Name() + "\" needs a Button on its object");
   myButton = engine::HandleOf(*button);
   button->SetInteractable(Ads().IsReady(myPlacementId));

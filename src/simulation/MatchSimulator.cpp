@@ -18,7 +18,7 @@
 namespace brinewick {
 namespace {
 
-bool Shown(const engine::SceneObject* object) { return object && object->ActiveInHierarchy(); }
+bool Shown(const engine::SceneObject* object) { return object && object->ActiveInTree(); }
 
 }  // namespace
 
@@ -60,15 +60,15 @@ MatchResult MatchSimulator::Play(const SimulationOptions& options, Bot& bot) {
         hud.DeclineRevive();
       } else if (!videoAsked) {
         videoAsked = true;
-        runtime.FindObjectOfType<ReviveAction>()->StartAds();
+        runtime.FindComponentInScene<ReviveAction>()->StartAds();
       }
     }
     if (Shown(hud.returnLifeButton)) {
-      hud.returnLifeButton->GetComponent<engine::Button>()->Click();
+      hud.returnLifeButton->FindComponent<engine::Button>()->Click();
       result.revives += 1;
     }
-    const MatrixManager& grid = *runtime.FindObjectOfType<MatrixManager>();
-    const Player& boats = *runtime.FindObjectOfType<Player>();
+    const MatrixManager& grid = *runtime.FindComponentInScene<MatrixManager>();
+    const Player& boats = *runtime.FindComponentInScene<Player>();
     if (LevelManager::link->isGame) {
       if (auto tap = bot.Decide(grid, boats, botRandom)) {
         const float width = static_cast<float>(runtime.ScreenWidth());

@@ -54,7 +54,7 @@ using Names = std::vector<std::string>;
 TEST_F(SoundRun, ThePlayerTakesTheMusicSourceAddsTheEffectsSourceAndOutlivesScenes) {
   ASSERT_NE(AudioManager::instance, nullptr);
   AudioManager& player = Player();
-  EXPECT_EQ(player.musicSource.Get(), player.Object().GetComponent<AudioSource>());
+  EXPECT_EQ(player.musicSource.Get(), player.Object().FindComponent<AudioSource>());
   ASSERT_TRUE(player.sfxSource);
   EXPECT_NE(player.sfxSource.Get(), player.musicSource.Get());
   EXPECT_EQ(Effects().Priority(), 0);
@@ -234,7 +234,7 @@ TEST_F(SoundRun, ASecondPlayerDestroysItselfWithoutTouchingTheFirstOrItsMusic) {
   std::vector<int> musicVoices;
   runtime.Hooks().draw = [&] {
     int playing = 0;
-    for (AudioSource* source : runtime.FindObjectsOfType<AudioSource>()) {
+    for (AudioSource* source : runtime.FindComponentsInScene<AudioSource>()) {
       if (source->Clip() == SoundClips::MenuMusic() && source->IsPlaying()) ++playing;
     }
     musicVoices.push_back(playing);
@@ -244,8 +244,8 @@ TEST_F(SoundRun, ASecondPlayerDestroysItselfWithoutTouchingTheFirstOrItsMusic) {
   Frame();
 
   EXPECT_EQ(AudioManager::instance, &first);
-  EXPECT_EQ(runtime.FindObjectsOfType<AudioManager>().size(), 1u);
-  EXPECT_EQ(runtime.FindObjectsOfType<AudioSource>().size(), 2u);
+  EXPECT_EQ(runtime.FindComponentsInScene<AudioManager>().size(), 1u);
+  EXPECT_EQ(runtime.FindComponentsInScene<AudioSource>().size(), 2u);
   EXPECT_EQ(musicVoices, (std::vector<int>{1, 1}));
   EXPECT_EQ(Music().PlayCount(), starts);
   EXPECT_DOUBLE_EQ(Music().PlaybackPosition(), position + 0.5);
@@ -277,7 +277,7 @@ TEST(SoundPlayerLifetime, TheInstanceGoesWithItsRunAndAHandlerWithoutOneIsSilent
   engine::HeadlessRuntime runtime;
   AudioHandler& handler = runtime.CreateObject("Buttons").AddComponent<AudioHandler>();
   handler.PlayButtonSFX();  // no player in this run: nothing happens
-  EXPECT_EQ(runtime.FindObjectsOfType<AudioSource>().size(), 0u);
+  EXPECT_EQ(runtime.FindComponentsInScene<AudioSource>().size(), 0u);
 }
 
 TEST(SoundClipsTable, TheTenEffectsHaveDistinctNamesAndLengthsAndDifferFromTheMusic) {

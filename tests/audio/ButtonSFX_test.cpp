@@ -30,7 +30,7 @@ struct ClickSound : ::testing::Test {
   // Collects the sources in the order they sit on the object.
   std::vector<AudioSource*> Sources() const {
     std::vector<AudioSource*> sources;
-    object.GetComponentsInChildren(sources);
+    object.FindComponentsInTree(sources);
     return sources;
   }
 };
@@ -45,7 +45,7 @@ TEST_F(ClickSound, AddsASourceWhenItStartsAndPlaysItsClipOnEveryTap) {
   ASSERT_EQ(Sources().size(), 1u);
   AudioSource& source = *Sources()[0];
   EXPECT_EQ(source.Clip(), CLICK);
-  EXPECT_FALSE(source.PlayOnAwake());
+  EXPECT_FALSE(source.PlaysWhenEnabled());
   EXPECT_FALSE(source.IsPlaying());
 
   runtime.Tap(540, 274);
@@ -69,7 +69,7 @@ TEST_F(ClickSound, UsesTheFirstSourceOnTheObjectWhenTheSceneAlreadyPutOneThere) 
   ASSERT_EQ(Sources().size(), 2u);
   EXPECT_EQ(Sources()[0], &existing);
   EXPECT_EQ(existing.Clip(), CLICK);
-  EXPECT_FALSE(existing.PlayOnAwake());
+  EXPECT_FALSE(existing.PlaysWhenEnabled());
   button.Click();
   EXPECT_EQ(existing.OneShots().size(), 1u);
   EXPECT_TRUE(Sources()[1]->OneShots().empty());

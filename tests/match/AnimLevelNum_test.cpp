@@ -51,14 +51,14 @@ struct LevelIntro : ::testing::Test {
 
   void Load(const std::string& scene, Kind kind, bool tutorialRules = false) {
     run.Load(scene, [kind, tutorialRules](engine::Runtime& rt) { BuildIntro(rt, kind, tutorialRules); });
-    intro = engine::HandleOf(*run.runtime.Find("Intro"));
+    intro = engine::HandleOf(*run.runtime.FindNamed("Intro"));
   }
-  SceneObject& Find(const char* name) const { return *run.runtime.Find(name); }
+  SceneObject& Find(const char* name) const { return *run.runtime.FindNamed(name); }
   float JoypadY() const { return Find("Joypad").GetTransform().Position().y; }
   float HudY() const { return Find("UI_Canvas").GetTransform().Position().y; }
-  const std::string& Text(const char* name) const { return Find(name).GetComponent<engine::TextLabel>()->Text(); }
+  const std::string& Text(const char* name) const { return Find(name).FindComponent<engine::TextLabel>()->Text(); }
   float IntroScale() const { return intro->GetTransform().LocalScale().x; }
-  float IntroAlpha() const { return intro->GetComponent<engine::CanvasGroup>()->Alpha(); }
+  float IntroAlpha() const { return intro->FindComponent<engine::CanvasGroup>()->Alpha(); }
   // Steps until the match starts; the time since the load, or none within `limit` seconds.
   std::optional<double> TimeToStart(double limit) {
     while (run.Elapsed() < limit) {
@@ -72,7 +72,7 @@ struct LevelIntro : ::testing::Test {
 TEST_F(LevelIntro, ANumberedLevelGrowsFadesBringsThePanelUpAndStartsTheMatchAtAboutTwoAndAQuarterSeconds) {
   run.Store().actualLevel = 7;
   Load("Game", Kind::LEVEL);
-  AnimLevelNum& anim = *intro->GetComponent<AnimLevelNum>();
+  AnimLevelNum& anim = *intro->FindComponent<AnimLevelNum>();
   EXPECT_EQ(anim.Y0_joypad, JOYPAD_Y);
   EXPECT_EQ(anim.Y0_UI_Canvas, HUD_Y);
   EXPECT_EQ(JoypadY(), JOYPAD_Y - 300);  // at once, before the first frame

@@ -93,7 +93,7 @@ void BuildAnimations(engine::Runtime& rt, bool withHud) {
 std::vector<int> Shown(const auto& objects) {
   std::vector<int> shown;
   for (std::size_t i = 0; i < objects.size(); ++i) {
-    if (objects[i]->ActiveSelf()) shown.push_back(static_cast<int>(i));
+    if (objects[i]->ActiveFlag()) shown.push_back(static_cast<int>(i));
   }
   return shown;
 }
@@ -111,8 +111,8 @@ struct Animations : ::testing::Test {
     run.runtime.Step(RulesRun::FRAME);
   }
 
-  AnimationManager& Anim() const { return *run.runtime.FindObjectOfType<AnimationManager>(); }
-  Player& Boats() const { return *run.runtime.FindObjectOfType<Player>(); }
+  AnimationManager& Anim() const { return *run.runtime.FindComponentInScene<AnimationManager>(); }
+  Player& Boats() const { return *run.runtime.FindComponentInScene<Player>(); }
   UImanager& Hud() const { return *UImanager::link; }
   std::vector<int> SharkShown() const {
     std::vector<int> shown;
@@ -132,7 +132,7 @@ struct Animations : ::testing::Test {
     return pictures;
   }
   bool Passenger(int slot, int place) const {
-    return Boats().GetManBoats()[static_cast<std::size_t>(slot)][static_cast<std::size_t>(place)]->ActiveSelf();
+    return Boats().GetManBoats()[static_cast<std::size_t>(slot)][static_cast<std::size_t>(place)]->ActiveFlag();
   }
   // Boards `passengers` on `boat` where the boats start, then moves that boat to its shore.
   void ArriveAtShore(const std::string& boat, int passengers) {
@@ -325,7 +325,7 @@ TEST_F(Animations, AJumpAtTheLeftShorePaysCountsAndShowsThePopupWhereTheJumperLa
   ASSERT_EQ(Hud().scoreFolder->ChildCount(), 1u);
   const SceneObject& popup = *Hud().scoreFolder->Child(0);
   EXPECT_EQ(popup.GetTransform().Position(), JUMP_LEFT_LANDING);
-  EXPECT_EQ(popup.GetComponent<PointScoreController>()->scoreValue, 12);
+  EXPECT_EQ(popup.FindComponent<PointScoreController>()->scoreValue, 12);
   EXPECT_EQ(Boats().GetManNumberOnBoard("One"), 1);
   EXPECT_EQ(run.Played(SFX::SHORE), shoreBefore + 1);
   EXPECT_EQ(Shown(Anim().jumpManLeft), std::vector<int>{2});
@@ -446,10 +446,10 @@ TEST_F(Animations, TheCountdownShowsThreeTwoOneAndUnfreezesTheMatchExactlyWhenIt
   StartMatch();
   MatrixManager::isDeathAnimation = true;  // as a revive leaves it
   engine::SceneObject& countDown = *Anim().countDown;
-  const engine::TextLabel& text = *countDown.GetComponent<engine::TextLabel>();
+  const engine::TextLabel& text = *countDown.FindComponent<engine::TextLabel>();
   const double start = run.Elapsed();
   Anim().AnimCountDown();
-  EXPECT_TRUE(countDown.ActiveSelf());
+  EXPECT_TRUE(countDown.ActiveFlag());
   EXPECT_EQ(text.Text(), "3");
   EXPECT_EQ(countDown.GetTransform().LocalScale(), (Vector3{0.3f, 0.3f, 0.3f}));
   EXPECT_EQ(text.GetColor(), (engine::Color{1, 0.5f, 0.25f, 1}));
@@ -458,8 +458,8 @@ TEST_F(Animations, TheCountdownShowsThreeTwoOneAndUnfreezesTheMatchExactlyWhenIt
   double numberStart = start;
   while (run.Elapsed() < start + 3.2) {
     run.runtime.Step(RulesRun::FRAME);
-    ASSERT_EQ(countDown.ActiveSelf(), MatrixManager::isDeathAnimation) << "at " << run.Elapsed() - start;
-    if (!countDown.ActiveSelf()) continue;
+    ASSERT_EQ(countDown.ActiveFlag(), MatrixManager::isDeathAnimation) << "at " << run.Elapsed() - start;
+    if (!countDown.ActiveFlag()) continue;
     if (text.Text() != numbers.back()) {
       numbers.push_back(text.Text());
       numberStart = run.Elapsed();
@@ -477,7 +477,7 @@ TEST_F(Animations, TheCountdownShowsThreeTwoOneAndUnfreezesTheMatchExactlyWhenIt
     }
   }
   EXPECT_EQ(numbers, (std::vector<std::string>{"3", "2", "1"}));
-  EXPECT_FALSE(countDown.ActiveSelf());
+  EXPECT_FALSE(countDown.ActiveFlag());
   EXPECT_FALSE(MatrixManager::isDeathAnimation);
   EXPECT_EQ(Anim().numCountDown, 0);
 }
@@ -489,7 +489,7 @@ TEST_F(Animations, TheCountdownEndsNearThreeSecondsAndRunsOncePerMatch) {
   Anim().AnimCountDown();
   run.RunTo(start + 2.98);
   EXPECT_TRUE(MatrixManager::isDeathAnimation);
-  EXPECT_EQ(Anim().countDown->GetComponent<engine::TextLabel>()->Text(), "1");
+  EXPECT_EQ(Anim().countDown->FindComponent<engine::TextLabel>()->Text(), "1");
   run.RunTo(start + 3.05);  // a frame of lag for each number
   EXPECT_FALSE(MatrixManager::isDeathAnimation);
 
@@ -497,8 +497,8 @@ TEST_F(Animations, TheCountdownEndsNearThreeSecondsAndRunsOncePerMatch) {
   MatrixManager::isDeathAnimation = true;
   Anim().AnimCountDown();
   EXPECT_FALSE(MatrixManager::isDeathAnimation);
-  EXPECT_FALSE(Anim().countDown->ActiveSelf());
-  EXPECT_EQ(Anim().countDown->GetComponent<engine::TextLabel>()->Text(), "1");
+  EXPECT_FALSE(Anim().countDown->ActiveFlag());
+  EXPECT_EQ(Anim().countDown->FindComponent<engine::TextLabel>()->Text(), "1");
 }
 
 }  // namespace

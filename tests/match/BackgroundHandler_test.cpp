@@ -43,11 +43,11 @@ void BuildBackground(engine::Runtime& rt) {
 struct Backgrounds : ::testing::Test {
   matchtest::RulesRun run;
 
-  BackgroundHandler& Handler() const { return *run.runtime.FindObjectOfType<BackgroundHandler>(); }
+  BackgroundHandler& Handler() const { return *run.runtime.FindComponentInScene<BackgroundHandler>(); }
   static std::vector<int> Active(const std::array<SceneObject*, BackgroundHandler::BACKGROUNDS>& list) {
     std::vector<int> active;
     for (std::size_t i = 0; i < list.size(); ++i) {
-      if (list[i]->ActiveSelf()) active.push_back(static_cast<int>(i));
+      if (list[i]->ActiveFlag()) active.push_back(static_cast<int>(i));
     }
     return active;
   }
@@ -78,7 +78,7 @@ TEST_F(Backgrounds, TheSceneShowsThePairOfItsLevelAndKeepsTheLevelNumberOnlyForL
     EXPECT_EQ(Active(Handler().screenBackground), std::vector<int>{c.index});
     EXPECT_EQ(Active(Handler().sepiaBackground), std::vector<int>{c.index});
     EXPECT_EQ(Handler().actualScreenImg,
-              Handler().screenBackground[static_cast<std::size_t>(c.index)]->GetComponent<engine::Image>());
+              Handler().screenBackground[static_cast<std::size_t>(c.index)]->FindComponent<engine::Image>());
     EXPECT_EQ(Handler().levelValue, c.levelValue);
   }
 }

@@ -43,10 +43,10 @@ struct Falling : ::testing::Test {
     const bool withPowerup = scene != "Tutorial";
     run.Load(scene, [withPowerup](engine::Runtime& rt) { BuildFalling(rt, withPowerup); });
   }
-  SceneObject& Pirate() const { return *run.runtime.Find("Pirate"); }
-  SceneObject& PowerupObject() const { return *run.runtime.Find("Powerup"); }
-  Fall& PirateFall() const { return *Pirate().GetComponent<Fall>(); }
-  FallPowerup& PowerupFall() const { return *PowerupObject().GetComponent<FallPowerup>(); }
+  SceneObject& Pirate() const { return *run.runtime.FindNamed("Pirate"); }
+  SceneObject& PowerupObject() const { return *run.runtime.FindNamed("Powerup"); }
+  Fall& PirateFall() const { return *Pirate().FindComponent<Fall>(); }
+  FallPowerup& PowerupFall() const { return *PowerupObject().FindComponent<FallPowerup>(); }
   Vector3 PiratePosition() const { return Pirate().GetTransform().Position(); }
   Vector3 PowerupPosition() const { return PowerupObject().GetTransform().Position(); }
 };

@@ -71,15 +71,15 @@ class HudScene : public ::testing::Test {
   brinewick::GameManager& Store() const { return boot.Store(); }
   brinewick::Stats& Statistics() const { return boot.Statistics(); }
   brinewick::ReviveAction& VideoButton() const {
-    return *Hud().adsPanel->FindChild("VideoButton")->GetComponent<brinewick::ReviveAction>();
+    return *Hud().adsPanel->FindChild("VideoButton")->FindComponent<brinewick::ReviveAction>();
   }
-  const std::string& TimerText() const { return Hud().adsPanel->FindChild("Timer_Txt")->GetComponent<engine::TextLabel>()->Text(); }
+  const std::string& TimerText() const { return Hud().adsPanel->FindChild("Timer_Txt")->FindComponent<engine::TextLabel>()->Text(); }
   std::uint64_t Played(brinewick::SFX sfx) const {
     return brinewick::AudioManager::instance->sfxSource->History().Count(brinewick::SoundClips::Effect(sfx).name);
   }
   int ShownLifeIcons() const {
     int shown = 0;
-    for (const engine::SceneObject* icon : Hud().lifes) shown += icon->ActiveSelf() ? 1 : 0;
+    for (const engine::SceneObject* icon : Hud().lifes) shown += icon->ActiveFlag() ? 1 : 0;
     return shown;
   }
 

@@ -49,7 +49,7 @@ TEST(MatchRules, VictoryPaysTheFullRewardOnceThenAFifth) {
     EXPECT_EQ(boot.Store().actualMoney, coins + (round == 0 ? 999 : 199));
     EXPECT_TRUE(boot.Store().GetLevel(1).isCompleted);
     EXPECT_TRUE(boot.Store().GetLevel(2).isUnlocked);
-    EXPECT_TRUE(UImanager::link->victoryPanel->ActiveSelf());
+    EXPECT_TRUE(UImanager::link->victoryPanel->ActiveFlag());
   }
   const auto analytics = engine::FileIo::Read(boot.runtime.Folders().Data() / "analytics.jsonl");
   ASSERT_TRUE(analytics);
@@ -71,7 +71,7 @@ TEST(MatchRules, LivesRunningOutWaitForTheSharkThenOfferARevivalOnce) {
   boot.Frames(1);
   EXPECT_FALSE(rules.isGame);
   EXPECT_FALSE(rules.ultimaChance);
-  EXPECT_TRUE(UImanager::link->adsPanel->ActiveSelf());
+  EXPECT_TRUE(UImanager::link->adsPanel->ActiveFlag());
 
   rules.ReviveLife();
   EXPECT_EQ(rules.actualLife, rules.maxLife);
@@ -80,7 +80,7 @@ TEST(MatchRules, LivesRunningOutWaitForTheSharkThenOfferARevivalOnce) {
   rules.RemoveLife();
   rules.RemoveLife();
   boot.Frames(1);
-  EXPECT_TRUE(UImanager::link->gameoverPanel->ActiveSelf());  // the second time: no offer
+  EXPECT_TRUE(UImanager::link->gameoverPanel->ActiveFlag());  // the second time: no offer
 }
 
 TEST(MatchRules, TheMysteryModeHasNoVictoryAndCountsRescues) {

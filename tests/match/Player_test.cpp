@@ -12,7 +12,7 @@ namespace {
 std::string Places(const Player& boats, int slot) {
   std::string shown;
   for (const engine::SceneObject* place : boats.GetManBoats()[static_cast<std::size_t>(slot)]) {
-    shown += place->ActiveSelf() ? '1' : '0';
+    shown += place->ActiveFlag() ? '1' : '0';
   }
   return shown;
 }
@@ -34,7 +34,7 @@ TEST(Boats, TouchesOnEitherHalfMoveBothBoatsOneSlot) {
     boot.Frames(1);
     EXPECT_EQ(boot.Boats().playerOnePos, c.expectedPos) << c.screenWidth << " " << c.touchX;
     EXPECT_EQ(boot.Boats().playerTwoPos, c.expectedPos + 3);
-    EXPECT_TRUE(boot.Boats().playerBoats[static_cast<std::size_t>(c.expectedPos)]->ActiveSelf());
+    EXPECT_TRUE(boot.Boats().playerBoats[static_cast<std::size_t>(c.expectedPos)]->ActiveFlag());
   }
 }
 

@@ -27,13 +27,13 @@ TEST_F(CoinPopup, IsCopiedUnderTheFolderAtTheWorldPointWithTheHudRotation) {
   Hud().CreateScore({1.5f, -2.0f, 7.0f}, 10);
   ASSERT_EQ(Hud().scoreFolder->ChildCount(), 1u);
   engine::SceneObject& popup = *Hud().scoreFolder->Child(0);
-  EXPECT_TRUE(popup.ActiveSelf());
+  EXPECT_TRUE(popup.ActiveFlag());
   const engine::Vector3 at = popup.GetTransform().Position();
   EXPECT_NEAR(at.x, 1.5f, 1e-5);
   EXPECT_NEAR(at.y, -2.0f, 1e-5);
   EXPECT_NEAR(at.z, 0.0f, 1e-5);
   EXPECT_NEAR(popup.GetTransform().Rotation(), 30.0f, 1e-4);
-  EXPECT_EQ(popup.GetComponent<PointScoreController>()->scoreValue, 10);
+  EXPECT_EQ(popup.FindComponent<PointScoreController>()->scoreValue, 10);
 }
 
 TEST_F(CoinPopup, ShowsThePlusAndTheAmountWithInvariantGroupingWhateverTheCulture) {
@@ -47,7 +47,7 @@ TEST_F(CoinPopup, ShowsThePlusAndTheAmountWithInvariantGroupingWhateverTheCultur
   Frames(1);
   ASSERT_EQ(Hud().scoreFolder->ChildCount(), std::size(cases));
   for (std::size_t i = 0; i < std::size(cases); ++i) {
-    const PointScoreController& popup = *Hud().scoreFolder->Child(i)->GetComponent<PointScoreController>();
+    const PointScoreController& popup = *Hud().scoreFolder->Child(i)->FindComponent<PointScoreController>();
     EXPECT_EQ(popup.scoreText->Text(), cases[i].shown) << cases[i].value;
   }
   Store().actualMoney = 1000;
@@ -59,13 +59,13 @@ TEST_F(CoinPopup, RisesHalfAUnitSwellsToTwiceItsSizeShrinksBackAndHidesWhereItSt
   Load("Game");
   Hud().CreateScore({0.25f, -2.0f}, 12);
   engine::SceneObject& popup = *Hud().scoreFolder->Child(0);
-  const PointScoreController& controller = *popup.GetComponent<PointScoreController>();
+  const PointScoreController& controller = *popup.FindComponent<PointScoreController>();
 
   // One sample per 10 ms frame; sample k is the state after k frames of the popup's life.
   std::vector<Sample> samples;
   for (int frame = 1; frame <= 120; ++frame) {
     Frames(1);
-    samples.push_back({popup.GetTransform().Position().y, popup.GetTransform().LocalScale().x, popup.ActiveSelf()});
+    samples.push_back({popup.GetTransform().Position().y, popup.GetTransform().LocalScale().x, popup.ActiveFlag()});
   }
   auto at = [&](int frames) { return samples[static_cast<std::size_t>(frames - 1)]; };
 

@@ -32,22 +32,22 @@ TEST_F(Catching, ADiamondPopsUpAThousandWhereItWasAndPaysAThousandCoins) {
   engine::SceneObject& diamond = match.controller->SpawnPowerup(1, PowerupMatch::DIAMOND, 3);
   diamond.GetTransform().SetPosition({-0.3f, -1.75f, 2});  // mid-move between two cells
 
-  diamond.GetComponent<PowerupBehaviour>()->ActivatePowerup();
+  diamond.FindComponent<PowerupBehaviour>()->ActivatePowerup();
 
   ASSERT_EQ(match.hud->scoreFolder->ChildCount(), 1u);
   engine::SceneObject& popup = *match.hud->scoreFolder->Child(0);
   EXPECT_EQ(popup.GetTransform().Position(), (engine::Vector3{-0.3f, -1.75f, 0}));
-  EXPECT_EQ(popup.GetComponent<PointScoreController>()->scoreValue, 1000);
+  EXPECT_EQ(popup.FindComponent<PointScoreController>()->scoreValue, 1000);
   EXPECT_EQ(match.BonusSounds(), 1u);
   EXPECT_EQ(GameManager::instance->actualMoney, 13500);
   EXPECT_EQ(match.hud->money->Text(), engine::NumberFormat::Grouped(13500, engine::Culture::Current()));
   EXPECT_EQ(Stats::instance->powerupTaked, caughtBefore + 1);
-  EXPECT_FALSE(diamond.ActiveSelf());
+  EXPECT_FALSE(diamond.ActiveFlag());
   EXPECT_TRUE(match.IsActive(PowerupMatch::DIAMOND));
   EXPECT_FALSE(match.IconShown());  // only the hourglass has an icon
 
   match.Frames(1);
-  EXPECT_EQ(popup.GetComponent<PointScoreController>()->scoreText->Text(), "+1,000");
+  EXPECT_EQ(popup.FindComponent<PointScoreController>()->scoreText->Text(), "+1,000");
 }
 
 TEST_F(Catching, ASecondLifeWhileTheFirstIsStillActiveAddsNoLife) {
@@ -77,7 +77,7 @@ TEST(CatchingLife, ALifeComesBackOnlyUpToTheStartingLivesAndAlwaysSoundsTheBonus
     match.Catch(PowerupMatch::LIFE);
 
     EXPECT_EQ(match.rules->actualLife, c.livesAfter);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(match.hud->lifes[i]->ActiveSelf(), i < c.livesAfter) << "icon " << i;
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(match.hud->lifes[i]->ActiveFlag(), i < c.livesAfter) << "icon " << i;
     EXPECT_EQ(match.BonusSounds(), 1u);
     EXPECT_EQ(SoundingEffects(), std::vector<std::string>{SoundClips::Effect(SFX::BONUS).name});
   }
@@ -126,7 +126,7 @@ TEST(DisabledPowerup, CaughtOrSteppingDownItLeavesTheCoinPopupsRising) {
 
   engine::SceneObject& diamond = match.controller->SpawnPowerup(2, PowerupMatch::DIAMOND, 4);
   engine::Tweener::Scale(diamond, {1.5f, 1.5f, 1}, 1);
-  diamond.GetComponent<PowerupBehaviour>()->ActivatePowerup();
+  diamond.FindComponent<PowerupBehaviour>()->ActivatePowerup();
   EXPECT_FALSE(engine::Tweener::IsTweening(diamond));
   match.runtime.Destroy(stepping);  // another power-up steps down in the same tick
   match.runtime.Step(0.1f);
@@ -136,7 +136,7 @@ TEST(DisabledPowerup, CaughtOrSteppingDownItLeavesTheCoinPopupsRising) {
   EXPECT_GT(diamondPopup.GetTransform().Position().y, PowerupMatch::TEMPLATE_PLACE.y);
 
   match.runtime.StepFrames(8, 0.1f);  // both rises complete: the popups hide where they started
-  EXPECT_FALSE(earlier.ActiveSelf());
-  EXPECT_FALSE(diamondPopup.ActiveSelf());
+  EXPECT_FALSE(earlier.ActiveFlag());
+  EXPECT_FALSE(diamondPopup.ActiveFlag());
   EXPECT_FLOAT_EQ(diamondPopup.GetTransform().Position().y, PowerupMatch::TEMPLATE_PLACE.y);
 }

@@ -147,7 +147,7 @@ TEST_F(Spawning, APowerupTakesItsRecordsNameAndItsCellsPlaceInRowsZeroToThree) {
         EXPECT_EQ(object.Name(), names[kind]);
         EXPECT_EQ(object.Parent(), match.controller->folder);
         EXPECT_EQ(object.GetTransform().Position(), match.markers[row][column]->GetTransform().Position());
-        auto* behaviour = object.GetComponent<PowerupBehaviour>();
+        auto* behaviour = object.FindComponent<PowerupBehaviour>();
         ASSERT_NE(behaviour, nullptr);
         EXPECT_EQ(behaviour->controller, match.controller);
         EXPECT_EQ(behaviour->powerup, &match.Record(kind));
@@ -184,8 +184,8 @@ TEST_F(Spawning, TheTutorialVariantCopiesTheGivenTemplateAndBindsNoRecord) {
   EXPECT_EQ(top.Name(), "diamante");
   EXPECT_EQ(top.Parent(), match.controller->folder);
   EXPECT_EQ(top.GetTransform().Position(), match.markers[0][3]->GetTransform().Position());
-  EXPECT_EQ(top.GetComponent<PowerupBehaviour>()->controller, match.controller);
-  EXPECT_EQ(top.GetComponent<PowerupBehaviour>()->powerup, nullptr);
+  EXPECT_EQ(top.FindComponent<PowerupBehaviour>()->controller, match.controller);
+  EXPECT_EQ(top.FindComponent<PowerupBehaviour>()->powerup, nullptr);
 
   engine::SceneObject& bottom = match.controller->SpawnPowerupTutorial(3, 4, diamante);
   EXPECT_EQ(bottom.GetTransform().Position(), (engine::Vector3{-2, -4, 0}));

@@ -39,7 +39,7 @@ TEST_F(Hourglass, SevenSecondsSlowTheClockShowTheIconAndClockAndThenEverythingGo
   EXPECT_EQ(match.Remaining(PowerupMatch::CLESSIDRA), 7.0f);
   EXPECT_EQ(match.BonusSounds(), 0u);  // the hourglass is silent
   EXPECT_EQ(Stats::instance->powerupTaked, caughtBefore + 1);
-  EXPECT_FALSE(hourglass.ActiveSelf());
+  EXPECT_FALSE(hourglass.ActiveFlag());
 
   match.Frames(1);
   EXPECT_EQ(match.CountdownText(), "7");
@@ -151,7 +151,7 @@ TEST_F(Hourglass, TimeKeepsRunningBehindTheEndPanels) {
     c.end(m);
     m.Frames(1);
     ASSERT_FALSE(m.rules->isGame);
-    ASSERT_TRUE(c.panel(m)->ActiveSelf());
+    ASSERT_TRUE(c.panel(m)->ActiveFlag());
 
     m.Frames(6 * SECOND - 1);
     EXPECT_TRUE(m.IsActive(PowerupMatch::CLESSIDRA));

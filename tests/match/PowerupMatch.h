@@ -60,7 +60,7 @@ class PowerupMatch {
   // A power-up of `kind` entering the bottom row in `column` and landing in a boat there.
   engine::SceneObject& Catch(int kind, int column = 1) {
     engine::SceneObject& object = controller->SpawnPowerup(column, kind, 4);
-    object.GetComponent<brinewick::PowerupBehaviour>()->ActivatePowerup();
+    object.FindComponent<brinewick::PowerupBehaviour>()->ActivatePowerup();
     return object;
   }
 
@@ -73,8 +73,8 @@ class PowerupMatch {
   }
   bool IsActive(int kind) { return Remaining(kind) != -1; }
 
-  bool ClockShown() const { return clock->ActiveSelf(); }
-  bool IconShown() const { return hud->powerupImage->Object().ActiveSelf(); }
+  bool ClockShown() const { return clock->ActiveFlag(); }
+  bool IconShown() const { return hud->powerupImage->Object().ActiveFlag(); }
   const std::string& CountdownText() const { return countdown->countdownNumber->Text(); }
   float BarFill() const { return countdown->clockLoadingBar->FillAmount(); }
   std::uint64_t BonusSounds() const {

@@ -25,7 +25,7 @@ class MysteryRecord : public HudScene {
     LoseAllLives();
     Frames(5);  // the leaderboard's reply
   }
-  RecordManager& Record() const { return *Hud().GetComponent<RecordManager>(); }
+  RecordManager& Record() const { return *Hud().FindComponent<RecordManager>(); }
   std::optional<std::int64_t> Leaderboard() {
     return boot.runtime.LocalServices().BestScore(boot.Services().leaderboardId);
   }
@@ -67,7 +67,7 @@ TEST_F(MysteryRecord, AMatchBelowTheRecordStoresAndSendsNothing) {
   LoadWithRecord(9);
   Rescue(3);
   GameOver();
-  ASSERT_TRUE(Hud().gameoverPanel->ActiveSelf());
+  ASSERT_TRUE(Hud().gameoverPanel->ActiveFlag());
   EXPECT_EQ(Record().recordText->Text(), "9");
   EXPECT_EQ(Statistics().mysteryRecord, 9);
   EXPECT_FALSE(Leaderboard().has_value());
@@ -78,7 +78,7 @@ TEST_F(MysteryRecord, ANewRecordAfterTheOfferExpiresIsSubmittedOnce) {
   Rescue(4);
   LoseAllLives();
   Seconds(5.2f);
-  ASSERT_TRUE(Hud().gameoverPanel->ActiveSelf());
+  ASSERT_TRUE(Hud().gameoverPanel->ActiveFlag());
   Frames(5);
   EXPECT_EQ(Statistics().mysteryRecord, 4);
   EXPECT_EQ(Leaderboard(), 4);

@@ -42,11 +42,11 @@ TEST_F(ReviveVideo, AVideoWatchedToTheEndRefillsTheLivesAndOffersToResume) {
   EXPECT_TRUE(Rules().isGame);
   EXPECT_TRUE(MatrixManager::isDeathAnimation);
   EXPECT_FALSE(Hud().isCountdownAds);
-  EXPECT_TRUE(Hud().returnLifeButton->ActiveSelf());
+  EXPECT_TRUE(Hud().returnLifeButton->ActiveFlag());
 
   Seconds(6);
-  EXPECT_FALSE(Hud().gameoverPanel->ActiveSelf());
-  EXPECT_TRUE(Hud().returnLifeButton->ActiveSelf());
+  EXPECT_FALSE(Hud().gameoverPanel->ActiveFlag());
+  EXPECT_TRUE(Hud().returnLifeButton->ActiveFlag());
 }
 
 TEST_F(ReviveVideo, AVideoNotWatchedToTheEndLeavesTheCountdownToDecide) {
@@ -69,12 +69,12 @@ TEST_F(ReviveVideo, AVideoNotWatchedToTheEndLeavesTheCountdownToDecide) {
     Frames(2);
     ASSERT_FALSE(Ads().ShowingVideo().has_value());
     EXPECT_EQ(Rules().actualLife, 0);
-    EXPECT_FALSE(Hud().returnLifeButton->ActiveSelf());
+    EXPECT_FALSE(Hud().returnLifeButton->ActiveFlag());
     EXPECT_TRUE(Hud().isCountdownAds);
-    EXPECT_FALSE(Hud().gameoverPanel->ActiveSelf());
+    EXPECT_FALSE(Hud().gameoverPanel->ActiveFlag());
 
     Seconds(4.2f);
-    EXPECT_TRUE(Hud().gameoverPanel->ActiveSelf());
+    EXPECT_TRUE(Hud().gameoverPanel->ActiveFlag());
     EXPECT_EQ(Statistics().gameoverNum, gameovers + 1);
     Frames(5);  // the video's next load before the following case
   }

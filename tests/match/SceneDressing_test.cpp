@@ -30,10 +30,10 @@ void BuildDressing(engine::Runtime& rt) {
 struct Dressing : ::testing::Test {
   matchtest::RulesRun run;
 
-  SharkEnableColor& Shark() const { return *run.runtime.Find("Shark")->GetComponent<SharkEnableColor>(); }
+  SharkEnableColor& Shark() const { return *run.runtime.FindNamed("Shark")->FindComponent<SharkEnableColor>(); }
   std::vector<std::string> BoatPictures() const {
     std::vector<std::string> pictures;
-    for (const auto* boat : run.runtime.FindObjectOfType<SetSpriteMiniboat>()->boats) pictures.push_back(boat->Picture());
+    for (const auto* boat : run.runtime.FindComponentInScene<SetSpriteMiniboat>()->boats) pictures.push_back(boat->Picture());
     return pictures;
   }
 };
@@ -41,7 +41,7 @@ struct Dressing : ::testing::Test {
 TEST_F(Dressing, ASharkFrameSwitchesBetweenItsScenePictureAndItsColourPictureAndHidesWithoutDeactivating) {
   run.LoadLevel(1, BuildDressing);
   SharkEnableColor& frame = Shark();
-  ASSERT_EQ(frame.spriteRenderer, frame.Object().GetComponent<engine::SpriteRenderer>());
+  ASSERT_EQ(frame.spriteRenderer, frame.Object().FindComponent<engine::SpriteRenderer>());
   EXPECT_EQ(frame.sepiaSprite, "shark_sepia");
   frame.SetColore();
   EXPECT_EQ(frame.spriteRenderer->Picture(), "shark_colour");
@@ -51,7 +51,7 @@ TEST_F(Dressing, ASharkFrameSwitchesBetweenItsScenePictureAndItsColourPictureAnd
   frame.DisableSprite();
   EXPECT_FALSE(frame.IsShown());
   EXPECT_FALSE(frame.spriteRenderer->IsEnabled());
-  EXPECT_TRUE(frame.Object().ActiveSelf());
+  EXPECT_TRUE(frame.Object().ActiveFlag());
   EXPECT_TRUE(frame.IsEnabled());
   frame.EnableSprite();
   EXPECT_TRUE(frame.IsShown());

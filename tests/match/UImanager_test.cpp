@@ -34,7 +34,7 @@ TEST_F(HudStart, ShowsTheCountersCoinsAndOneIconPerLife) {
   EXPECT_EQ(Hud().pirateRemainingText->Text(), std::to_string(Store().GetLevel(1).pirateTarget));
   EXPECT_EQ(Hud().money->Text(), "12,500");
   ASSERT_EQ(Rules().actualLife, 3);
-  for (int i = 0; i < LIFE_ICONS; ++i) EXPECT_EQ(Hud().lifes[static_cast<std::size_t>(i)]->ActiveSelf(), i < 3) << i;
+  for (int i = 0; i < LIFE_ICONS; ++i) EXPECT_EQ(Hud().lifes[static_cast<std::size_t>(i)]->ActiveFlag(), i < 3) << i;
   EXPECT_FALSE(Hud().hideReviveButton);
   EXPECT_FALSE(Hud().isCountdownAds);
 }
@@ -43,12 +43,12 @@ TEST_F(HudStart, LifeIconsFollowTheLivesLostAndGained) {
   Load("Game");
   ASSERT_EQ(Rules().actualLife, 2);
   Rules().RemoveLife();
-  EXPECT_TRUE(Hud().lifes[0]->ActiveSelf());
-  EXPECT_FALSE(Hud().lifes[1]->ActiveSelf());
+  EXPECT_TRUE(Hud().lifes[0]->ActiveFlag());
+  EXPECT_FALSE(Hud().lifes[1]->ActiveFlag());
   Rules().RemoveLife();
   EXPECT_EQ(ShownLifeIcons(), 0);
   Rules().AddLife();
-  EXPECT_TRUE(Hud().lifes[0]->ActiveSelf());
+  EXPECT_TRUE(Hud().lifes[0]->ActiveFlag());
   EXPECT_EQ(ShownLifeIcons(), 1);
 }
 
@@ -72,10 +72,10 @@ TEST_F(HudStart, PowerupIconShowsTheHourglassPictureOnlyForTheHourglass) {
   for (const auto& c : cases) {
     Hud().powerupImage->SetPicture("left over");
     Hud().ActivePowerupImage(c.name);
-    EXPECT_TRUE(Hud().powerupImage->Object().ActiveSelf()) << c.name;
+    EXPECT_TRUE(Hud().powerupImage->Object().ActiveFlag()) << c.name;
     EXPECT_EQ(Hud().powerupImage->Picture(), c.picture) << c.name;
     Hud().DisablePowerupImage();
-    EXPECT_FALSE(Hud().powerupImage->Object().ActiveSelf()) << c.name;
+    EXPECT_FALSE(Hud().powerupImage->Object().ActiveFlag()) << c.name;
     EXPECT_EQ(Hud().powerupImage->Picture(), "") << c.name;
   }
 }
@@ -107,10 +107,10 @@ TEST_F(ReviveOffer, CountsDownFrom4Point9To0Point0AndClosesIntoGameOverOnThe51st
   Load("Game");
   const int gameovers = Statistics().gameoverNum;
   LoseAllLives();
-  ASSERT_TRUE(Hud().adsPanel->ActiveSelf());
+  ASSERT_TRUE(Hud().adsPanel->ActiveFlag());
   EXPECT_TRUE(Hud().isCountdownAds);
   EXPECT_EQ(Hud().timerAds, 5.0f);
-  EXPECT_EQ(Hud().timerText, Hud().adsPanel->FindChild("Timer_Txt")->GetComponent<engine::TextLabel>());
+  EXPECT_EQ(Hud().timerText, Hud().adsPanel->FindChild("Timer_Txt")->FindComponent<engine::TextLabel>());
   EXPECT_FALSE(Rules().isGame);
 
   std::vector<Change> changes;
@@ -119,10 +119,10 @@ TEST_F(ReviveOffer, CountsDownFrom4Point9To0Point0AndClosesIntoGameOverOnThe51st
   for (int frame = 1; frame <= 600 && closedAt < 0; ++frame) {
     Frames(1);
     if (TimerText() != last) changes.push_back({frame, last = TimerText()});
-    if (Hud().gameoverPanel->ActiveSelf()) closedAt = frame;
+    if (Hud().gameoverPanel->ActiveFlag()) closedAt = frame;
     // Until it closes, the offer stays up on its own, silent.
     if (closedAt < 0) {
-      ASSERT_TRUE(Hud().adsPanel->ActiveSelf()) << frame;
+      ASSERT_TRUE(Hud().adsPanel->ActiveFlag()) << frame;
       ASSERT_EQ(Played(SFX::GAMEOVER), 0u) << frame;
     }
   }
@@ -137,8 +137,8 @@ TEST_F(ReviveOffer, CountsDownFrom4Point9To0Point0AndClosesIntoGameOverOnThe51st
   EXPECT_LT(Hud().timerAds, 0.001f);
 
   EXPECT_NEAR(closedAt, 510, 1);  // 5.1 s after opening
-  EXPECT_FALSE(Hud().adsPanel->ActiveSelf());
-  EXPECT_TRUE(Hud().gameoverPanel->ActiveSelf());
+  EXPECT_FALSE(Hud().adsPanel->ActiveFlag());
+  EXPECT_TRUE(Hud().gameoverPanel->ActiveFlag());
   EXPECT_FALSE(Hud().isCountdownAds);
   EXPECT_TRUE(Hud().hideReviveButton);
   EXPECT_EQ(Played(SFX::GAMEOVER), 1u);
@@ -159,8 +159,8 @@ TEST_F(ReviveOffer, DecliningClosesItIntoGameOverAtOnceAndOnlyOnce) {
   ASSERT_EQ(shownWhenDeclined, "4.0");
 
   Hud().DeclineRevive();
-  EXPECT_FALSE(Hud().adsPanel->ActiveSelf());
-  EXPECT_TRUE(Hud().gameoverPanel->ActiveSelf());
+  EXPECT_FALSE(Hud().adsPanel->ActiveFlag());
+  EXPECT_TRUE(Hud().gameoverPanel->ActiveFlag());
   EXPECT_FALSE(Hud().isCountdownAds);
   EXPECT_FALSE(Rules().isGame);
   EXPECT_EQ(Played(SFX::GAMEOVER), 1u);
@@ -179,8 +179,8 @@ TEST_F(ReviveOffer, DecliningDoesNothingOnceTheRewardHasRevived) {
   Seconds(0.5f);
   VideoButton().RewardAction();
   Hud().DeclineRevive();
-  EXPECT_FALSE(Hud().gameoverPanel->ActiveSelf());
-  EXPECT_TRUE(Hud().returnLifeButton->ActiveSelf());
+  EXPECT_FALSE(Hud().gameoverPanel->ActiveFlag());
+  EXPECT_TRUE(Hud().returnLifeButton->ActiveFlag());
   EXPECT_TRUE(Rules().isGame);
 }
 
@@ -196,12 +196,12 @@ TEST_F(ReviveOffer, ARewardDuringTheOfferStopsTheCountdownAndShowsTheResumeButto
   EXPECT_TRUE(Rules().isGame);
   EXPECT_TRUE(MatrixManager::isDeathAnimation);
   EXPECT_FALSE(Hud().isCountdownAds);
-  EXPECT_TRUE(Hud().returnLifeButton->ActiveSelf());
+  EXPECT_TRUE(Hud().returnLifeButton->ActiveFlag());
 
   Seconds(6);  // the repeating step still fires, and does nothing
   EXPECT_EQ(TimerText(), "3.0");
-  EXPECT_FALSE(Hud().gameoverPanel->ActiveSelf());
-  EXPECT_TRUE(Hud().returnLifeButton->ActiveSelf());
+  EXPECT_FALSE(Hud().gameoverPanel->ActiveFlag());
+  EXPECT_TRUE(Hud().returnLifeButton->ActiveFlag());
   EXPECT_EQ(Played(SFX::GAMEOVER), 0u);
 }
 
@@ -213,36 +213,36 @@ TEST_F(ReviveOffer, ResumeButtonRunsTheThreeTwoOneCountdownAndThenPlayResumes) {
   const std::uint64_t buttonSounds = Played(SFX::DEFAULTBUTTON);
 
   Hud().StartAnimCountDown();
-  EXPECT_FALSE(Hud().returnLifeButton->ActiveSelf());
+  EXPECT_FALSE(Hud().returnLifeButton->ActiveFlag());
   EXPECT_EQ(Played(SFX::DEFAULTBUTTON), buttonSounds + 1);
-  engine::SceneObject& countDown = *boot.runtime.Find("AnimationManager")->FindChild("CountDown");
-  const engine::TextLabel& number = *countDown.GetComponent<engine::TextLabel>();
+  engine::SceneObject& countDown = *boot.runtime.FindNamed("AnimationManager")->FindChild("CountDown");
+  const engine::TextLabel& number = *countDown.FindComponent<engine::TextLabel>();
   std::vector<std::string> shown;
   for (int frame = 0; frame < 400 && MatrixManager::isDeathAnimation; ++frame) {
-    if (countDown.ActiveSelf() && (shown.empty() || shown.back() != number.Text())) shown.push_back(number.Text());
+    if (countDown.ActiveFlag() && (shown.empty() || shown.back() != number.Text())) shown.push_back(number.Text());
     Frames(1);
   }
   EXPECT_EQ(shown, (std::vector<std::string>{"3", "2", "1"}));
   EXPECT_FALSE(MatrixManager::isDeathAnimation);
-  EXPECT_FALSE(countDown.ActiveSelf());
+  EXPECT_FALSE(countDown.ActiveFlag());
   EXPECT_TRUE(Rules().isGame);
-  EXPECT_FALSE(Hud().gameoverPanel->ActiveSelf());
+  EXPECT_FALSE(Hud().gameoverPanel->ActiveFlag());
 }
 
 TEST_F(ReviveOffer, ALateRewardRefillsLivesBehindTheGameOverPanelButTheResumeButtonStaysHidden) {
   Load("Game");
   LoseAllLives();
   Seconds(5.2f);
-  ASSERT_TRUE(Hud().gameoverPanel->ActiveSelf());
+  ASSERT_TRUE(Hud().gameoverPanel->ActiveFlag());
 
   VideoButton().RewardAction();
   EXPECT_EQ(Rules().actualLife, Rules().maxLife);
   EXPECT_TRUE(MatrixManager::isDeathAnimation);
   Frames(1);
-  EXPECT_FALSE(Hud().returnLifeButton->ActiveSelf());
+  EXPECT_FALSE(Hud().returnLifeButton->ActiveFlag());
   Frames(30);
-  EXPECT_FALSE(Hud().returnLifeButton->ActiveSelf());
-  EXPECT_TRUE(Hud().gameoverPanel->ActiveSelf());
+  EXPECT_FALSE(Hud().returnLifeButton->ActiveFlag());
+  EXPECT_TRUE(Hud().gameoverPanel->ActiveFlag());
 }
 
 TEST_F(ReviveOffer, LosingAllLivesAgainAfterARevivalGoesStraightToGameOver) {
@@ -255,8 +255,8 @@ TEST_F(ReviveOffer, LosingAllLivesAgainAfterARevivalGoesStraightToGameOver) {
   const int gameovers = Statistics().gameoverNum;
 
   LoseAllLives();
-  EXPECT_TRUE(Hud().gameoverPanel->ActiveSelf());
-  EXPECT_FALSE(Hud().adsPanel->ActiveSelf());
+  EXPECT_TRUE(Hud().gameoverPanel->ActiveFlag());
+  EXPECT_FALSE(Hud().adsPanel->ActiveFlag());
   EXPECT_EQ(Statistics().gameoverNum, gameovers + 1);
   EXPECT_EQ(Played(SFX::GAMEOVER), 1u);
 }
@@ -281,10 +281,10 @@ TEST_F(EndPanels, VictoryShowsTheRewardAndRefreshesCoinsThatAlreadyIncludeIt) {
     Rules().pirateRemaining = 0;
     Frames(1);
 
-    ASSERT_TRUE(Hud().victoryPanel->ActiveSelf());
+    ASSERT_TRUE(Hud().victoryPanel->ActiveFlag());
     EXPECT_EQ(Hud().reward->Text(), c.rewardText);
     EXPECT_TRUE(Hud().hideReviveButton);
-    EXPECT_FALSE(Hud().gameoverPanel->ActiveSelf());
+    EXPECT_FALSE(Hud().gameoverPanel->ActiveFlag());
     EXPECT_EQ(Played(SFX::VICTORY), fanfares + 1);
     EXPECT_EQ(Statistics().victoryNum, victories + 1);
     EXPECT_EQ(Hud().money->Text(), "1,000");  // not refreshed until the first 0.1 s has passed
@@ -301,7 +301,7 @@ TEST_F(EndPanels, AResumeButtonShownUnderAnEndPanelIsHiddenOnTheNextFrame) {
   Hud().SetVictoryPanel(10);
   Hud().returnLifeButton->SetActive(true);
   Frames(1);
-  EXPECT_FALSE(Hud().returnLifeButton->ActiveSelf());
+  EXPECT_FALSE(Hud().returnLifeButton->ActiveFlag());
 }
 
 TEST_F(EndPanels, GameOverSavesTheProgressAndKeepsRefreshingCoins) {
@@ -310,8 +310,8 @@ TEST_F(EndPanels, GameOverSavesTheProgressAndKeepsRefreshingCoins) {
   Store().actualMoney = 4321;    // not yet on disk
   const int gameovers = Statistics().gameoverNum;
   LoseAllLives();
-  ASSERT_TRUE(Hud().gameoverPanel->ActiveSelf());
-  EXPECT_FALSE(Hud().adsPanel->ActiveSelf());
+  ASSERT_TRUE(Hud().gameoverPanel->ActiveFlag());
+  EXPECT_FALSE(Hud().adsPanel->ActiveFlag());
   EXPECT_FALSE(Rules().isGame);
   EXPECT_EQ(Statistics().gameoverNum, gameovers + 1);
   EXPECT_EQ(testsupport::ProgressBoot::Decode(boot.ReadSaveBytes()).actualMoney, 4321);
@@ -345,7 +345,7 @@ TEST_F(PanelButtons, NextLevelOnTheLastLevelStaysOnThePanel) {
   Frames(2);
   EXPECT_TRUE(hud);
   EXPECT_EQ(Store().actualLevel, last);
-  EXPECT_TRUE(Hud().victoryPanel->ActiveSelf());
+  EXPECT_TRUE(Hud().victoryPanel->ActiveFlag());
 }
 
 TEST_F(PanelButtons, RestartReloadsTheSceneItIsIn) {

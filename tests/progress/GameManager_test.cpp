@@ -231,7 +231,7 @@ TEST(ProgressStore, ASecondStoreDestroysItselfAndTheFirstKeepsItsState) {
   boot.Frames(2);
   EXPECT_EQ(GameManager::instance, first);
   EXPECT_EQ(boot.Store().actualMoney, 42);
-  EXPECT_EQ(boot.runtime.FindObjectsOfType<GameManager>().size(), 1u);
+  EXPECT_EQ(boot.runtime.FindComponentsInScene<GameManager>().size(), 1u);
 }
 
 TEST(ProgressStore, LeavingTheAppSavesProgressAndStatistics) {

@@ -47,7 +47,7 @@ TEST(LifetimeStatistics, LoadedOnceASecondObjectLeavesTheCountersAlone) {
   boot.runtime.LoadScene("Boot");  // the scene that holds a Stats object, again
   boot.Frames(2);
   EXPECT_EQ(boot.Statistics().pirateDead, 9);
-  EXPECT_EQ(boot.runtime.FindObjectsOfType<Stats>().size(), 1u);
+  EXPECT_EQ(boot.runtime.FindComponentsInScene<Stats>().size(), 1u);
 }
 
 #include "platform/ui/TextLabel.h"
@@ -68,7 +68,7 @@ TEST(LifetimeStatistics, StatisticsLinesShowTheirCounterOnceAsPlainIntegers) {
                         Case{StatValue::PARTITE_PERSE, "4"}, Case{StatValue::PARTITE_VINTE, "0"},
                         Case{static_cast<StatValue>(42), "unchanged"}}) {
     engine::TextLabel* label = nullptr;
-    boot.runtime.Instantiate([&](engine::Runtime& rt, engine::SceneObject* parent) -> engine::SceneObject& {
+    boot.runtime.CopyTemplate([&](engine::Runtime& rt, engine::SceneObject* parent) -> engine::SceneObject& {
       engine::SceneObject& line = rt.CreateObject("line", parent);
       line.AddComponent<StatsHandler>(c.value);
       label = &rt.CreateObject("stat_val", &line).AddComponent<engine::TextLabel>("unchanged");
@@ -76,7 +76,7 @@ TEST(LifetimeStatistics, StatisticsLinesShowTheirCounterOnceAsPlainIntegers) {
     });
     EXPECT_EQ(label->Text(), c.shown) << static_cast<int>(c.value);
   }
-  engine::TextLabel* first = boot.runtime.FindObjectsOfType<StatsHandler>().front()->statText;
+  engine::TextLabel* first = boot.runtime.FindComponentsInScene<StatsHandler>().front()->statText;
   stats.pirateSaved = 1;
   boot.Frames(2);
   EXPECT_EQ(first->Text(), "12345");  // not refreshed later

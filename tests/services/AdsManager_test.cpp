@@ -81,11 +81,11 @@ TEST_F(AdsFront, TheFirstCopyInitialisesTheSdkSurvivesLoadsAndLaterCopiesDestroy
   runtime.LoadScene("Menu");  // a second copy comes with the scene
   runtime.StepFrames(2, FRAME);
   EXPECT_EQ(AdsManager::instance, first);
-  EXPECT_EQ(runtime.FindObjectsOfType<AdsManager>().size(), 1u);
+  EXPECT_EQ(runtime.FindComponentsInScene<AdsManager>().size(), 1u);
   EXPECT_TRUE(first->isReady);  // the copy did not reset it
   runtime.LoadScene("Game");
   runtime.Step(FRAME);
-  EXPECT_EQ(runtime.FindObjectsOfType<AdsManager>(), std::vector<AdsManager*>{first});
+  EXPECT_EQ(runtime.FindComponentsInScene<AdsManager>(), std::vector<AdsManager*>{first});
 }
 
 TEST_F(AdsFront, ReadinessIsLatchedAndLoggedOnEveryFrameWhileTheVideoIsReady) {
@@ -172,7 +172,7 @@ TEST_F(AdsFront, ARequesterDestroyedDuringItsVideoIsNeverCalled) {
   engine::Handle<IAdsButton> requester = NewRequester("Revive", rewards);
   WaitUntilReady();
   Manager().StartRewardAds(requester);
-  runtime.Destroy(*runtime.Find("Revive"));
+  runtime.Destroy(*runtime.FindNamed("Revive"));
   runtime.Step(FRAME);
   EXPECT_FALSE(requester);
   WatchToTheEnd();

@@ -146,23 +146,23 @@ TEST_F(GameServicesFront, TheViewsAreDrawnAsAPlainOverlayThatItsCloseButtonPutsA
   boot.Frames(2);
   boot.Services().ShowLeaderboard();
   boot.Frames(1);
-  engine::SceneObject* view = boot.runtime.Find(engine::GameServicesOverlay::ROOT_NAME);
+  engine::SceneObject* view = boot.runtime.FindNamed(engine::GameServicesOverlay::ROOT_NAME);
   ASSERT_NE(view, nullptr);
   std::vector<engine::TextLabel*> labels;
-  view->GetComponentsInChildren(labels);
+  view->FindComponentsInTree(labels);
   std::vector<std::string> texts;
   for (const auto* label : labels) texts.push_back(label->Text());
   EXPECT_NE(std::find(texts.begin(), texts.end(), boot.config.leaderboard + ": 321"), texts.end());
   // A tap anywhere else is taken by the view; the close button closes it.
   engine::SceneObject* close = view->FindChild("Panel/Close");
   ASSERT_NE(close, nullptr);
-  const auto rect = close->GetComponent<engine::UiRect>()->ScreenRect();
+  const auto rect = close->FindComponent<engine::UiRect>()->ScreenRect();
   ASSERT_TRUE(rect);
   const engine::Vector3 centre = rect->Center();
   boot.runtime.Tap(centre.x, centre.y);
   Log::Clear();
   boot.Frames(3);
   EXPECT_EQ(cloud.OpenView(), LocalGameServices::View::NONE);
-  EXPECT_EQ(boot.runtime.Find(engine::GameServicesOverlay::ROOT_NAME), nullptr);
+  EXPECT_EQ(boot.runtime.FindNamed(engine::GameServicesOverlay::ROOT_NAME), nullptr);
   EXPECT_TRUE(Log::Contains(LogLevel::INFO, "User closed Leaderboards native view"));
 }

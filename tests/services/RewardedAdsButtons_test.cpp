@@ -56,8 +56,8 @@ struct RewardedButtons : ::testing::Test {
 
   ~RewardedButtons() override { engine::Log::SetEcho(true); }
 
-  engine::Button& ReviveButton() { return *runtime.Find("Revive")->GetComponent<engine::Button>(); }
-  RewardedAdsMenuButton& WheelAds() { return *runtime.FindObjectOfType<RewardedAdsMenuButton>(); }
+  engine::Button& ReviveButton() { return *runtime.FindNamed("Revive")->FindComponent<engine::Button>(); }
+  RewardedAdsMenuButton& WheelAds() { return *runtime.FindComponentInScene<RewardedAdsMenuButton>(); }
   void TapRevive() {
     runtime.Tap(540, 960);
     runtime.Step(FRAME);

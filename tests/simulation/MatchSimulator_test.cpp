@@ -50,8 +50,8 @@ TEST(Soak, EveryLevelAndTheEndlessModeKeepTheirInvariants) {
                                 .maxSeconds = 240};
       options.afterEachFrame = [&](engine::HeadlessRuntime& runtime) {
         const LevelManager& rules = *LevelManager::link;
-        const MatrixManager& grid = *runtime.FindObjectOfType<MatrixManager>();
-        const Player& boats = *runtime.FindObjectOfType<Player>();
+        const MatrixManager& grid = *runtime.FindComponentInScene<MatrixManager>();
+        const Player& boats = *runtime.FindComponentInScene<Player>();
         if (AnimationManager::count != lastTick) {
           lastTick = AnimationManager::count;
           for (const auto* cell : grid.matrix[MatrixManager::ROWS - 1]) ASSERT_EQ(cell, nullptr);

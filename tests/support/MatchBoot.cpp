@@ -29,8 +29,8 @@ void MatchBoot::LoadMystery(bool skipIntro) {
   Load("Mystery", skipIntro);
 }
 
-MatrixManager& MatchBoot::Grid() const { return *runtime.FindObjectOfType<MatrixManager>(); }
-Player& MatchBoot::Boats() const { return *runtime.FindObjectOfType<Player>(); }
+MatrixManager& MatchBoot::Grid() const { return *runtime.FindComponentInScene<MatrixManager>(); }
+Player& MatchBoot::Boats() const { return *runtime.FindComponentInScene<Player>(); }
 
 void MatchBoot::NextTick(float frameSeconds) {
   MatrixManager& grid = Grid();

@@ -16,12 +16,12 @@ bool Listed(const std::vector<AudioSource*>& live, const AudioSource* source) {
 
 AudioMirror::AudioMirror(VoiceOutput& output, std::size_t voiceCount) : output_(output), voices_(voiceCount) {}
 
-void AudioMirror::Sync(const Runtime& runtime) { Sync(runtime.FindObjectsOfType<AudioSource>()); }
+void AudioMirror::Sync(const Runtime& runtime) { Sync(runtime.FindComponentsInScene<AudioSource>()); }
 
 void AudioMirror::Sync(const std::vector<AudioSource*>& sources) {
   std::vector<AudioSource*> live;
   for (AudioSource* source : sources) {
-    if (source->IsActiveAndEnabled()) live.push_back(source);
+    if (source->IsLive()) live.push_back(source);
   }
   // A handle reads empty once its source is destroyed, so a new source at the same address is a stranger.
   for (std::size_t voice = 0; voice < voices_.size(); ++voice) {

@@ -41,7 +41,7 @@ void AudioSource::Stop() {
   oneShots_.clear();
 }
 
-void AudioSource::PlayOneShot(const AudioClip& clip, float volume) {
+void AudioSource::PlayOverlapping(const AudioClip& clip, float volume) {
   if (RefuseWhileInactive(clip)) return;
   OneShots();  // drop the expired ones first, so the list never outgrows what is sounding
   const double now = Now();
@@ -75,7 +75,7 @@ const std::vector<OneShot>& AudioSource::OneShots() const {
 }
 
 void AudioSource::Enabled() {
-  if (playOnAwake_ && clip_) Play();
+  if (playsWhenEnabled_ && clip_) Play();
 }
 
 void AudioSource::Disabled() { Stop(); }
@@ -92,7 +92,7 @@ void AudioSource::Settle() {
 }
 
 bool AudioSource::RefuseWhileInactive(const AudioClip& clip) const {
-  if (IsActiveAndEnabled()) return false;
+  if (IsLive()) return false;
   Log::Error("Can't play \"" + clip.name + "\": the sound source on \"" + Object().Name() + "\" is inactive");
   return true;
 }

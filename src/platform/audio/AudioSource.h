@@ -22,7 +22,7 @@ namespace engine {
 // changed, so nothing grows while a source plays for hours.
 //
 // A source that is not active and enabled plays nothing: becoming inactive stops it, and becoming
-// active again replays its clip when PlayOnAwake is set.
+// active again replays its clip when PlaysWhenEnabled is set.
 class AudioSource : public Component {
  public:
   static constexpr float MIN_PITCH = 0.01f;
@@ -44,8 +44,8 @@ class AudioSource : public Component {
   void SetPriority(int priority);  // 0 (highest) to 256, clamped
   RollOff RollOffMode() const { return rollOff_; }
   void SetRollOffMode(RollOff rollOff) { rollOff_ = rollOff; }
-  bool PlayOnAwake() const { return playOnAwake_; }
-  void SetPlayOnAwake(bool playOnAwake) { playOnAwake_ = playOnAwake; }
+  bool PlaysWhenEnabled() const { return playsWhenEnabled_; }
+  void SetPlaysWhenEnabled(bool playOnAwake) { playsWhenEnabled_ = playOnAwake; }
 
   // Starts the clip from its beginning, restarting it if it is playing. Without a clip, nothing.
   void Play();
@@ -53,7 +53,7 @@ class AudioSource : public Component {
   void Stop();
   // Plays `clip` once over whatever is sounding, at `volume` (0..1) times the source's volume and the
   // source's present pitch.
-  void PlayOneShot(const AudioClip& clip, float volume = 1);
+  void PlayOverlapping(const AudioClip& clip, float volume = 1);
 
   // Whether the clip voice is sounding; one-shots do not count.
   bool IsPlaying() const;
@@ -83,7 +83,7 @@ class AudioSource : public Component {
   float pitch_ = 1;
   int priority_ = 128;
   RollOff rollOff_ = RollOff::LOGARITHMIC;
-  bool playOnAwake_ = true;
+  bool playsWhenEnabled_ = true;
 
   bool playing_ = false;
   double position_ = 0;    // clip seconds at anchorTime_

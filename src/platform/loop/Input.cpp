@@ -28,7 +28,7 @@ void Input::Dispatch() {
     frameTaps_.push_back(event.point);
     // Index loop: a listener may add listeners.
     for (std::size_t i = 0; i < listeners_.size(); ++i) {
-      if (listeners_[i].owner && listeners_[i].owner->IsActiveAndEnabled()) {
+      if (listeners_[i].owner && listeners_[i].owner->IsLive()) {
         TapListener call = listeners_[i].call;
         call(event.point);
       }

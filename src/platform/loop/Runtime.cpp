@@ -56,11 +56,11 @@ SceneObject& Runtime::CreateObject(std::string name, SceneObject* parent) {
   } else {
     sceneRoots_.push_back(std::move(object));
   }
-  ref.RefreshActiveInHierarchy();
+  ref.RefreshActiveInTree();
   return ref;
 }
 
-SceneObject& Runtime::Instantiate(const Template& tmpl, SceneObject* parent) {
+SceneObject& Runtime::CopyTemplate(const Template& tmpl, SceneObject* parent) {
   ++building_;
   SceneObject* root = nullptr;
   try {
@@ -112,7 +112,7 @@ void Runtime::Destroy(Component& component) {
 
 SceneObject* Runtime::FindFirst(const std::function<bool(const SceneObject&)>& matches) const {
   std::function<SceneObject*(SceneObject&)> search = [&](SceneObject& object) -> SceneObject* {
-    if (!object.activeInHierarchy_) return nullptr;
+    if (!object.activeInTree_) return nullptr;
     if (matches(object)) return &object;
     for (const auto& child : object.children_) {
       if (SceneObject* found = search(*child)) return found;
@@ -127,11 +127,11 @@ SceneObject* Runtime::FindFirst(const std::function<bool(const SceneObject&)>& m
   return nullptr;
 }
 
-SceneObject* Runtime::FindWithTag(const std::string& tag) const {
+SceneObject* Runtime::FindTagged(const std::string& tag) const {
   return FindFirst([&](const SceneObject& object) { return object.tag_ == tag; });
 }
 
-SceneObject* Runtime::Find(const std::string& name) const {
+SceneObject* Runtime::FindNamed(const std::string& name) const {
   return FindFirst([&](const SceneObject& object) { return object.name_ == name; });
 }
 
@@ -151,7 +151,7 @@ std::size_t Runtime::LiveObjectCount() const {
 // ---- lifecycle ---------------------------------------------------------------------------------------
 
 void Runtime::OnComponentAttached(Component& component) {
-  if (building_ == 0 && component.object_->activeInHierarchy_) Wake(component);
+  if (building_ == 0 && component.object_->activeInTree_) Wake(component);
 }
 
 void Runtime::Wake(Component& component) {
@@ -161,7 +161,7 @@ void Runtime::Wake(Component& component) {
     updateOrder_.push_back(&component);
     component.Created();
   }
-  if (component.enabled_ && !component.live_ && component.object_->activeInHierarchy_ && !component.destroyed_) {
+  if (component.enabled_ && !component.live_ && component.object_->activeInTree_ && !component.destroyed_) {
     component.live_ = true;
     component.Enabled();
     if (!component.started_ && !component.startQueued_) {
@@ -172,7 +172,7 @@ void Runtime::Wake(Component& component) {
 }
 
 void Runtime::WakeTree(SceneObject& object) {
-  if (!object.activeInHierarchy_) return;
+  if (!object.activeInTree_) return;
   // Keep the object alive and iterate by index: a component's Created may add components or children.
   std::shared_ptr<SceneObject> keep = object.shared_from_this();
   for (std::size_t i = 0; i < object.components_.size(); ++i) {
@@ -202,16 +202,16 @@ void Runtime::Sleep(SceneObject& object) {
 }
 
 void Runtime::SetObjectActive(SceneObject& object, bool active) {
-  const bool wasActive = object.activeInHierarchy_;
-  object.RefreshActiveInHierarchy();
+  const bool wasActive = object.activeInTree_;
+  object.RefreshActiveInTree();
   if (building_ > 0 || !object.inScene_) return;
-  if (!wasActive && object.activeInHierarchy_) WakeTree(object);
-  if (wasActive && !object.activeInHierarchy_) Sleep(object);
+  if (!wasActive && object.activeInTree_) WakeTree(object);
+  if (wasActive && !object.activeInTree_) Sleep(object);
   (void)active;
 }
 
 void Runtime::SetComponentEnabled(Component& component, bool enabled) {
-  if (building_ > 0 || !component.object_->activeInHierarchy_) return;
+  if (building_ > 0 || !component.object_->activeInTree_) return;
   if (enabled) {
     Wake(component);
   } else if (component.live_) {

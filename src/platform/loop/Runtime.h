@@ -59,7 +59,7 @@ class Runtime {
 
   // Objects. Outside a build, components added to an active object are created at once.
   SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
-  SceneObject& Instantiate(const Template& tmpl, SceneObject* parent = nullptr);
+  SceneObject& CopyTemplate(const Template& tmpl, SceneObject* parent = nullptr);
   void Destroy(SceneObject& object);
   void Destroy(Component& component);
   // Moves a root object (or detaches it to a root) into the set that survives scene loads.
@@ -74,24 +74,24 @@ class Runtime {
 
   // Searches of the active scene and the surviving objects; only active objects are found.
   template <class T>
-  T* FindObjectOfType() const {
+  T* FindComponentInScene() const {
     for (const auto* roots : {&sceneRoots_, &persistentRoots_}) {
       for (const auto& root : *roots) {
-        if (T* found = root->template GetComponentInChildren<T>()) return found;
+        if (T* found = root->template FindComponentInTree<T>()) return found;
       }
     }
     return nullptr;
   }
   template <class T>
-  std::vector<T*> FindObjectsOfType() const {
+  std::vector<T*> FindComponentsInScene() const {
     std::vector<T*> found;
     for (const auto* roots : {&sceneRoots_, &persistentRoots_}) {
-      for (const auto& root : *roots) root->template GetComponentsInChildren<T>(found);
+      for (const auto& root : *roots) root->template FindComponentsInTree<T>(found);
     }
     return found;
   }
-  SceneObject* FindWithTag(const std::string& tag) const;
-  SceneObject* Find(const std::string& name) const;
+  SceneObject* FindTagged(const std::string& tag) const;
+  SceneObject* FindNamed(const std::string& name) const;
   const std::vector<std::shared_ptr<SceneObject>>& SceneRoots() const { return sceneRoots_; }
   const std::vector<std::shared_ptr<SceneObject>>& PersistentRoots() const { return persistentRoots_; }
   std::size_t LiveObjectCount() const;

@@ -61,8 +61,8 @@ void FrameComposer::Compose(const Runtime& runtime, SpriteBatch& batch) {
 }
 
 void FrameComposer::Collect(const SceneObject& object) {
-  if (!object.ActiveInHierarchy()) return;
-  if (const Canvas* canvas = object.GetComponent<Canvas>(); canvas && canvas->IsEnabled()) {
+  if (!object.ActiveInTree()) return;
+  if (const Canvas* canvas = object.FindComponent<Canvas>(); canvas && canvas->IsEnabled()) {
     canvases_.push_back({canvas->SortingOrder(), sequence_++, canvas, Item::Kind::CANVAS});
     return;  // its subtree is drawn with it
   }
@@ -103,7 +103,7 @@ void FrameComposer::DrawSprite(const SpriteRenderer& sprite) {
   const AtlasRegion* region = Region(sprite.Picture());
   if (!region) return;
   const Transform& transform = sprite.Object().GetTransform();
-  const Vector3 scale = transform.LossyScale();
+  const Vector3 scale = transform.WorldScale();
   const float halfW = region->sourceWidth / PICTURE_PIXELS_PER_UNIT * 0.5f * scale.x * (sprite.FlipX() ? -1.0f : 1.0f);
   const float halfH = region->sourceHeight / PICTURE_PIXELS_PER_UNIT * 0.5f * scale.y * (sprite.FlipY() ? -1.0f : 1.0f);
   const float radians = transform.Rotation() * PI / 180.0f;
@@ -127,8 +127,8 @@ void FrameComposer::DrawSprite(const SpriteRenderer& sprite) {
 }
 
 void FrameComposer::DrawUi(const SceneObject& object, float alpha) {
-  if (!object.ActiveInHierarchy()) return;
-  if (const CanvasGroup* group = object.GetComponent<CanvasGroup>(); group && group->IsEnabled()) alpha *= group->Alpha();
+  if (!object.ActiveInTree()) return;
+  if (const CanvasGroup* group = object.FindComponent<CanvasGroup>(); group && group->IsEnabled()) alpha *= group->Alpha();
   if (alpha > 0) {
     for (const auto& component : object.Components()) {
       if (!component->IsEnabled()) continue;
@@ -145,7 +145,7 @@ void FrameComposer::DrawUi(const SceneObject& object, float alpha) {
 void FrameComposer::DrawImage(const Image& image, float alpha) {
   const Color color = image.GetColor();
   if (color.a * alpha <= 0) return;
-  const UiRect* box = image.Object().GetComponent<UiRect>();
+  const UiRect* box = image.Object().FindComponent<UiRect>();
   const std::optional<Rect> rect = box ? box->ScreenRect() : std::nullopt;
   if (!rect) return;
   const AtlasRegion* region = image.Picture().empty() ? &font_.White() : Region(image.Picture());
@@ -155,8 +155,8 @@ void FrameComposer::DrawImage(const Image& image, float alpha) {
 
   // A negative scale against the canvas mirrors the picture.
   const Canvas* canvas = Canvas::Of(image.Object());
-  const Vector3 own = image.Object().GetTransform().LossyScale();
-  const Vector3 root = canvas->Object().GetTransform().LossyScale();
+  const Vector3 own = image.Object().GetTransform().WorldScale();
+  const Vector3 root = canvas->Object().GetTransform().WorldScale();
   const bool mirrorX = own.x * root.x < 0;
   const bool mirrorY = own.y * root.y < 0;
   float u0 = static_cast<float>(region->x) / pageWidth_;
@@ -253,7 +253,7 @@ void FrameComposer::DrawLine(const std::string& text, float x, float baseline, f
 
 void FrameComposer::DrawCanvasText(const TextLabel& label, float alpha) {
   if (label.Text().empty() || !font_.HasGlyphs() || label.GetColor().a * alpha <= 0) return;
-  const UiRect* box = label.Object().GetComponent<UiRect>();
+  const UiRect* box = label.Object().FindComponent<UiRect>();
   const std::optional<Rect> rect = box ? box->ScreenRect() : std::nullopt;
   if (!rect || box->Height() <= 0) return;
   // Screen pixels per canvas pixel of this label (the canvas factor and the object's own scale).
@@ -275,7 +275,7 @@ void FrameComposer::DrawWorldText(const TextLabel& label) {
   const float pixelsPerUnit = static_cast<float>(runtime_->ScreenHeight()) / Runtime::WORLD_HEIGHT;
   // The font size is in the object's own units: a 0.01 scale makes 60 of them 0.6 world units.
   const float scale =
-      static_cast<float>(label.FontSize()) * std::abs(transform.LossyScale().y) * pixelsPerUnit / font_.BakeHeight();
+      static_cast<float>(label.FontSize()) * std::abs(transform.WorldScale().y) * pixelsPerUnit / font_.BakeHeight();
   const Vector3 anchor = runtime_->WorldToScreen(transform.Position());
   const float width = font_.Measure(label.Text()) * scale;
   float x = anchor.x;

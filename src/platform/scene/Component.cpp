@@ -14,22 +14,22 @@ void Component::SetEnabled(bool enabled) {
   GetRuntime().SetComponentEnabled(*this, enabled);
 }
 
-bool Component::IsActiveAndEnabled() const { return live_ && !destroyed_; }
+bool Component::IsLive() const { return live_ && !destroyed_; }
 
-void Component::InvokeRepeating(float delay, float period, std::function<void()> action) {
+void Component::RepeatEvery(float delay, float period, std::function<void()> action) {
   Runtime& runtime = GetRuntime();
   runtime.Timers().Add(this, runtime.Time().time + delay, period, true, std::move(action));
 }
 
-void Component::Invoke(float delay, std::function<void()> action) {
+void Component::After(float delay, std::function<void()> action) {
   Runtime& runtime = GetRuntime();
   runtime.Timers().Add(this, runtime.Time().time + delay, 0, false, std::move(action));
 }
 
-void Component::CancelInvokes() { GetRuntime().Timers().CancelOwner(this); }
+void Component::CancelTimers() { GetRuntime().Timers().CancelOwner(this); }
 
 RoutineId Component::StartRoutine(Routine routine) {
-  if (!object_->ActiveInHierarchy() || destroyed_) {
+  if (!object_->ActiveInTree() || destroyed_) {
     Log::Error("Routine couldn't be started because the object \"" + object_->Name() + "\" is inactive");
     return 0;
   }

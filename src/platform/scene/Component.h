@@ -24,19 +24,19 @@ class Component : public std::enable_shared_from_this<Component> {
   SceneObject& Object() const { return *object_; }
   Runtime& GetRuntime() const;
   template <class T>
-  T* GetComponent() const;
+  T* FindComponent() const;
 
   bool IsEnabled() const { return enabled_; }
   void SetEnabled(bool enabled);
-  bool IsActiveAndEnabled() const;
+  bool IsLive() const;
   bool IsStarted() const { return started_; }
 
   // Repeating timer: first after `delay` seconds of game time, then every `period` seconds.
-  void InvokeRepeating(float delay, float period, std::function<void()> action);
+  void RepeatEvery(float delay, float period, std::function<void()> action);
   // One-shot timer.
-  void Invoke(float delay, std::function<void()> action);
+  void After(float delay, std::function<void()> action);
   // Cancels every timer of this component.
-  void CancelInvokes();
+  void CancelTimers();
 
   // Runs the routine's first part at once; it then resumes on later frames. Refused (and logged) when
   // the object is inactive. Returns 0 when the routine finished or was refused.

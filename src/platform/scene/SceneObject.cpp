@@ -22,13 +22,13 @@ void SceneObject::Attach(std::shared_ptr<Component> component) {
   runtime_.OnComponentAttached(*component);
 }
 
-void SceneObject::SetActiveInHierarchy(bool active) {
-  activeInHierarchy_ = active;
-  for (const auto& child : children_) child->SetActiveInHierarchy(active && child->activeSelf_);
+void SceneObject::SetActiveInTree(bool active) {
+  activeInTree_ = active;
+  for (const auto& child : children_) child->SetActiveInTree(active && child->activeSelf_);
 }
 
-void SceneObject::RefreshActiveInHierarchy() {
-  SetActiveInHierarchy(activeSelf_ && (parent_ ? parent_->activeInHierarchy_ : true));
+void SceneObject::RefreshActiveInTree() {
+  SetActiveInTree(activeSelf_ && (parent_ ? parent_->activeInTree_ : true));
 }
 
 std::shared_ptr<SceneObject> SceneObject::DetachFromParent() {
@@ -56,9 +56,9 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPosition) {
     transform_.SetPosition(world);
     transform_.SetRotation(worldRotation);
   }
-  const bool wasActive = activeInHierarchy_;
-  RefreshActiveInHierarchy();
-  if (wasActive != activeInHierarchy_) runtime_.SetObjectActive(*this, activeSelf_);
+  const bool wasActive = activeInTree_;
+  RefreshActiveInTree();
+  if (wasActive != activeInTree_) runtime_.SetObjectActive(*this, activeSelf_);
 }
 
 SceneObject* SceneObject::FindChild(std::string_view path) const {

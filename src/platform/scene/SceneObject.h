@@ -28,8 +28,8 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
   const std::string& Tag() const { return tag_; }
   void SetTag(std::string tag) { tag_ = std::move(tag); }
 
-  bool ActiveSelf() const { return activeSelf_; }
-  bool ActiveInHierarchy() const { return activeInHierarchy_; }
+  bool ActiveFlag() const { return activeSelf_; }
+  bool ActiveInTree() const { return activeInTree_; }
   void SetActive(bool active);
   // Destroy was asked for; the object goes at the end of the frame.
   bool IsDestroyPending() const { return destroyPending_; }
@@ -54,28 +54,28 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
     return ref;
   }
   template <class T>
-  T* GetComponent() const {
+  T* FindComponent() const {
     for (const auto& component : components_) {
       if (auto* typed = dynamic_cast<T*>(component.get())) return typed;
     }
     return nullptr;
   }
   template <class T>
-  T* GetComponentInChildren(bool includeInactive = false) const {
-    if (!includeInactive && !activeInHierarchy_) return nullptr;
-    if (T* own = GetComponent<T>()) return own;
+  T* FindComponentInTree(bool includeInactive = false) const {
+    if (!includeInactive && !activeInTree_) return nullptr;
+    if (T* own = FindComponent<T>()) return own;
     for (const auto& child : children_) {
-      if (T* found = child->GetComponentInChildren<T>(includeInactive)) return found;
+      if (T* found = child->FindComponentInTree<T>(includeInactive)) return found;
     }
     return nullptr;
   }
   template <class T>
-  void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
-    if (!includeInactive && !activeInHierarchy_) return;
+  void FindComponentsInTree(std::vector<T*>& out, bool includeInactive = false) const {
+    if (!includeInactive && !activeInTree_) return;
     for (const auto& component : components_) {
       if (auto* typed = dynamic_cast<T*>(component.get())) out.push_back(typed);
     }
-    for (const auto& child : children_) child->GetComponentsInChildren(out, includeInactive);
+    for (const auto& child : children_) child->FindComponentsInTree(out, includeInactive);
   }
   const std::vector<std::shared_ptr<Component>>& Components() const { return components_; }
 
@@ -83,15 +83,15 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
   friend class Runtime;
 
   void Attach(std::shared_ptr<Component> component);
-  void RefreshActiveInHierarchy();
-  void SetActiveInHierarchy(bool active);
+  void RefreshActiveInTree();
+  void SetActiveInTree(bool active);
   std::shared_ptr<SceneObject> DetachFromParent();
 
   Runtime& runtime_;
   std::string name_;
   std::string tag_ = "Untagged";
   bool activeSelf_ = true;
-  bool activeInHierarchy_ = false;  // true once the runtime has brought it into the scene
+  bool activeInTree_ = false;  // true once the runtime has brought it into the scene
   bool inScene_ = false;
   bool destroyPending_ = false;
   bool persistent_ = false;
@@ -102,8 +102,8 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
 };
 
 template <class T>
-T* Component::GetComponent() const {
-  return object_->GetComponent<T>();
+T* Component::FindComponent() const {
+  return object_->FindComponent<T>();
 }
 
 }  // namespace engine

@@ -28,22 +28,22 @@ const Transform* Transform::ParentTransform() const {
   return parent ? &parent->GetTransform() : nullptr;
 }
 
-Vector3 Transform::TransformPoint(Vector3 local) const {
-  return ParentTransform() ? ParentTransform()->TransformPoint(localPosition_ + RotateZ(local.Scaled(localScale_), localRotation_))
+Vector3 Transform::LocalToWorld(Vector3 local) const {
+  return ParentTransform() ? ParentTransform()->LocalToWorld(localPosition_ + RotateZ(local.Scaled(localScale_), localRotation_))
                            : localPosition_ + RotateZ(local.Scaled(localScale_), localRotation_);
 }
 
-Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-  const Vector3 inParent = ParentTransform() ? ParentTransform()->InverseTransformPoint(world) : world;
+Vector3 Transform::WorldToLocal(Vector3 world) const {
+  const Vector3 inParent = ParentTransform() ? ParentTransform()->WorldToLocal(world) : world;
   return DivideSafely(RotateZ(inParent - localPosition_, -localRotation_), localScale_);
 }
 
 Vector3 Transform::Position() const {
-  return ParentTransform() ? ParentTransform()->TransformPoint(localPosition_) : localPosition_;
+  return ParentTransform() ? ParentTransform()->LocalToWorld(localPosition_) : localPosition_;
 }
 
 void Transform::SetPosition(Vector3 world) {
-  localPosition_ = ParentTransform() ? ParentTransform()->InverseTransformPoint(world) : world;
+  localPosition_ = ParentTransform() ? ParentTransform()->WorldToLocal(world) : world;
 }
 
 float Transform::Rotation() const {
@@ -54,8 +54,8 @@ void Transform::SetRotation(float worldDegrees) {
   localRotation_ = ParentTransform() ? worldDegrees - ParentTransform()->Rotation() : worldDegrees;
 }
 
-Vector3 Transform::LossyScale() const {
-  return ParentTransform() ? ParentTransform()->LossyScale().Scaled(localScale_) : localScale_;
+Vector3 Transform::WorldScale() const {
+  return ParentTransform() ? ParentTransform()->WorldScale().Scaled(localScale_) : localScale_;
 }
 
 }  // namespace engine

@@ -24,11 +24,11 @@ class Transform {
   float Rotation() const;
   void SetRotation(float worldDegrees);
   // The combined scale of the parent chain (exact while rotations are multiples of 90°).
-  Vector3 LossyScale() const;
+  Vector3 WorldScale() const;
 
   // Maps a point from this transform's local space into world space.
-  Vector3 TransformPoint(Vector3 local) const;
-  Vector3 InverseTransformPoint(Vector3 world) const;
+  Vector3 LocalToWorld(Vector3 local) const;
+  Vector3 WorldToLocal(Vector3 world) const;
 
  private:
   const Transform* ParentTransform() const;

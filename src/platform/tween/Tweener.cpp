@@ -93,14 +93,14 @@ Tweener::Id ColorAlpha(SceneObject& object, Colored& target, float alpha, float 
 }  // namespace
 
 Tweener::Id Tweener::Alpha(SceneObject& object, float alpha, float duration, TweenOptions options) {
-  if (auto* group = object.GetComponent<CanvasGroup>()) {
+  if (auto* group = object.FindComponent<CanvasGroup>()) {
     return Add(
         object, duration, std::move(options), [group] { return TweenValue(group->Alpha()); }, TweenValue(alpha),
         [group](const TweenValue& v) { group->SetAlpha(v[0]); });
   }
-  if (auto* sprite = object.GetComponent<SpriteRenderer>()) return ColorAlpha(object, *sprite, alpha, duration, std::move(options));
-  if (auto* image = object.GetComponent<Image>()) return ColorAlpha(object, *image, alpha, duration, std::move(options));
-  if (auto* text = object.GetComponent<TextLabel>()) return ColorAlpha(object, *text, alpha, duration, std::move(options));
+  if (auto* sprite = object.FindComponent<SpriteRenderer>()) return ColorAlpha(object, *sprite, alpha, duration, std::move(options));
+  if (auto* image = object.FindComponent<Image>()) return ColorAlpha(object, *image, alpha, duration, std::move(options));
+  if (auto* text = object.FindComponent<TextLabel>()) return ColorAlpha(object, *text, alpha, duration, std::move(options));
   Log::Error("Alpha tween on \"" + object.Name() + "\", which has nothing to fade");
   return 0;
 }

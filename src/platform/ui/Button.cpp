@@ -6,7 +6,7 @@
 namespace engine {
 
 bool Button::AcceptsClicks() const {
-  return interactable_ && IsActiveAndEnabled() && CanvasGroup::EffectiveInteractable(Object());
+  return interactable_ && IsLive() && CanvasGroup::EffectiveInteractable(Object());
 }
 
 void Button::AddClickHandler(std::function<void()> handler) {

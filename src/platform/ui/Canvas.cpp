@@ -34,12 +34,12 @@ Vector3 Canvas::ScreenToCanvas(Vector3 screenPoint) const {
 }
 
 Vector3 Canvas::CanvasPosition(const SceneObject& object) const {
-  return Object().GetTransform().InverseTransformPoint(object.GetTransform().Position());
+  return Object().GetTransform().WorldToLocal(object.GetTransform().Position());
 }
 
 Canvas* Canvas::Of(const SceneObject& object) {
   for (const SceneObject* at = &object; at; at = at->Parent()) {
-    if (Canvas* canvas = at->GetComponent<Canvas>()) return canvas;
+    if (Canvas* canvas = at->FindComponent<Canvas>()) return canvas;
   }
   return nullptr;
 }

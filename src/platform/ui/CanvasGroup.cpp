@@ -10,7 +10,7 @@ namespace {
 template <class Test>
 bool AllGroups(const SceneObject& object, Test test) {
   for (const SceneObject* at = &object; at; at = at->Parent()) {
-    const CanvasGroup* group = at->GetComponent<CanvasGroup>();
+    const CanvasGroup* group = at->FindComponent<CanvasGroup>();
     if (group && group->IsEnabled() && !test(*group)) return false;
   }
   return true;

@@ -16,17 +16,17 @@ void UiInput::Install(Runtime& runtime) {
 }
 
 Button* UiInput::ButtonAt(Runtime& runtime, Vector3 screenPoint) {
-  std::vector<Canvas*> canvases = runtime.FindObjectsOfType<Canvas>();
-  std::erase_if(canvases, [](const Canvas* canvas) { return !canvas->IsActiveAndEnabled(); });
+  std::vector<Canvas*> canvases = runtime.FindComponentsInScene<Canvas>();
+  std::erase_if(canvases, [](const Canvas* canvas) { return !canvas->IsLive(); });
   std::stable_sort(canvases.begin(), canvases.end(),
                    [](const Canvas* a, const Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
   for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
     std::vector<Button*> buttons;
-    (*canvas)->Object().GetComponentsInChildren(buttons);
+    (*canvas)->Object().FindComponentsInTree(buttons);
     for (auto button = buttons.rbegin(); button != buttons.rend(); ++button) {
       const SceneObject& object = (*button)->Object();
-      if (!(*button)->IsActiveAndEnabled() || !CanvasGroup::EffectiveBlocksTaps(object)) continue;
-      const UiRect* rect = object.GetComponent<UiRect>();
+      if (!(*button)->IsLive() || !CanvasGroup::EffectiveBlocksTaps(object)) continue;
+      const UiRect* rect = object.FindComponent<UiRect>();
       if (!rect) continue;
       const std::optional<Rect> onScreen = rect->ScreenRect();
       if (onScreen && onScreen->Contains(screenPoint)) return *button;

@@ -15,8 +15,8 @@ void UiRect::SetSize(float width, float height) {
 std::optional<Rect> UiRect::CanvasRect() const {
   const Canvas* canvas = Canvas::Of(Object());
   if (!canvas) return std::nullopt;
-  const Vector3 own = Object().GetTransform().LossyScale();
-  const Vector3 root = canvas->Object().GetTransform().LossyScale();
+  const Vector3 own = Object().GetTransform().WorldScale();
+  const Vector3 root = canvas->Object().GetTransform().WorldScale();
   const float w = width_ * std::abs(root.x == 0 ? 0 : own.x / root.x);
   const float h = height_ * std::abs(root.y == 0 ? 0 : own.y / root.y);
   const Vector3 centre = canvas->CanvasPosition(Object());

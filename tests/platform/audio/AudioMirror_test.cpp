@@ -67,7 +67,7 @@ struct AudioMirrorTest : ::testing::Test {
 
   AudioSource& Speaker(const std::string& name) {
     AudioSource& source = runtime.CreateObject(name).AddComponent<AudioSource>();
-    source.SetPlayOnAwake(false);
+    source.SetPlaysWhenEnabled(false);
     return source;
   }
   void Frames(int count) { runtime.StepFrames(count, 0.25f); }
@@ -135,9 +135,9 @@ TEST_F(AudioMirrorTest, AnUnloopedClipFreesItsVoiceWhenItEnds) {
 TEST_F(AudioMirrorTest, EachOneShotGetsAVoiceAtItsOwnVolumeAndPitchUntilItEnds) {
   AudioSource& effects = Speaker("effects");
   effects.SetVolume(0.5f);
-  effects.PlayOneShot(BEEP, 0.5f);
+  effects.PlayOverlapping(BEEP, 0.5f);
   effects.SetPitch(2);
-  effects.PlayOneShot(CHIME);
+  effects.PlayOverlapping(CHIME);
   Frames(1);
   ASSERT_NE(device.Playing("beep"), nullptr);
   EXPECT_EQ(device.Playing("beep")->settings, (VoiceSettings{.gain = 0.25f, .pitch = 1, .loop = false}));
@@ -155,8 +155,8 @@ TEST_F(AudioMirrorTest, StoppingASourceSilencesItsOneShotsToo) {
   AudioSource& effects = Speaker("effects");
   effects.SetClip(SONG);
   effects.Play();
-  effects.PlayOneShot(CHIME);
-  effects.PlayOneShot(CHIME);
+  effects.PlayOverlapping(CHIME);
+  effects.PlayOverlapping(CHIME);
   Frames(1);
   EXPECT_EQ(device.Sounding().size(), 3u);
   effects.Stop();
@@ -168,10 +168,10 @@ TEST_F(AudioMirrorTest, InactiveAndDestroyedSourcesFallSilentAndAReawakenedOneSt
   AudioSource& music = Speaker("music");
   music.SetClip(SONG);
   music.SetLoop(true);
-  music.SetPlayOnAwake(true);
+  music.SetPlaysWhenEnabled(true);
   music.Play();
   AudioSource& effects = Speaker("effects");
-  effects.PlayOneShot(CHIME);
+  effects.PlayOverlapping(CHIME);
   Frames(1);
   EXPECT_EQ(device.Sounding().size(), 2u);
 
@@ -188,7 +188,7 @@ TEST_F(AudioMirrorTest, InactiveAndDestroyedSourcesFallSilentAndAReawakenedOneSt
 
 TEST_F(AudioMirrorTest, ADisabledSourceIsSilent) {
   AudioSource& effects = Speaker("effects");
-  effects.PlayOneShot(CHIME);
+  effects.PlayOverlapping(CHIME);
   Frames(1);
   effects.SetEnabled(false);
   Frames(1);
@@ -202,11 +202,11 @@ TEST_F(AudioMirrorSmallPoolTest, AFullPoolGivesUpTheOldestOneShotAndKeepsTheMusi
   music.Play();
   Frames(1);
   AudioSource& effects = Speaker("effects");
-  effects.PlayOneShot({"first", 5});
+  effects.PlayOverlapping({"first", 5});
   Frames(1);
-  effects.PlayOneShot({"second", 5});
+  effects.PlayOverlapping({"second", 5});
   Frames(1);
-  effects.PlayOneShot({"third", 5});
+  effects.PlayOverlapping({"third", 5});
   Frames(1);
   EXPECT_EQ(device.Playing("first"), nullptr);
   EXPECT_NE(device.Playing("song"), nullptr);

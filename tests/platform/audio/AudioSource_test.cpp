@@ -117,12 +117,12 @@ TEST_F(SourceFixture, ChangingTheClipStopsTheClipVoiceButSettingTheSameOneDoesNo
 }
 
 TEST_F(SourceFixture, OneShotsOverlapAndEachEndsAfterItsLengthOverItsPitch) {
-  source.PlayOneShot(CHIME, 0.5f);  // 0 .. 2
+  source.PlayOverlapping(CHIME, 0.5f);  // 0 .. 2
   Advance(0.25f);
   source.SetPitch(0.5f);
-  source.PlayOneShot(BEEP);  // 0.25 .. 1.25 at half speed
+  source.PlayOverlapping(BEEP);  // 0.25 .. 1.25 at half speed
   source.SetPitch(2);        // later pitch changes leave the beep as it was played
-  source.PlayOneShot(BEEP);  // 0.25 .. 0.5
+  source.PlayOverlapping(BEEP);  // 0.25 .. 0.5
   ASSERT_EQ(source.OneShots().size(), 3u);
   const OneShot slow = source.OneShots()[1];
   EXPECT_FLOAT_EQ(slow.pitch, 0.5f);
@@ -146,8 +146,8 @@ TEST_F(SourceFixture, OneShotsOverlapAndEachEndsAfterItsLengthOverItsPitch) {
 TEST_F(SourceFixture, StopEndsTheClipAndEveryOneShot) {
   source.SetClip(SONG);
   source.Play();
-  source.PlayOneShot(CHIME);
-  source.PlayOneShot(BEEP);
+  source.PlayOverlapping(CHIME);
+  source.PlayOverlapping(BEEP);
   source.Stop();
   EXPECT_FALSE(source.IsPlaying());
   EXPECT_TRUE(source.OneShots().empty());
@@ -157,7 +157,7 @@ TEST_F(SourceFixture, StopEndsTheClipAndEveryOneShot) {
 TEST_F(SourceFixture, AnHourOfOneShotsKeepsOnlyWhatSoundsAndABoundedHistory) {
   const AudioClip tick{"tick", 0.2f};
   for (int i = 0; i < 14400; ++i) {  // one tick every quarter second for an hour
-    source.PlayOneShot(i % 100 == 0 ? CHIME : tick, static_cast<float>(i % 10) / 10);
+    source.PlayOverlapping(i % 100 == 0 ? CHIME : tick, static_cast<float>(i % 10) / 10);
     runtime.Step(0.25f);
     EXPECT_LE(source.OneShots().size(), 1u) << i;  // at most the chime outlasts a frame
   }
@@ -188,7 +188,7 @@ TEST_F(SourceFixture, SettingsAreClampedToTheirRanges) {
       {"pitch inside", [&] { source.SetPitch(0.75f); }, [&] { return source.Pitch(); }, 0.75f},
       {"priority negative", [&] { source.SetPriority(-3); }, [&] { return float(source.Priority()); }, 0},
       {"priority huge", [&] { source.SetPriority(1000); }, [&] { return float(source.Priority()); }, 256},
-      {"one-shot volume", [&] { source.PlayOneShot(BEEP, 4); }, [&] { return source.OneShots().back().volume; }, 1},
+      {"one-shot volume", [&] { source.PlayOverlapping(BEEP, 4); }, [&] { return source.OneShots().back().volume; }, 1},
   };
   for (const Case& c : cases) {
     c.set();
@@ -199,14 +199,14 @@ TEST_F(SourceFixture, SettingsAreClampedToTheirRanges) {
 TEST_F(SourceFixture, AnInactiveSourcePlaysNothingAndReplaysOnAwakeWhenActiveAgain) {
   source.SetClip(SONG);
   source.Play();
-  source.PlayOneShot(BEEP);
+  source.PlayOverlapping(BEEP);
   source.Object().SetActive(false);
   EXPECT_FALSE(source.IsPlaying());
   EXPECT_TRUE(source.OneShots().empty());
 
   Log::Clear();
   source.Play();
-  source.PlayOneShot(BEEP);
+  source.PlayOverlapping(BEEP);
   EXPECT_FALSE(source.IsPlaying());
   EXPECT_TRUE(source.OneShots().empty());
   EXPECT_TRUE(Log::Contains(LogLevel::ERROR, "Can't play \"beep\": the sound source on \"speaker\" is inactive"));
@@ -216,7 +216,7 @@ TEST_F(SourceFixture, AnInactiveSourcePlaysNothingAndReplaysOnAwakeWhenActiveAga
   EXPECT_TRUE(source.IsPlaying());
   EXPECT_EQ(source.PlayCount(), 2u);
   source.SetEnabled(false);
-  source.SetPlayOnAwake(false);
+  source.SetPlaysWhenEnabled(false);
   source.SetEnabled(true);
   EXPECT_FALSE(source.IsPlaying());
 }
@@ -229,10 +229,10 @@ TEST(AudioSourceInScene, ASourceBuiltWithAScenePlaysOnAwakeOnceTheSceneExists) {
     music.SetLoop(true);
     AudioSource& quiet = rt.CreateObject("quiet").AddComponent<AudioSource>();
     quiet.SetClip(SONG);
-    quiet.SetPlayOnAwake(false);
+    quiet.SetPlaysWhenEnabled(false);
     EXPECT_FALSE(music.IsPlaying());  // nothing plays while the scene is still being built
   });
   runtime.LoadScene("Menu");
-  EXPECT_TRUE(runtime.Find("music")->GetComponent<AudioSource>()->IsPlaying());
-  EXPECT_FALSE(runtime.Find("quiet")->GetComponent<AudioSource>()->IsPlaying());
+  EXPECT_TRUE(runtime.FindNamed("music")->FindComponent<AudioSource>()->IsPlaying());
+  EXPECT_FALSE(runtime.FindNamed("quiet")->FindComponent<AudioSource>()->IsPlaying());
 }

@@ -24,7 +24,7 @@ struct Fixture : ::testing::Test {
 using Timers = Fixture;
 
 TEST_F(Timers, FirstDelayAndPeriodAcrossUnevenFrames) {
-  probe.InvokeRepeating(0.5f, 0.25f, [&] { fired.push_back(runtime.Time().time); });
+  probe.RepeatEvery(0.5f, 0.25f, [&] { fired.push_back(runtime.Time().time); });
   // t = 0.3, 0.6 (due 0.5), 0.65, 0.85 (due 0.75), 1.15 (due 1.0), 1.25 (due 1.25), 1.3.
   for (float dt : {0.3f, 0.3f, 0.05f, 0.2f, 0.3f, 0.1f, 0.05f}) runtime.Step(dt);
   const std::vector<double> expected{0.6, 0.85, 1.15, 1.25};
@@ -33,7 +33,7 @@ TEST_F(Timers, FirstDelayAndPeriodAcrossUnevenFrames) {
 }
 
 TEST_F(Timers, ALongFrameFiresOncePerElapsedPeriod) {
-  probe.InvokeRepeating(0.1f, 0.1f, [&] { fired.push_back(runtime.Time().time); });
+  probe.RepeatEvery(0.1f, 0.1f, [&] { fired.push_back(runtime.Time().time); });
   runtime.Step(0.31f);
   EXPECT_EQ(fired.size(), 3u);
 }
@@ -41,11 +41,11 @@ TEST_F(Timers, ALongFrameFiresOncePerElapsedPeriod) {
 TEST_F(Timers, CancelStopsAllOfTheComponentsTimersOnly) {
   Probe& other = runtime.CreateObject("other").AddComponent<Probe>();
   int mine = 0, theirs = 0;
-  probe.InvokeRepeating(0.1f, 0.1f, [&] { ++mine; });
-  probe.Invoke(0.2f, [&] { ++mine; });
-  other.InvokeRepeating(0.1f, 0.1f, [&] { ++theirs; });
+  probe.RepeatEvery(0.1f, 0.1f, [&] { ++mine; });
+  probe.After(0.2f, [&] { ++mine; });
+  other.RepeatEvery(0.1f, 0.1f, [&] { ++theirs; });
   runtime.Step(0.1f);
-  probe.CancelInvokes();
+  probe.CancelTimers();
   runtime.StepFrames(3, 0.1f);
   EXPECT_EQ(mine, 1);
   EXPECT_EQ(theirs, 4);
@@ -53,11 +53,11 @@ TEST_F(Timers, CancelStopsAllOfTheComponentsTimersOnly) {
 
 TEST_F(Timers, ATimerMayCancelItselfAndOneShotsFireOnce) {
   int ticks = 0;
-  probe.InvokeRepeating(0.1f, 0.1f, [&] {
-    if (++ticks == 3) probe.CancelInvokes();
+  probe.RepeatEvery(0.1f, 0.1f, [&] {
+    if (++ticks == 3) probe.CancelTimers();
   });
   int once = 0;
-  runtime.CreateObject("x").AddComponent<Probe>().Invoke(0.15f, [&] { ++once; });
+  runtime.CreateObject("x").AddComponent<Probe>().After(0.15f, [&] { ++once; });
   runtime.StepFrames(10, 0.1f);
   EXPECT_EQ(ticks, 3);
   EXPECT_EQ(once, 1);
@@ -65,7 +65,7 @@ TEST_F(Timers, ATimerMayCancelItselfAndOneShotsFireOnce) {
 
 TEST_F(Timers, DestroyedComponentsTimersStop) {
   int ticks = 0;
-  probe.InvokeRepeating(0.05f, 0.1f, [&] { ++ticks; });
+  probe.RepeatEvery(0.05f, 0.1f, [&] { ++ticks; });
   runtime.Step(0.1f);
   runtime.Destroy(probe.Object());
   runtime.StepFrames(5, 0.1f);

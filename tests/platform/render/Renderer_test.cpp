@@ -107,7 +107,7 @@ TEST_F(RendererTest, DrawsBackCanvasesThenTheWorldBySortingOrderThenFrontCanvase
   Sprite("wide", {0, 0, 0}, 1, tint(20));
   Sprite("tall", {0, 0, 0}, 1, tint(25));  // same order: scene order
   SceneObject& hidden = Sprite("wide", {0, 0, 0}, 2, tint(99));
-  hidden.GetComponent<engine::SpriteRenderer>()->SetEnabled(false);
+  hidden.FindComponent<engine::SpriteRenderer>()->SetEnabled(false);
   Sprite("wide", {0, 0, 0}, 2, tint(98)).SetActive(false);
   UiImage(CanvasRoot(-10), {540, 960, 0}, 1080, 1920, tint(10));
   UiImage(CanvasRoot(5), {100, 100, 0}, 10, 10, tint(50));
@@ -148,7 +148,7 @@ TEST_F(RendererTest, PlacesWorldSpritesAtTheirSourceSizeWithScaleFlipsAndRotatio
     SceneObject& object = Sprite("wide", {1, 2, 0}, 0);
     object.GetTransform().SetLocalScale(c.scale);
     object.GetTransform().SetLocalRotation(c.degrees);
-    object.GetComponent<engine::SpriteRenderer>()->SetFlipX(c.flipX);
+    object.FindComponent<engine::SpriteRenderer>()->SetFlipX(c.flipX);
     const auto triangles = Frame();
     ASSERT_EQ(triangles.size(), 2u);
     const SpriteVertex* corner = nullptr;
@@ -169,7 +169,7 @@ TEST_F(RendererTest, PlacesWorldSpritesAtTheirSourceSizeWithScaleFlipsAndRotatio
 TEST_F(RendererTest, FillsImagesHorizontallyAndRadially) {
   SceneObject& canvas = CanvasRoot(0);
   SceneObject& object = UiImage(canvas, {500, 500, 0}, 200, 100, Color::White(), "wide");
-  auto& image = *object.GetComponent<engine::Image>();
+  auto& image = *object.FindComponent<engine::Image>();
 
   image.SetFillMethod(engine::Image::FillMethod::HORIZONTAL);
   image.SetFillAmount(0.25f);
@@ -191,7 +191,7 @@ TEST_F(RendererTest, FillsImagesHorizontallyAndRadially) {
   EXPECT_NEAR(triangles[0].corners[0].u, 0.75f * 20 / PAGE_WIDTH, 1e-6);
 
   image.SetFillMethod(engine::Image::FillMethod::RADIAL_360);
-  object.GetComponent<engine::UiRect>()->SetSize(100, 100);
+  object.FindComponent<engine::UiRect>()->SetSize(100, 100);
   float previous = -1;
   for (float amount : {0.0f, 0.1f, 0.125f, 0.25f, 0.3f, 0.375f, 0.5f, 0.625f, 0.77f, 0.875f, 0.99f, 1.0f}) {
     SCOPED_TRACE(amount);
@@ -233,7 +233,7 @@ TEST_F(RendererTest, MultipliesTheAlphaOfEnabledCanvasGroupsAbove) {
   innerGroup.SetEnabled(false);
   triangles = Frame();
   EXPECT_EQ(triangles[0].corners[0].a, 102);
-  outer.GetComponent<engine::CanvasGroup>()->SetAlpha(0);
+  outer.FindComponent<engine::CanvasGroup>()->SetAlpha(0);
   EXPECT_TRUE(Frame().empty());
 }
 

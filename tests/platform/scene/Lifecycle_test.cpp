@@ -80,7 +80,7 @@ TEST(Lifecycle, InactiveObjectIsCreatedOnlyWhenFirstActivated) {
   runtime.LoadScene("S");
   runtime.Step(0.016f);
   EXPECT_TRUE(journal.empty());
-  EXPECT_EQ(runtime.Find("hidden"), nullptr);  // inactive objects are not found by name
+  EXPECT_EQ(runtime.FindNamed("hidden"), nullptr);  // inactive objects are not found by name
   runtime.SceneRoots()[0]->SetActive(true);
   runtime.Step(0.016f);
   EXPECT_EQ(journal, (Journal{"h.created", "h.enabled", "h.started", "h.update"}));
@@ -91,14 +91,14 @@ TEST(Lifecycle, DisabledComponentIsCreatedButNotStartedUntilEnabled) {
   HeadlessRuntime runtime;
   SceneObject& object = runtime.CreateObject("o");
   runtime.Step(0.016f);
-  auto& recorder = runtime.Instantiate([&](Runtime& rt, SceneObject* parent) -> SceneObject& {
+  auto& recorder = runtime.CopyTemplate([&](Runtime& rt, SceneObject* parent) -> SceneObject& {
     SceneObject& child = rt.CreateObject("child", parent);
     child.AddComponent<Recorder>(journal, "c").SetEnabled(false);
     return child;
   }, &object);
   runtime.Step(0.016f);
   EXPECT_EQ(journal, (Journal{"c.created"}));
-  recorder.GetComponent<Recorder>()->SetEnabled(true);
+  recorder.FindComponent<Recorder>()->SetEnabled(true);
   runtime.Step(0.016f);
   EXPECT_EQ(journal, (Journal{"c.created", "c.enabled", "c.started", "c.update"}));
 }
@@ -126,7 +126,7 @@ TEST(Lifecycle, DestroyingAComponentKeepsItsObject) {
   runtime.Step(0.016f);
   runtime.Destroy(recorder);
   runtime.Step(0.016f);
-  EXPECT_EQ(object.GetComponent<Recorder>(), nullptr);
+  EXPECT_EQ(object.FindComponent<Recorder>(), nullptr);
   EXPECT_EQ(journal.back(), "o.destroyed");
 }
 
@@ -146,9 +146,9 @@ TEST(Lifecycle, SceneLoadKeepsOnlySurvivors) {
   runtime.LoadScene("Second");  // outside a frame: at once
   EXPECT_EQ(runtime.ActiveSceneName(), "Second");
   EXPECT_EQ(runtime.ActiveSceneBuildIndex(), 1);
-  EXPECT_NE(runtime.Find("keeper"), nullptr);
-  EXPECT_NE(runtime.Find("fresh"), nullptr);
-  EXPECT_EQ(runtime.Find("local"), nullptr);
+  EXPECT_NE(runtime.FindNamed("keeper"), nullptr);
+  EXPECT_NE(runtime.FindNamed("fresh"), nullptr);
+  EXPECT_EQ(runtime.FindNamed("local"), nullptr);
   EXPECT_EQ(journal, (Journal{"local.disabled", "local.destroyed"}));
 }
 
@@ -174,7 +174,7 @@ TEST(Lifecycle, SceneLoadAskedInAFrameHappensAtItsEnd) {
   runtime.Step(0.016f);
   EXPECT_EQ(runtime.ActiveSceneName(), "B");
   EXPECT_EQ(updatesAfterAsk, 1);
-  EXPECT_EQ(runtime.Find("loader"), nullptr);
+  EXPECT_EQ(runtime.FindNamed("loader"), nullptr);
 }
 
 TEST(Lifecycle, LoadingAnUnknownSceneIsLoggedAndChangesNothing) {
@@ -225,7 +225,7 @@ TEST(Lifecycle, FirstCreatedSingleInstanceWins) {
     runtime.Step(0.016f);
     EXPECT_EQ(Single::instance, first);
     EXPECT_EQ(Single::loads, 1);
-    EXPECT_EQ(runtime.FindObjectsOfType<Single>().size(), 1u);
+    EXPECT_EQ(runtime.FindComponentsInScene<Single>().size(), 1u);
   }
   EXPECT_EQ(Single::instance, nullptr);  // the next runtime starts clean
 }
@@ -243,7 +243,7 @@ TEST(SceneTree, WorldTransformFollowsParents) {
   EXPECT_NEAR(world.x, 1, 1e-5);
   EXPECT_NEAR(world.y, 4, 1e-5);
   EXPECT_FLOAT_EQ(child.GetTransform().Rotation(), 90);
-  EXPECT_EQ(child.GetTransform().LossyScale(), (Vector3{-2, 2, 1}));
+  EXPECT_EQ(child.GetTransform().WorldScale(), (Vector3{-2, 2, 1}));
   child.GetTransform().SetPosition({0, 0, 0});
   const Vector3 back = child.GetTransform().Position();
   EXPECT_NEAR(back.x, 0, 1e-5);
@@ -266,12 +266,12 @@ TEST(SceneTree, FindsByTypeTagNameAndPath) {
   EXPECT_EQ(canvas.FindChild("RadialProgressBar"), &bar);
   EXPECT_EQ(canvas.FindChild("LoadingBar"), nullptr);  // not a direct child
   EXPECT_EQ(canvas.FindChild("RadialProgressBar/Missing"), nullptr);
-  EXPECT_EQ(runtime.FindWithTag("Loader"), &loading);
-  EXPECT_NE(runtime.FindObjectOfType<Recorder>(), nullptr);
-  EXPECT_NE(canvas.GetComponentInChildren<Recorder>(), nullptr);
+  EXPECT_EQ(runtime.FindTagged("Loader"), &loading);
+  EXPECT_NE(runtime.FindComponentInScene<Recorder>(), nullptr);
+  EXPECT_NE(canvas.FindComponentInTree<Recorder>(), nullptr);
   bar.SetActive(false);
-  EXPECT_EQ(runtime.FindWithTag("Loader"), nullptr);
-  EXPECT_EQ(runtime.FindObjectOfType<Recorder>(), nullptr);
+  EXPECT_EQ(runtime.FindTagged("Loader"), nullptr);
+  EXPECT_EQ(runtime.FindComponentInScene<Recorder>(), nullptr);
   EXPECT_EQ(canvas.FindChild("RadialProgressBar/LoadingBar"), &loading);  // paths find inactive children
 }
 

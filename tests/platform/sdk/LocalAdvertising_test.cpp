@@ -262,11 +262,11 @@ TEST_F(LocalAds, TheOverlayShowsTheCountdownTakesEveryTapAndClosesTheVideo) {
   ads.Show("rewardedVideo");
   SceneObject* root = ads.OverlayRoot();
   ASSERT_NE(root, nullptr);
-  EXPECT_EQ(root->GetComponent<Canvas>()->SortingOrder(), AdvertisingOverlay::SORTING_ORDER);
-  const TextLabel* countdown = root->FindChild("Countdown")->GetComponent<TextLabel>();
+  EXPECT_EQ(root->FindComponent<Canvas>()->SortingOrder(), AdvertisingOverlay::SORTING_ORDER);
+  const TextLabel* countdown = root->FindChild("Countdown")->FindComponent<TextLabel>();
   SceneObject* close = root->FindChild("Close");
   EXPECT_EQ(countdown->Text(), "5");
-  EXPECT_FALSE(close->ActiveSelf());
+  EXPECT_FALSE(close->ActiveFlag());
 
   runtime.Tap(1000, 1800);  // where the close button will be
   runtime.Step(0.5f);
@@ -275,9 +275,9 @@ TEST_F(LocalAds, TheOverlayShowsTheCountdownTakesEveryTapAndClosesTheVideo) {
   EXPECT_TRUE(ads.ShowingVideo());
   runtime.Step(0.5f);
   EXPECT_EQ(countdown->Text(), "4");
-  EXPECT_TRUE(close->ActiveSelf());
+  EXPECT_TRUE(close->ActiveFlag());
 
-  const auto closeRect = close->GetComponent<UiRect>()->ScreenRect();
+  const auto closeRect = close->FindComponent<UiRect>()->ScreenRect();
   ASSERT_TRUE(closeRect);
   EXPECT_GT(closeRect->x, 540);  // top right
   EXPECT_GT(closeRect->y, 960);
@@ -287,7 +287,7 @@ TEST_F(LocalAds, TheOverlayShowsTheCountdownTakesEveryTapAndClosesTheVideo) {
   EXPECT_EQ(ads.OverlayRoot(), nullptr);
   runtime.Step(FRAME);
   EXPECT_EQ(recorder->events, (Events{"started rewardedVideo", "finished rewardedVideo SKIPPED"}));
-  EXPECT_EQ(runtime.Find(AdvertisingOverlay::ROOT_NAME), nullptr);
+  EXPECT_EQ(runtime.FindNamed(AdvertisingOverlay::ROOT_NAME), nullptr);
   EXPECT_EQ(gamePresses, 0);
   runtime.Tap(540, 960);
   runtime.Step(FRAME);

@@ -93,7 +93,7 @@ TEST_F(ObjectTweens, AlphaFadesTheGroupOrTheColourKeepingItsHue) {
   Tweener::Alpha(boat, 0.5f, 0.2f);
   runtime.StepFrames(2, 0.1f);
   EXPECT_EQ(group.Alpha(), 0);
-  EXPECT_EQ(panel.GetComponent<Image>()->GetColor().a, 1);  // the group fades, not the image
+  EXPECT_EQ(panel.FindComponent<Image>()->GetColor().a, 1);  // the group fades, not the image
   EXPECT_EQ(sprite.GetColor(), (Color{1, 0, 0, 0.5f}));
   SceneObject& bare = runtime.CreateObject("bare");
   EXPECT_EQ(Tweener::Alpha(bare, 0, 0.2f), 0u);

@@ -140,15 +140,15 @@ TEST_F(AnimatorFixture, FadeOutClipLoadsTheNextSceneAtItsEnd) {
   runtime.RegisterScene("Game", [](Runtime& rt) { rt.CreateObject("Board"); });
   runtime.LoadScene("Menu");
   runtime.Step(0.016f);
-  SceneObject* fader = runtime.Find("Fader");
+  SceneObject* fader = runtime.FindNamed("Fader");
   ASSERT_NE(fader, nullptr);
-  fader->GetComponent<Animator>()->SetTrigger("FadeOut");
+  fader->FindComponent<Animator>()->SetTrigger("FadeOut");
   runtime.Step(0.2f);
   runtime.Step(0.2f);
-  EXPECT_FLOAT_EQ(fader->GetComponent<CanvasGroup>()->Alpha(), 0.8f);
+  EXPECT_FLOAT_EQ(fader->FindComponent<CanvasGroup>()->Alpha(), 0.8f);
   EXPECT_EQ(runtime.ActiveSceneName(), "Menu");
   runtime.Step(0.2f);
   EXPECT_EQ(runtime.ActiveSceneName(), "Game");
-  EXPECT_NE(runtime.Find("Board"), nullptr);
-  EXPECT_EQ(runtime.Find("Fader"), nullptr);
+  EXPECT_NE(runtime.FindNamed("Board"), nullptr);
+  EXPECT_EQ(runtime.FindNamed("Fader"), nullptr);
 }

@@ -58,7 +58,7 @@ TEST_F(ButtonFixture, ClickIsRefusedWhereATapWouldNotClick) {
       {"parent active", [this](bool on) { panel.SetActive(on); }},
       {"parent group interactable",
        [this](bool on) {
-         CanvasGroup* group = panel.GetComponent<CanvasGroup>();
+         CanvasGroup* group = panel.FindComponent<CanvasGroup>();
          (group ? *group : panel.AddComponent<CanvasGroup>()).SetInteractable(on);
        }},
   };

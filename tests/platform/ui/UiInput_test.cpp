@@ -163,7 +163,7 @@ TEST(UiInput, CanvasScaleAndCentringOnOtherScreens) {
     UiScene ui(c.width, c.height);
     Button& play = ui.AddButton("play", nullptr, {540, 274}, 400, 200);
     EXPECT_NEAR(ui.canvas.ScaleFactor(), c.scale, 1e-6);
-    const Rect rect = play.Object().GetComponent<UiRect>()->ScreenRect().value();
+    const Rect rect = play.Object().FindComponent<UiRect>()->ScreenRect().value();
     EXPECT_NEAR(rect.x, c.onScreen.x, 1e-3);
     EXPECT_NEAR(rect.y, c.onScreen.y, 1e-3);
     EXPECT_NEAR(rect.width, c.onScreen.width, 1e-3);
@@ -192,7 +192,7 @@ TEST(UiInput, ObjectScaleResizesTheRect) {
   panel.GetTransform().SetLocalScale({0.5f, 0.5f, 1});
   Button& ok = ui.AddButton("ok", &panel, {0, 0}, 400, 200);
   ok.Object().GetTransform().SetLocalPosition({100, 0});  // 50 canvas pixels at the panel's scale
-  EXPECT_EQ(ok.Object().GetComponent<UiRect>()->CanvasRect(), (Rect{490, 910, 200, 100}));
+  EXPECT_EQ(ok.Object().FindComponent<UiRect>()->CanvasRect(), (Rect{490, 910, 200, 100}));
   ui.TapAndStep(489, 960);
   ui.TapAndStep(491, 960);
   EXPECT_EQ(ui.clicks, (Names{"ok"}));
@@ -205,7 +205,7 @@ TEST(UiInput, AButtonUnderNoCanvasHasNoRectAndIsNeverTapped) {
   SceneObject& loose = ui.runtime.CreateObject("loose");
   loose.AddComponent<UiRect>(2000, 4000);
   loose.AddComponent<Button>().AddClickHandler([&clicks] { ++clicks; });
-  EXPECT_FALSE(loose.GetComponent<UiRect>()->ScreenRect().has_value());
+  EXPECT_FALSE(loose.FindComponent<UiRect>()->ScreenRect().has_value());
   ui.TapAndStep(540, 960);
   EXPECT_EQ(clicks, 0);
   EXPECT_EQ(ui.worldTaps.size(), 1u);
