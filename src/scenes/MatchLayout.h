@@ -24,14 +24,14 @@ struct MatchLayout {
   static constexpr float PULLER_Y = -3.0f;
   static constexpr float ARROW_Y = -4.3f;
 
-  // HUD (canvas pixels).
-  static constexpr engine::Vector3 LIVES_ORIGIN{90, 1830, 0};
-  static constexpr float LIFE_SPACING = 90;
-  static constexpr engine::Vector3 COUNTER{540, 1830, 0};
-  static constexpr engine::Vector3 COINS{900, 1830, 0};
-  static constexpr engine::Vector3 POWERUP_ICON{540, 1700, 0};
-  static constexpr engine::Vector3 CLOCK{900, 1700, 0};
-  static constexpr engine::Vector3 RECORD{180, 1700, 0};
+  // HUD (canvas pixels). The middle of the top stays clear for the bucket man on the rail.
+  static constexpr engine::Vector3 LIVES_ORIGIN{70, 1850, 0};
+  static constexpr float LIFE_SPACING = 80;
+  static constexpr engine::Vector3 COINS{880, 1850, 0};
+  static constexpr engine::Vector3 COUNTER{200, 1750, 0};
+  static constexpr engine::Vector3 POWERUP_ICON{880, 1745, 0};
+  static constexpr engine::Vector3 CLOCK{880, 1600, 0};
+  static constexpr engine::Vector3 RECORD{200, 1650, 0};
   static constexpr engine::Vector3 PANEL{540, 1000, 0};
   static constexpr engine::Vector3 JOYPAD{540, 160, 0};
 };
