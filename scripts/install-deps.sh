@@ -9,7 +9,7 @@ packages=(
   mono-mcs mono-runtime
   librsvg2-bin fonts-dejavu-core
   libsdl2-dev libgles-dev libegl-dev libopenal-dev libgl1-mesa-dri libegl-mesa0
-  xvfb xauth xdotool imagemagick
+  xvfb xauth xdotool imagemagick sox
   python3
 )
 

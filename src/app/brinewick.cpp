@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 #include <string_view>
 
 #include "audio/SoundClips.h"
@@ -109,8 +110,11 @@ int main(int argc, char** argv) {
     engine::DesktopRuntime runtime({.dataDir = arguments.dataDir, .seed = arguments.seed});
     window.Attach(runtime);
     engine::OpenAlAudioOutput audio;
+    // Made ahead on a worker thread, the music too, so no frame waits for a clip.
     const auto effects = SoundClips::Effects();
-    audio.Preload({effects.begin(), effects.end()});
+    std::vector<engine::AudioClip> clips(effects.begin(), effects.end());
+    clips.push_back(SoundClips::MenuMusic());
+    audio.Preload(clips);
     runtime.Hooks().draw = [&audio, &runtime] { audio.Mirror(runtime); };  // the renderer chains after it
     engine::Renderer renderer(window.Sink(), BRINEWICK_ATLAS_DIR, BRINEWICK_FONT_FILE);
     renderer.Install(runtime);
