@@ -22,20 +22,30 @@ TEST(SaveCrash, KilledWhileSavingLeavesTheOldOrTheNewSnapshot) {
   int killedMidWrite = 0;
   constexpr int ROUNDS = 40;
   for (int round = 0; round < ROUNDS; ++round) {
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
+      close(ready[0]);
       engine::Log::SetEcho(false);
       ProgressBoot boot(root);
       boot.Start(1);
       boot.Store().actualMoney = 0;  // whatever the last round left
+      boot.Store().SaveGame();
+      const char saved = 1;
+      if (write(ready[1], &saved, 1) != 1) _exit(1);
       // Alternate between two states, each a full save.
       for (;;) {
         boot.Store().AddMoneyPurchased(1000);
         boot.Store().RemoveMoney(1000);
       }
     }
-    std::this_thread::sleep_for(std::chrono::microseconds(20000 + random() % 30000));
+    close(ready[1]);
+    char saved = 0;
+    ASSERT_EQ(read(ready[0], &saved, 1), 1);  // the first save is on disk however slow the start was
+    close(ready[0]);
+    std::this_thread::sleep_for(std::chrono::microseconds(random() % 30000));
     kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
