@@ -196,4 +196,6 @@ GameDataJson::Result GameDataJson::FromJson(std::string_view text) {
   }
 }
 
+Level GameDataJson::LevelFromJson(const nlohmann::json& json, const std::string& path) { return ReadLevel(json, path); }
+
 }  // namespace brinewick

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <string>
 #include <string_view>
 #include <variant>
@@ -21,6 +23,9 @@ class GameDataJson {
   static std::string ToJson(const GameData& data);
   // Strict: every field present with its type, integers within 32 bits, no unknown fields.
   static Result FromJson(std::string_view text);
+  // One level record in the same form (the authored level table is written in it too). Throws
+  // std::runtime_error naming the field at `path` that is wrong.
+  static Level LevelFromJson(const nlohmann::json& json, const std::string& path);
 };
 
 }  // namespace brinewick

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/files/FileIo.h"
+#include "progress/GameDataJson.h"
 
 namespace brinewick {
 namespace {
@@ -14,19 +15,12 @@ using Json = nlohmann::json;
 // The shark's step time is 0.6 − 0.02 × num seconds; it must stay positive.
 constexpr int MAX_LEVEL_NUMBER = 29;
 
-Level ParseLevel(const Json& entry) {
-  Level level;
-  level.num = entry.at("num").get<std::int32_t>();
-  level.isUnlocked = entry.at("isUnlocked").get<bool>();
-  level.isCompleted = entry.value("isCompleted", false);
-  level.pirateTarget = entry.at("pirateTarget").get<std::int32_t>();
-  level.valueForPirate = entry.at("valueForPirate").get<std::int32_t>();
-  level.clockSpeed = entry.at("clockSpeed").get<float>();
-  level.reward = entry.at("reward").get<std::int32_t>();
-  level.price = entry.at("price").get<std::int32_t>();
-  if (!(level.clockSpeed > 0)) throw std::runtime_error("level " + std::to_string(level.num) + ": clockSpeed must be positive");
+Level ParseLevel(const Json& entry, const std::string& path) {
+  Level level = GameDataJson::LevelFromJson(entry, path);
+  if (!(level.clockSpeed > 0)) throw std::runtime_error(path + ": clockSpeed must be positive");
   if (level.num < 1 || level.num > MAX_LEVEL_NUMBER) {
-    throw std::runtime_error("level number " + std::to_string(level.num) + " is outside 1.." + std::to_string(MAX_LEVEL_NUMBER));
+    throw std::runtime_error(path + ": level number " + std::to_string(level.num) + " is outside 1.." +
+                             std::to_string(MAX_LEVEL_NUMBER));
   }
   return level;
 }
@@ -39,14 +33,14 @@ LevelTable LevelTable::Parse(std::string_view json) {
     document = Json::parse(json);
     LevelTable table;
     for (const Json& entry : document.at("levels")) {
-      table.levels.push_back(ParseLevel(entry));
+      table.levels.push_back(ParseLevel(entry, "levels[" + std::to_string(table.levels.size()) + "]"));
       const Level& added = table.levels.back();
       if (added.num != static_cast<std::int32_t>(table.levels.size())) {
         throw std::runtime_error("level at position " + std::to_string(table.levels.size() - 1) + " has num " +
                                  std::to_string(added.num));
       }
     }
-    table.mystery = ParseLevel(document.at("mystery"));
+    table.mystery = ParseLevel(document.at("mystery"), "mystery");
     return table;
   } catch (const Json::exception& error) {
     throw std::runtime_error(std::string("level table: ") + error.what());
