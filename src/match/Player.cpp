@@ -36,7 +36,8 @@ void Player::Started() {
 }
 
 void Player::MovePlayerTouch(float touchX) {
-  if (!lvMG->isGame) return;
+  // Taps come before starts in a frame: one in the scene's first frame finds the boats not started yet.
+  if (!IsStarted() || !lvMG->isGame) return;
   const float half = static_cast<float>(screenWidth / 2);
   if (touchX > half && playerOnePos < xMax) {
     animMG->PullerAnimation("Right");

@@ -128,3 +128,12 @@ TEST(Boats, ArrivingAtTheShoreUnloadsAtOnce) {
   EXPECT_EQ(boats.onBoardTwo, 0);
   EXPECT_EQ(boot.Rules().pirateRemaining, remaining - 1);
 }
+
+TEST(Boats, ATapInTheFrameTheMatchSceneStartsIsIgnored) {
+  MatchBoot boot;
+  boot.Store().actualLevel = 1;
+  boot.runtime.LoadScene("Game");
+  boot.runtime.Tap(1000, 300);  // delivered before the boats have started
+  boot.Frames(1);
+  EXPECT_EQ(boot.Boats().playerOnePos, 1);
+}
