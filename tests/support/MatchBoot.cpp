@@ -1,5 +1,6 @@
 #include "support/MatchBoot.h"
 
+#include "platform/ui/Canvas.h"
 #include "scenes/MatchScene.h"
 
 namespace testsupport {
@@ -27,6 +28,12 @@ void MatchBoot::LoadMatch(int level, bool skipIntro) {
 void MatchBoot::LoadMystery(bool skipIntro) {
   Store().actualLevel = Store().mysteryLevel.num;
   Load("Mystery", skipIntro);
+}
+
+void MatchBoot::TapOn(const engine::SceneObject& canvasObject) {
+  const engine::Canvas& canvas = *engine::Canvas::Of(canvasObject);
+  const engine::Vector3 at = canvas.CanvasToScreen(canvas.CanvasPosition(canvasObject));
+  runtime.Tap(at.x, at.y);
 }
 
 MatrixManager& MatchBoot::Grid() const { return *runtime.FindComponentInScene<MatrixManager>(); }

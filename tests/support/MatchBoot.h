@@ -28,6 +28,8 @@ class MatchBoot : public ProgressBoot {
   void ScriptSpawn(int column, int a, int b);
   // A tick that spawns one pirate in `column` (no power-up, no pair).
   void ScriptPirate(int column) { ScriptSpawn(column, 199, 5); }
+  // A tap at the middle of a canvas object, as a player's finger would give it.
+  void TapOn(const engine::SceneObject& canvasObject);
   // What the grid holds: 'P' pirate, 'L'/'C'/'D' power-ups, '.' empty, row by row from the top.
   std::vector<std::string> Cells() const;
 

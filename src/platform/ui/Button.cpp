@@ -10,10 +10,12 @@ bool Button::AcceptsClicks() const {
 }
 
 void Button::AddClickHandler(std::function<void()> handler) {
+  if (!handler) return;
   handlers_.push_back({false, {}, std::move(handler)});
 }
 
 void Button::AddClickHandler(Handle<Component> owner, std::function<void()> handler) {
+  if (!handler) return;
   handlers_.push_back({true, std::move(owner), std::move(handler)});
 }
 

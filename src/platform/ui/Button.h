@@ -18,6 +18,7 @@ class Button : public Component {
   // interactable canvas groups only.
   bool AcceptsClicks() const;
 
+  // An empty handler is not added.
   void AddClickHandler(std::function<void()> handler);
   // The handler is called only while `owner` lives.
   void AddClickHandler(Handle<Component> owner, std::function<void()> handler);

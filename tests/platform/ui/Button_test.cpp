@@ -38,6 +38,14 @@ TEST_F(ButtonFixture, HandlersRunInTheOrderAddedAndOnesAddedDuringAClickRunFromT
   EXPECT_EQ(calls, (Names{"first", "second", "third", "added"}));
 }
 
+TEST_F(ButtonFixture, AnEmptyHandlerIsLeftOut) {
+  button.AddClickHandler(std::function<void()>{});
+  button.AddClickHandler(HandleOf<Component>(button), std::function<void()>{});
+  button.AddClickHandler([this] { calls.push_back("click"); });
+  EXPECT_TRUE(button.Click());
+  EXPECT_EQ(calls, (Names{"click"}));
+}
+
 TEST_F(ButtonFixture, AnOwnedHandlerStopsWithItsOwner) {
   Subscriber& subscriber = runtime.CreateObject("subscriber").AddComponent<Subscriber>();
   button.AddClickHandler(HandleOf<Component>(subscriber), [this] { calls.push_back("owned"); });
