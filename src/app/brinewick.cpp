@@ -32,6 +32,7 @@ struct Arguments {
   int width = 540;
   int height = 960;
   std::uint64_t seed = 1;
+  float speed = 1;  // game seconds per real second: below 1 plays in slow motion
   std::optional<int> frames;
   std::optional<std::filesystem::path> screenshot;
 };
@@ -39,7 +40,7 @@ struct Arguments {
 [[noreturn]] void Usage(const char* problem) {
   std::fprintf(stderr,
                "brinewick: %s\nusage: brinewick [--data-dir DIR] [--scene Game|Mystery] [--level N] [--screen WxH] "
-               "[--seed N] [--frames N --screenshot FILE]\n",
+               "[--seed N] [--speed F] [--frames N --screenshot FILE]\n",
                problem);
   std::exit(1);
 }
@@ -66,6 +67,9 @@ Arguments Parse(int argc, char** argv) {
         }
       } else if (flag == "--seed") {
         arguments.seed = std::stoull(value);
+      } else if (flag == "--speed") {
+        arguments.speed = std::stof(value);
+        if (!(arguments.speed > 0 && arguments.speed <= 4)) Usage("--speed takes a number above 0, at most 4");
       } else if (flag == "--frames") {
         arguments.frames = std::stoi(value);
         if (*arguments.frames < 1) Usage("--frames takes a positive number");
@@ -132,7 +136,7 @@ int main(int argc, char** argv) {
     for (int frame = 0; window.PumpEvents(); ++frame) {
       if (runtime.ActiveSceneName() == "Menu") runtime.LoadScene(ChooseMatch(arguments));
       const auto now = std::chrono::steady_clock::now();
-      const float seconds = screenshotRun ? FIXED_FRAME : std::chrono::duration<float>(now - last).count();
+      const float seconds = screenshotRun ? FIXED_FRAME : std::chrono::duration<float>(now - last).count() * arguments.speed;
       last = now;
       runtime.Step(seconds);
       if (screenshotRun && frame + 1 >= *arguments.frames) {
