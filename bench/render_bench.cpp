@@ -8,7 +8,10 @@
 #include "platform/log/Log.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/SpriteRenderer.h"
+#include "platform/ui/TextLabel.h"
+#include "platform/ui/UiRect.h"
 #include "progress/GameManager.h"
 #include "scenes/MatchScene.h"
 #include "scenes/RunObjects.h"
@@ -84,3 +87,35 @@ static void BM_ComposeBusyMatchFrame(benchmark::State& state) {
       static_cast<double>(allocations.load() - allocationsBefore) / static_cast<double>(frames);
 }
 BENCHMARK(BM_ComposeBusyMatchFrame)->Unit(benchmark::kMicrosecond);
+
+// A canvas of twenty labels, each with a newline and wrapped to several lines in its rect: the line
+// breaking of every label, twice a frame (counting the lines, then drawing them).
+static void BM_ComposeWrappedLabels(benchmark::State& state) {
+  engine::Log::SetEcho(false);
+  engine::HeadlessRuntime runtime({.seed = 7, .online = false});
+  engine::SceneObject& canvas = runtime.CreateObject("Canvas");
+  canvas.AddComponent<engine::Canvas>();
+  for (int i = 0; i < 20; ++i) {
+    engine::SceneObject& object = runtime.CreateObject("Label", &canvas);
+    object.GetTransform().SetLocalPosition({540, 100.0f + 90.0f * static_cast<float>(i), 0});
+    object.AddComponent<engine::UiRect>(400, 80);
+    auto& label = object.AddComponent<engine::TextLabel>(
+        "Every passenger you bring home safely\nfills the harbour a little more; miss three and the day is over.");
+    label.SetFontSize(36);
+  }
+  runtime.Step(1.0f / 60);
+
+  NullSink sink;
+  engine::Renderer renderer(sink, BRINEWICK_ATLAS_DIR, BRINEWICK_FONT_FILE);
+  renderer.DrawFrame(runtime);
+  const long allocationsBefore = allocations.load();
+  long frames = 0;
+  for (auto _ : state) {
+    renderer.DrawFrame(runtime);
+    ++frames;
+  }
+  state.counters["triangles"] = static_cast<double>(sink.triangles) / static_cast<double>(frames + 1);
+  state.counters["allocations_per_frame"] =
+      static_cast<double>(allocations.load() - allocationsBefore) / static_cast<double>(frames);
+}
+BENCHMARK(BM_ComposeWrappedLabels)->Unit(benchmark::kMicrosecond);

@@ -66,6 +66,7 @@ BakedFont::BakedFont(const std::filesystem::path& fontFile, TextureAtlas& atlas)
   bakeHeight_ = BAKE_HEIGHT;
   ascent_ = static_cast<float>(ascent) * scale;
   descent_ = static_cast<float>(descent) * scale;
+  lineGap_ = static_cast<float>(gap) * scale;
   hasGlyphs_ = true;
 }
 

@@ -38,6 +38,8 @@ class BakedFont {
   float BakeHeight() const { return bakeHeight_; }
   float Ascent() const { return ascent_; }
   float Descent() const { return descent_; }
+  // From one line's baseline to the next at the bake size: ascent − descent plus the font's line gap.
+  float LineHeight() const { return ascent_ - descent_ + lineGap_; }
   // The width of a UTF-8 text at the bake size.
   float Measure(std::string_view utf8) const;
   // A fully white, fully opaque block of the page, WHITE_SIZE pixels square.
@@ -53,6 +55,7 @@ class BakedFont {
   float bakeHeight_ = 64;
   float ascent_ = 48;
   float descent_ = -16;
+  float lineGap_ = 0;
   bool hasGlyphs_ = false;
 };
 

@@ -7,6 +7,7 @@
 
 #include "platform/log/Log.h"
 #include "platform/loop/Runtime.h"
+#include "platform/render/TextLayout.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -231,7 +232,7 @@ void FrameComposer::DrawImage(const Image& image, float alpha) {
   batch_->AddFan(fan.data(), count);
 }
 
-void FrameComposer::DrawLine(const std::string& text, float x, float baseline, float scale, std::uint8_t rgba[4]) {
+void FrameComposer::DrawLine(std::string_view text, float x, float baseline, float scale, const std::uint8_t rgba[4]) {
   float pen = x;
   for (std::size_t at = 0; at < text.size();) {
     const BakedFont::Glyph& glyph = font_.GlyphOf(BakedFont::NextCodePoint(text, at));
@@ -251,6 +252,22 @@ void FrameComposer::DrawLine(const std::string& text, float x, float baseline, f
   }
 }
 
+void FrameComposer::DrawLines(const TextLabel& label, float left, float width, float middle, float scale,
+                              float maxWidth, const std::uint8_t rgba[4]) {
+  const int lines = TextLayout::CountLines(font_, label.Text(), scale, maxWidth);
+  const float lineHeight = font_.LineHeight() * scale;
+  // The first baseline: one line's [descent, ascent] centred on the middle, raised by half the rest.
+  float baseline = middle - (font_.Ascent() + font_.Descent()) * 0.5f * scale +
+                   static_cast<float>(lines - 1) * lineHeight * 0.5f;
+  TextLayout layout(font_, label.Text(), scale, maxWidth);
+  for (TextLayout::Line line; layout.Next(line); baseline -= lineHeight) {
+    float x = left;
+    if (label.GetAlignment() == TextLabel::Alignment::CENTER) x = left + (width - line.width) * 0.5f;
+    if (label.GetAlignment() == TextLabel::Alignment::RIGHT) x = left + width - line.width;
+    DrawLine(line.text, x, baseline, scale, rgba);
+  }
+}
+
 void FrameComposer::DrawCanvasText(const TextLabel& label, float alpha) {
   if (label.Text().empty() || !font_.HasGlyphs() || label.GetColor().a * alpha <= 0) return;
   const UiRect* box = label.Object().FindComponent<UiRect>();
@@ -259,14 +276,9 @@ void FrameComposer::DrawCanvasText(const TextLabel& label, float alpha) {
   // Screen pixels per canvas pixel of this label (the canvas factor and the object's own scale).
   const float toScreen = rect->height / box->Height();
   const float scale = static_cast<float>(label.FontSize()) * toScreen / font_.BakeHeight();
-  const float width = font_.Measure(label.Text()) * scale;
-  float x = rect->x;
-  if (label.GetAlignment() == TextLabel::Alignment::CENTER) x = rect->x + (rect->width - width) * 0.5f;
-  if (label.GetAlignment() == TextLabel::Alignment::RIGHT) x = rect->x + rect->width - width;
-  const float baseline = rect->y + rect->height * 0.5f - (font_.Ascent() + font_.Descent()) * 0.5f * scale;
   std::uint8_t rgba[4];
   ToBytes(label.GetColor(), alpha, rgba);
-  DrawLine(label.Text(), x, baseline, scale, rgba);
+  DrawLines(label, rect->x, rect->width, rect->y + rect->height * 0.5f, scale, rect->width, rgba);
 }
 
 void FrameComposer::DrawWorldText(const TextLabel& label) {
@@ -277,14 +289,10 @@ void FrameComposer::DrawWorldText(const TextLabel& label) {
   const float scale =
       static_cast<float>(label.FontSize()) * std::abs(transform.WorldScale().y) * pixelsPerUnit / font_.BakeHeight();
   const Vector3 anchor = runtime_->WorldToScreen(transform.Position());
-  const float width = font_.Measure(label.Text()) * scale;
-  float x = anchor.x;
-  if (label.GetAlignment() == TextLabel::Alignment::CENTER) x -= width * 0.5f;
-  if (label.GetAlignment() == TextLabel::Alignment::RIGHT) x -= width;
-  const float baseline = anchor.y - (font_.Ascent() + font_.Descent()) * 0.5f * scale;
   std::uint8_t rgba[4];
   ToBytes(label.GetColor(), 1, rgba);
-  DrawLine(label.Text(), x, baseline, scale, rgba);
+  // No rect: lines break only at '\n', placed about the anchor.
+  DrawLines(label, anchor.x, 0, anchor.y, scale, TextLayout::UNLIMITED, rgba);
 }
 
 }  // namespace engine

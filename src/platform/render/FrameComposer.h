@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -52,8 +53,12 @@ class FrameComposer {
   void DrawUi(const SceneObject& object, float alpha);
   void DrawImage(const Image& image, float alpha);
   void DrawCanvasText(const TextLabel& label, float alpha);
-  // A line of text with its baseline's left end at (x, baseline), `scale` screen pixels per bake pixel.
-  void DrawLine(const std::string& text, float x, float baseline, float scale, std::uint8_t rgba[4]);
+  // The label's lines, `scale` screen pixels per bake pixel, broken to `maxWidth`: each placed by the
+  // label's alignment between `left` and `left + width`, the block centred on the height `middle`.
+  void DrawLines(const TextLabel& label, float left, float width, float middle, float scale, float maxWidth,
+                 const std::uint8_t rgba[4]);
+  // A line of text with its baseline's left end at (x, baseline).
+  void DrawLine(std::string_view text, float x, float baseline, float scale, const std::uint8_t rgba[4]);
   // The region of a picture; a picture the atlas lacks is logged once and not drawn.
   const AtlasRegion* Region(const std::string& picture);
 

@@ -30,6 +30,8 @@ class Renderer {
   // Draw calls of the last frame.
   int LastDrawCalls() const { return lastDrawCalls_; }
   const TextureAtlas& Atlas() const { return atlas_; }
+  // The font labels are drawn with, for measuring and breaking texts as they will be drawn.
+  const BakedFont& Font() const { return font_; }
 
  private:
   RenderSink& sink_;

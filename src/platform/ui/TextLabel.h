@@ -8,8 +8,9 @@
 
 namespace engine {
 
-// A line of text drawn in the UiRect of its object (vertically centred), tinted by a colour times the
-// alpha of the canvas groups above. Drawn while active and enabled.
+// A text drawn in the UiRect of its object, tinted by a colour times the alpha of the canvas groups
+// above: a '\n' starts a new line, and lines wrap to the rect's width; the block of lines is centred
+// vertically. Outside a canvas, the text sits on the object's position. Drawn while active and enabled.
 class TextLabel : public Component {
  public:
   enum class Alignment { LEFT, CENTER, RIGHT };

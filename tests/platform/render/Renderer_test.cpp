@@ -276,6 +276,84 @@ TEST_F(RendererTest, LaysOutLabelsInTheirRect) {
   EXPECT_NEAR(maxX - minX, width * 2, 2);
 }
 
+TEST_F(RendererTest, DrawsEachLineOfALabelAtItsOwnBaselineAlignedLikeOneLine) {
+  using Alignment = engine::TextLabel::Alignment;
+  const engine::BakedFont& font = renderer->Font();
+  ASSERT_TRUE(font.HasGlyphs());
+  constexpr float PIXELS = 48;  // glyph height on the screen: font size 48 on the canvas, 50 at 0.005 in the world
+  struct Case {
+    const char* what;
+    bool canvas;
+    const char* text;  // lines of one, three and two "a"s
+    float rectWidth;   // canvas pixels
+    Alignment alignment;
+  };
+  const float threeA = font.Measure("aaa") * PIXELS / font.BakeHeight();
+  const Case cases[] = {
+      {"wrapped, centred", true, "a aaa aa", threeA + 1, Alignment::CENTER},
+      {"wrapped, left", true, "a aaa aa", threeA + 1, Alignment::LEFT},
+      {"wrapped, right", true, "a aaa aa", threeA + 1, Alignment::RIGHT},
+      {"newlines in a wide rect", true, "a\naaa\naa", 1000, Alignment::CENTER},
+      {"newlines in the world", false, "a\naaa\naa", 0, Alignment::CENTER},
+      {"newlines in the world, right", false, "a\naaa\naa", 0, Alignment::RIGHT},
+  };
+  struct Box {
+    float left = 1e9f, right = -1e9f, top = -1e9f;
+  };
+  // The ink of each line, given how many glyphs (two triangles each) each line has.
+  auto lineBoxes = [](const std::vector<RecordingSink::Triangle>& triangles, std::vector<std::size_t> glyphs) {
+    std::vector<Box> boxes;
+    std::size_t next = 0;
+    for (std::size_t count : glyphs) {
+      Box& box = boxes.emplace_back();
+      for (std::size_t i = 0; i < count * 2 && next < triangles.size(); ++i, ++next) {
+        for (const auto& v : triangles[next].corners) {
+          box.left = std::min(box.left, v.x), box.right = std::max(box.right, v.x), box.top = std::max(box.top, v.y);
+        }
+      }
+    }
+    return boxes;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SceneObject& object = runtime.CreateObject("Label", c.canvas ? &CanvasRoot(0) : nullptr);
+    int fontSize = 48;
+    if (c.canvas) {
+      object.GetTransform().SetLocalPosition({540, 960, 0});
+      object.AddComponent<engine::UiRect>(c.rectWidth, 40);  // lower than the block: it overflows both ways
+    } else {
+      object.GetTransform().SetLocalPosition({0.5f, -1, 0});
+      object.GetTransform().SetLocalScale({0.005f, 0.005f, 1});
+      fontSize = 50;
+    }
+    auto& label = object.AddComponent<engine::TextLabel>("aaa");
+    label.SetFontSize(fontSize);
+    label.SetAlignment(c.alignment);
+    const std::vector<Box> one = lineBoxes(Frame(), {3});
+    label.SetText(c.text);
+    const auto triangles = Frame();
+    ASSERT_EQ(triangles.size(), 12u);
+    const std::vector<Box> lines = lineBoxes(triangles, {1, 3, 2});
+    auto aligned = [&](const Box& box) {
+      return c.alignment == Alignment::LEFT    ? box.left
+             : c.alignment == Alignment::RIGHT ? box.right
+                                               : (box.left + box.right) / 2;
+    };
+
+    // The middle line is where the one line was; the others a line's height above and below.
+    const float lineHeight = font.LineHeight() * PIXELS / font.BakeHeight();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      EXPECT_NEAR(lines[i].top, one[0].top + (1.0f - static_cast<float>(i)) * lineHeight, 0.01) << i;
+      // Every line of "a"s has the one line's ink edge (left, right) or middle.
+      EXPECT_NEAR(aligned(lines[i]), aligned(one[0]), 0.01) << i;
+    }
+    const float middle = c.canvas ? 540 : 540 + 0.5f * 192;
+    EXPECT_TRUE(c.alignment != Alignment::CENTER || std::abs(aligned(one[0]) - middle) < 4) << aligned(one[0]);
+    runtime.Destroy(c.canvas ? *object.Parent() : object);
+    runtime.Step(0.01f);
+  }
+}
+
 TEST_F(RendererTest, SkipsPicturesTheAtlasLacksAndSaysSoOnce) {
   engine::Log::Clear();
   Sprite("nowhere", {0, 0, 0}, 0);
