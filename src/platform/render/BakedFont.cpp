@@ -22,15 +22,19 @@ BakedFont::BakedFont(const std::filesystem::path& fontFile, TextureAtlas& atlas)
     Log::Error("the atlas has no room for the font");
     return;
   }
-  // The white block sits in the region's bottom-right corner, below the glyphs.
-  white_ = {region->x + region->width - WHITE_SIZE, region->y + region->height - WHITE_SIZE, WHITE_SIZE, WHITE_SIZE,
-            WHITE_SIZE, WHITE_SIZE};
+  // The white block sits in the region's bottom-right corner, below the glyphs. Only its inner texels
+  // are handed out: filtering at their edges then blends white with white, so a stretched block keeps
+  // hard, fully opaque edges.
+  const int blockX = region->x + region->width - WHITE_SIZE;
+  const int blockY = region->y + region->height - WHITE_SIZE;
   for (int y = 0; y < WHITE_SIZE; ++y) {
     for (int x = 0; x < WHITE_SIZE; ++x) {
-      std::uint8_t* pixel = page.At(white_.x + x, white_.y + y);
+      std::uint8_t* pixel = page.At(blockX + x, blockY + y);
       pixel[0] = pixel[1] = pixel[2] = pixel[3] = 255;
     }
   }
+  constexpr int INNER = WHITE_SIZE - 2;
+  white_ = {blockX + 1, blockY + 1, INNER, INNER, INNER, INNER};
 
   const std::optional<std::string> data = FileIo::Read(fontFile);
   stbtt_fontinfo info;

@@ -42,7 +42,7 @@ class BakedFont {
   float LineHeight() const { return ascent_ - descent_ + lineGap_; }
   // The width of a UTF-8 text at the bake size.
   float Measure(std::string_view utf8) const;
-  // A fully white, fully opaque block of the page, WHITE_SIZE pixels square.
+  // Fully white, fully opaque texels of the page, white all round too, so filtering keeps them white.
   const AtlasRegion& White() const { return white_; }
   bool HasGlyphs() const { return hasGlyphs_; }
 

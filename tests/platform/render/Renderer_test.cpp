@@ -378,6 +378,19 @@ TEST_F(RendererTest, SavesTheScreenAsA24BitPng) {
   EXPECT_EQ(read->At(1, 0)[2], 60);
 }
 
+TEST(BakedFontText, TheWhiteBlockIsWhiteOneTexelBeyondItsRegionSoStretchedBlocksKeepHardEdges) {
+  engine::TextureAtlas atlas = engine::TextureAtlas::FontOnly(256, 256);
+  const engine::BakedFont font(BRINEWICK_FONT_FILE, atlas);
+  const engine::AtlasRegion& white = font.White();
+  ASSERT_GT(white.width, 0);
+  for (int y = white.y - 1; y <= white.y + white.height; ++y) {
+    for (int x = white.x - 1; x <= white.x + white.width; ++x) {
+      const std::uint8_t* texel = atlas.Page().At(x, y);
+      ASSERT_EQ(texel[0] & texel[1] & texel[2] & texel[3], 255) << "texel " << x << "," << y;
+    }
+  }
+}
+
 TEST(BakedFontText, ReadsUtf8CodePoints) {
   struct Case {
     const char* text;
