@@ -12,8 +12,12 @@ struct MatchLayout {
   // Grid: four columns, rows 0 (spawn, top) to 4 (bottom, where the boats are).
   static constexpr std::array<float, 4> COLUMN_X = {-1.8f, -0.6f, 0.6f, 1.8f};
   static constexpr std::array<float, 5> ROW_Y = {3.0f, 1.8f, 0.6f, -0.6f, -1.8f};
-  // Boat slots 0..5: the left shore, columns 0..3 and the right shore.
-  static constexpr std::array<float, 6> SLOT_X = {-2.55f, -1.8f, -0.6f, 0.6f, 1.8f, 2.55f};
+  // Boat slots 0..5: the left shore, columns 0..3 and the right shore. A boat at a shore stays mostly on
+  // screen, so its passengers and the jump off it can be seen.
+  static constexpr std::array<float, 6> SLOT_X = {-2.3f, -1.8f, -0.6f, 0.6f, 1.8f, 2.3f};
+  // The jumpers leap up from a boat at its shore; the coin popup rises from there, inside the screen.
+  static constexpr float JUMP_X = 2.2f;
+  static constexpr float PULLER_X = 2.55f;
   static constexpr float BOAT_Y = -2.55f;
   static constexpr float PASSENGER_SPACING = 0.22f;
   static constexpr float SEA_Y = -3.5f;

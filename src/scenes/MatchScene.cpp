@@ -39,6 +39,9 @@ using engine::SceneObject;
 using engine::Vector3;
 using L = MatchLayout;
 
+// The panels' dark blue, for text that sits straight on the scenery.
+constexpr engine::Color PANEL_INK{0.086f, 0.188f, 0.247f, 1};
+
 // Draw order of world sprites.
 enum Layer { SEA = 0, SHARK = 1, FIGURES = 2, BOATS = 3, PASSENGERS = 4, POPUPS = 6 };
 
@@ -200,17 +203,17 @@ void BuildAnimations(Runtime& rt, SceneObject& hud) {
         &Sprite(rt, "BucketMan" + std::to_string(i), &root, "bucket_man_" + std::to_string(i), {0, L::BUCKET_Y, 0},
                 FIGURES, i == 0);
     animations.pullerLeft[static_cast<std::size_t>(i)] = &Sprite(
-        rt, "PullerLeft" + std::to_string(i), &root, "puller_" + std::to_string(i), {-2.55f, L::PULLER_Y, 0}, FIGURES, i == 0);
+        rt, "PullerLeft" + std::to_string(i), &root, "puller_" + std::to_string(i), {-L::PULLER_X, L::PULLER_Y, 0}, FIGURES, i == 0);
     animations.pullerRight[static_cast<std::size_t>(i)] = &Sprite(
-        rt, "PullerRight" + std::to_string(i), &root, "puller_" + std::to_string(i), {2.55f, L::PULLER_Y, 0}, FIGURES, i == 0);
+        rt, "PullerRight" + std::to_string(i), &root, "puller_" + std::to_string(i), {L::PULLER_X, L::PULLER_Y, 0}, FIGURES, i == 0);
     animations.pullerRight[static_cast<std::size_t>(i)]->FindComponent<engine::SpriteRenderer>()->SetFlipX(true);
   }
   for (int i = 0; i < 3; ++i) {
     const float rise = 0.35f * static_cast<float>(i);
     animations.jumpManLeft[static_cast<std::size_t>(i)] = &Sprite(
-        rt, "JumpLeft" + std::to_string(i), &root, "jumper_" + std::to_string(i), {-2.7f, L::SHORE_Y + rise, 0}, PASSENGERS, false);
+        rt, "JumpLeft" + std::to_string(i), &root, "jumper_" + std::to_string(i), {-L::JUMP_X, L::SHORE_Y + rise, 0}, PASSENGERS, false);
     animations.jumpManRight[static_cast<std::size_t>(i)] = &Sprite(
-        rt, "JumpRight" + std::to_string(i), &root, "jumper_" + std::to_string(i), {2.7f, L::SHORE_Y + rise, 0}, PASSENGERS, false);
+        rt, "JumpRight" + std::to_string(i), &root, "jumper_" + std::to_string(i), {L::JUMP_X, L::SHORE_Y + rise, 0}, PASSENGERS, false);
     animations.jumpManRight[static_cast<std::size_t>(i)]->FindComponent<engine::SpriteRenderer>()->SetFlipX(true);
   }
   for (int i = 0; i < 6; ++i) {
@@ -227,6 +230,7 @@ void BuildAnimations(Runtime& rt, SceneObject& hud) {
         &Sprite(rt, "ManInSea" + std::to_string(i), &root, "pirate_in_sea", {L::SEA_X[static_cast<std::size_t>(i)], L::SEA_Y, 0}, SEA, false);
   }
   engine::TextLabel& countDown = Label(rt, "CountDown", &hud, "3", L::PANEL, 260);
+  countDown.SetColor(PANEL_INK);  // read against the pale sky as well as the sea
   animations.countDown = &countDown.Object();
   countDown.Object().SetActive(false);
 }
@@ -304,11 +308,18 @@ SceneObject& BuildHud(Runtime& rt, SceneObject& canvas, bool mystery) {
   ads.SetActive(false);
   hud.adsPanel = &ads;
 
-  // Drawn over the offer; taking it also puts the offer away.
-  SceneObject& resume = ButtonObject(rt, "ReturnLifeButton", &hudObject, "Tap to resume", L::PANEL, [ui] {
+  // After a watched video: a panel over the whole offer (its stopped countdown and "No thanks" are no
+  // longer the choice), tapped anywhere to resume; taking it also puts the offer away.
+  SceneObject& resume = CanvasObject(rt, "ReturnLifeButton", &hudObject, L::PANEL, 900, 1000);
+  resume.AddComponent<engine::Image>("panel_revive");
+  resume.AddComponent<engine::Button>().AddClickHandler([ui] {
     ui->adsPanel->SetActive(false);
     ui->StartAnimCountDown();
   });
+  Label(rt, "ResumeTitle", &resume, "Lives refilled", {0, 330, 0}, 100, 860);
+  SceneObject& resumeLook = CanvasObject(rt, "ResumeButton", &resume, {0, -40, 0}, 420, 140);
+  resumeLook.AddComponent<engine::Image>("button_panel");
+  Label(rt, "ResumeButton_Txt", &resumeLook, "Tap to resume", {0, 0, 0}, 56, 400);
   resume.SetActive(false);
   hud.returnLifeButton = &resume;
 
@@ -323,7 +334,7 @@ SceneObject& BuildHud(Runtime& rt, SceneObject& canvas, bool mystery) {
     SceneObject& popup = r.CreateObject("Score", parent);
     popup.GetTransform().SetLocalScale({0.01f, 0.01f, 1});  // canvas-sized text in world units
     auto& text = popup.AddComponent<engine::TextLabel>("+0");
-    text.SetFontSize(60);
+    text.SetFontSize(46);  // "+30" at twice this size still fits beside a shore
     text.SetColor({1.0f, 0.84f, 0.2f, 1});
     text.SetAlignment(engine::TextLabel::Alignment::CENTER);
     popup.AddComponent<PointScoreController>().scoreText = &text;
