@@ -353,7 +353,7 @@ void BuildIntro(Runtime& rt, SceneObject& canvas, bool mystery) {
   SceneObject& intro = CanvasObject(rt, "Intro", &introCanvas, {540, 1100, 0}, 700, 400);
   intro.AddComponent<engine::CanvasGroup>();
   intro.AddComponent<engine::Image>(mystery ? "intro_mystery" : "intro_level");
-  engine::TextLabel& levelText = Label(rt, "LevelText", &intro, "", {0, -40, 0}, 140);
+  engine::TextLabel& levelText = Label(rt, "LevelText", &intro, "", {0, -40, 0}, 140, 640);
   AnimLevelNum& anim = mystery ? intro.AddComponent<AnimLevelMystert>() : intro.AddComponent<AnimLevelNum>();
   if (!mystery) {
     anim.levelText = &levelText;
