@@ -31,11 +31,17 @@ struct MatchLayout {
   // HUD (canvas pixels). The middle of the top stays clear for the bucket man on the rail.
   static constexpr engine::Vector3 LIVES_ORIGIN{70, 1850, 0};
   static constexpr float LIFE_SPACING = 80;
-  static constexpr engine::Vector3 COINS{880, 1850, 0};
-  static constexpr engine::Vector3 COUNTER{200, 1750, 0};
+  // Counters: an icon, then the number (the coins' number grows leftwards from their icon).
+  static constexpr engine::Vector3 COINS{790, 1850, 0};
+  static constexpr float COINS_WIDTH = 380;
+  static constexpr engine::Vector3 COIN_ICON{1020, 1850, 0};
+  static constexpr engine::Vector3 COUNTER{270, 1750, 0};
+  static constexpr float COUNTER_WIDTH = 300;
+  static constexpr engine::Vector3 COUNTER_ICON{80, 1750, 0};
   static constexpr engine::Vector3 POWERUP_ICON{880, 1745, 0};
   static constexpr engine::Vector3 CLOCK{880, 1600, 0};
-  static constexpr engine::Vector3 RECORD{200, 1650, 0};
+  static constexpr engine::Vector3 RECORD{270, 1650, 0};
+  static constexpr engine::Vector3 RECORD_ICON{80, 1650, 0};
   static constexpr engine::Vector3 PANEL{540, 1000, 0};
   static constexpr engine::Vector3 JOYPAD{540, 160, 0};
 };

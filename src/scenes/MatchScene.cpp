@@ -270,8 +270,12 @@ SceneObject& BuildHud(Runtime& rt, SceneObject& canvas, bool mystery) {
     icon.SetActive(false);
     hud.lifes.push_back(&icon);
   }
-  hud.pirateRemainingText = &Label(rt, "PirateCounter", &hudObject, "0", L::COUNTER, 72);
-  hud.money = &Label(rt, "Coins", &hudObject, "0", L::COINS, 56);
+  CanvasObject(rt, "PirateCounterIcon", &hudObject, L::COUNTER_ICON, 54, 72).AddComponent<engine::Image>("passenger");
+  hud.pirateRemainingText = &Label(rt, "PirateCounter", &hudObject, "0", L::COUNTER, 72, L::COUNTER_WIDTH);
+  hud.pirateRemainingText->SetAlignment(engine::TextLabel::Alignment::LEFT);
+  CanvasObject(rt, "CoinsIcon", &hudObject, L::COIN_ICON, 72, 72).AddComponent<engine::Image>("hud_coin");
+  hud.money = &Label(rt, "Coins", &hudObject, "0", L::COINS, 56, L::COINS_WIDTH);
+  hud.money->SetAlignment(engine::TextLabel::Alignment::RIGHT);
   SceneObject& icon = CanvasObject(rt, "PowerupIcon", &hudObject, L::POWERUP_ICON, 110, 110);
   hud.powerupImage = &icon.AddComponent<engine::Image>();
   icon.SetActive(false);
@@ -325,7 +329,9 @@ SceneObject& BuildHud(Runtime& rt, SceneObject& canvas, bool mystery) {
 
   if (mystery) {
     auto& record = hudObject.AddComponent<RecordManager>();
-    record.recordText = &Label(rt, "Record", &hudObject, "0", L::RECORD, 56);
+    CanvasObject(rt, "RecordIcon", &hudObject, L::RECORD_ICON, 72, 72).AddComponent<engine::Image>("hud_best");
+    record.recordText = &Label(rt, "Record", &hudObject, "0", L::RECORD, 56, L::COUNTER_WIDTH);
+    record.recordText->SetAlignment(engine::TextLabel::Alignment::LEFT);
   }
 
   // Coin popups live in the world, where the coins were earned.

@@ -160,6 +160,7 @@ TEST_F(DesktopSmoke, AMatchShowsItsBackgroundBoatsAndHud) {
       {"left boat", "boat_left", WorldBox(MatchLayout::SLOT_X[1], MatchLayout::BOAT_Y, boatLeft)},
       {"right boat", "boat_right", WorldBox(MatchLayout::SLOT_X[4], MatchLayout::BOAT_Y, boatRight)},
       {"first life", "hud_life", CanvasBox(MatchLayout::LIVES_ORIGIN, 80, 80)},
+      {"coin icon", "hud_coin", CanvasBox(MatchLayout::COIN_ICON, 72, 72)},
   };
   for (const Piece& piece : pieces) ExpectPiece(piece);
 

@@ -26,6 +26,9 @@ def hud_icons():
         "hud_life": (80, 80, buoy(40, 40, 35, 4)),
         "hud_clock_back": (150, 150, "\n".join(back)),
         "hud_clock_fill": (150, 150, "\n".join(fill)),
+        # beside the coin balance, and beside the best count of the endless mode
+        "hud_coin": (72, 72, coin(36, 36, 31)),
+        "hud_best": (72, 72, poly(star(36, 38, 32, 14), GOLD, sw=4)),
     }
 
 
