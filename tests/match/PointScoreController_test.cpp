@@ -4,25 +4,34 @@
 #include <string>
 #include <vector>
 
-#include "match/HudScene.h"
+#include "match/PointScoreController.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/TextLabel.h"
+#include "support/MatchBoot.h"
 
 using namespace brinewick;
-using matchtest::HudScene;
 
 namespace {
 
+// Coin popups made by the HUD of the real match scene, on 10 ms frames.
+class CoinPopup : public ::testing::Test {
+ protected:
+  testsupport::MatchBoot boot;
+
+  UImanager& Hud() const { return boot.Hud(); }
+  void Frames(int frames) { boot.runtime.StepFrames(frames, 0.01f); }
+};
+
 struct Sample {
   float y;
-  float scale;
+  float scale;  // of the popup's size when made
   bool active;
 };
 
 }  // namespace
 
-using CoinPopup = HudScene;
-
 TEST_F(CoinPopup, IsCopiedUnderTheFolderAtTheWorldPointWithTheHudRotation) {
-  Load("Game");
+  boot.LoadMatch(1);
   Hud().Object().GetTransform().SetLocalRotation(30);
   Hud().CreateScore({1.5f, -2.0f, 7.0f}, 10);
   ASSERT_EQ(Hud().scoreFolder->ChildCount(), 1u);
@@ -38,7 +47,7 @@ TEST_F(CoinPopup, IsCopiedUnderTheFolderAtTheWorldPointWithTheHudRotation) {
 
 TEST_F(CoinPopup, ShowsThePlusAndTheAmountWithInvariantGroupingWhateverTheCulture) {
   engine::Culture::SetCurrent(engine::Culture::Find("de-DE")->WithDotDecimalSeparator());
-  Load("Game");
+  boot.LoadMatch(1);
   const struct {
     int value;
     const char* shown;
@@ -50,22 +59,23 @@ TEST_F(CoinPopup, ShowsThePlusAndTheAmountWithInvariantGroupingWhateverTheCultur
     const PointScoreController& popup = *Hud().scoreFolder->Child(i)->FindComponent<PointScoreController>();
     EXPECT_EQ(popup.scoreText->Text(), cases[i].shown) << cases[i].value;
   }
-  Store().actualMoney = 1000;
+  boot.Store().actualMoney = 1000;
   Hud().RefreshMoney();
   EXPECT_EQ(Hud().money->Text(), "1.000");  // the balance, by contrast, follows the culture
 }
 
 TEST_F(CoinPopup, RisesHalfAUnitSwellsToTwiceItsSizeShrinksBackAndHidesWhereItStarted) {
-  Load("Game");
+  boot.LoadMatch(1);
   Hud().CreateScore({0.25f, -2.0f}, 12);
   engine::SceneObject& popup = *Hud().scoreFolder->Child(0);
   const PointScoreController& controller = *popup.FindComponent<PointScoreController>();
+  const float madeScale = popup.GetTransform().LocalScale().x;
 
   // One sample per 10 ms frame; sample k is the state after k frames of the popup's life.
   std::vector<Sample> samples;
   for (int frame = 1; frame <= 120; ++frame) {
     Frames(1);
-    samples.push_back({popup.GetTransform().Position().y, popup.GetTransform().LocalScale().x, popup.ActiveFlag()});
+    samples.push_back({popup.GetTransform().Position().y, popup.GetTransform().LocalScale().x / madeScale, popup.ActiveFlag()});
   }
   auto at = [&](int frames) { return samples[static_cast<std::size_t>(frames - 1)]; };
 

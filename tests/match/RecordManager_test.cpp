@@ -3,27 +3,34 @@
 #include <algorithm>
 #include <optional>
 
-#include "match/HudScene.h"
+#include "match/RecordManager.h"
+#include "platform/log/Log.h"
+#include "platform/ui/TextLabel.h"
+#include "support/MatchBoot.h"
 
 using namespace brinewick;
-using matchtest::HudScene;
 
 namespace {
 
-class MysteryRecord : public HudScene {
+// The record on the HUD of the real Mystery scene.
+class MysteryRecord : public ::testing::Test {
  protected:
+  testsupport::MatchBoot boot;
+
+  UImanager& Hud() const { return boot.Hud(); }
+  Stats& Statistics() const { return boot.Statistics(); }
   void LoadWithRecord(int stored) {
     Statistics().mysteryRecord = stored;
-    Load("Mystery");
+    boot.LoadMystery();
   }
   void Rescue(int pirates) {
-    for (int i = 0; i < pirates; ++i) Rules().AddPiratesRescued();
-    Frames(1);
+    for (int i = 0; i < pirates; ++i) boot.Rules().AddPiratesRescued();
+    boot.Frames(1);
   }
   void GameOver() {
-    Rules().ultimaChance = false;
-    LoseAllLives();
-    Frames(5);  // the leaderboard's reply
+    boot.Rules().ultimaChance = false;
+    boot.LoseAllLives();
+    boot.Frames(5);  // the leaderboard's reply
   }
   RecordManager& Record() const { return *Hud().FindComponent<RecordManager>(); }
   std::optional<std::int64_t> Leaderboard() {
@@ -49,7 +56,7 @@ TEST_F(MysteryRecord, BeatingItUpdatesTheTextDuringTheMatchButStoresAndSubmitsOn
   EXPECT_EQ(Record().record, 7);
   EXPECT_EQ(Record().recordText->Text(), "7");
   EXPECT_TRUE(Record().isNewRecord);
-  Frames(5);
+  boot.Frames(5);
   EXPECT_EQ(Statistics().mysteryRecord, 5);
   EXPECT_FALSE(Leaderboard().has_value());
 
@@ -59,7 +66,8 @@ TEST_F(MysteryRecord, BeatingItUpdatesTheTextDuringTheMatchButStoresAndSubmitsOn
   // The end check saved the statistics just before the panel raised the record; the stored setting
   // follows at the next save, on the way to the menu.
   EXPECT_EQ(boot.runtime.GetSettings().GetInt("mysteryRecord"), 5);
-  Hud().BackMenu();
+  boot.TapOn(*Hud().gameoverPanel->FindChild("MenuButton"));
+  boot.Frames(1);
   EXPECT_EQ(boot.runtime.GetSettings().GetInt("mysteryRecord"), 7);
 }
 
@@ -74,12 +82,13 @@ TEST_F(MysteryRecord, AMatchBelowTheRecordStoresAndSendsNothing) {
 }
 
 TEST_F(MysteryRecord, ANewRecordAfterTheOfferExpiresIsSubmittedOnce) {
+  engine::Log::Clear();
   LoadWithRecord(1);
   Rescue(4);
-  LoseAllLives();
-  Seconds(5.2f);
+  boot.LoseAllLives();
+  boot.runtime.StepSeconds(5.2f, 1.0f / 60);
   ASSERT_TRUE(Hud().gameoverPanel->ActiveFlag());
-  Frames(5);
+  boot.Frames(5);
   EXPECT_EQ(Statistics().mysteryRecord, 4);
   EXPECT_EQ(Leaderboard(), 4);
   const auto& lines = engine::Log::Lines();

@@ -2,27 +2,40 @@
 
 #include <functional>
 
-#include "match/HudScene.h"
+#include "match/ReviveAction.h"
+#include "platform/sdk/LocalAdvertising.h"
+#include "services/AdsManager.h"
+#include "support/MatchBoot.h"
 
 using namespace brinewick;
-using matchtest::HudScene;
 
 namespace {
 
-class ReviveVideo : public HudScene {
+// The real match scene's revive offer, its "Watch a video" button tapped.
+class ReviveVideo : public ::testing::Test {
  protected:
   ReviveVideo() { Ads().SetVideoSeconds(0.5); }
 
+  testsupport::MatchBoot boot;
+
   engine::LocalAdvertising& Ads() { return boot.runtime.LocalAds(); }
+  UImanager& Hud() const { return boot.Hud(); }
+  LevelManager& Rules() const { return boot.Rules(); }
+  engine::SceneObject& VideoButton() const { return *Hud().adsPanel->FindChild("VideoButton"); }
+  void Seconds(float seconds) { boot.runtime.StepSeconds(seconds, 0.01f); }
 
   // The offer is up with about 4 s left and a video ready to show.
   void OpenOffer() {
-    Load("Game");
-    Frames(5);
+    boot.LoadMatch(1);
+    boot.Frames(5);
     ASSERT_TRUE(Ads().IsReady(AdsManager::RewardVideo));
-    LoseAllLives();
+    boot.LoseAllLives();
     Seconds(1);
     ASSERT_TRUE(Hud().isCountdownAds);
+  }
+  void TapVideoButton() {
+    boot.TapOn(VideoButton());
+    boot.Frames(1);
   }
 };
 
@@ -30,15 +43,15 @@ class ReviveVideo : public HudScene {
 
 TEST_F(ReviveVideo, AVideoWatchedToTheEndRefillsTheLivesAndOffersToResume) {
   OpenOffer();
-  VideoButton().StartAds();
+  TapVideoButton();
   ASSERT_TRUE(Ads().ShowingVideo().has_value());
-  EXPECT_EQ(AdsManager::instance->rwButton.Get(), static_cast<IAdsButton*>(&VideoButton()));
+  EXPECT_EQ(AdsManager::instance->rwButton.Get(), static_cast<IAdsButton*>(VideoButton().FindComponent<ReviveAction>()));
   EXPECT_EQ(Rules().actualLife, 0);
 
   boot.runtime.StepSeconds(0.6f, 0.01f);
   ASSERT_FALSE(Ads().ShowingVideo().has_value());
   EXPECT_EQ(Rules().actualLife, Rules().maxLife);
-  EXPECT_EQ(ShownLifeIcons(), Rules().maxLife);
+  EXPECT_EQ(boot.ShownLifeIcons(), Rules().maxLife);
   EXPECT_TRUE(Rules().isGame);
   EXPECT_TRUE(MatrixManager::isDeathAnimation);
   EXPECT_FALSE(Hud().isCountdownAds);
@@ -61,12 +74,12 @@ TEST_F(ReviveVideo, AVideoNotWatchedToTheEndLeavesTheCountdownToDecide) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     OpenOffer();
-    const int gameovers = Statistics().gameoverNum;
+    const int gameovers = boot.Statistics().gameoverNum;
     c.beforeShow(Ads());
-    VideoButton().StartAds();
-    Frames(2);
+    TapVideoButton();
+    boot.Frames(1);
     c.whileShowing(Ads());
-    Frames(2);
+    boot.Frames(2);
     ASSERT_FALSE(Ads().ShowingVideo().has_value());
     EXPECT_EQ(Rules().actualLife, 0);
     EXPECT_FALSE(Hud().returnLifeButton->ActiveFlag());
@@ -75,7 +88,7 @@ TEST_F(ReviveVideo, AVideoNotWatchedToTheEndLeavesTheCountdownToDecide) {
 
     Seconds(4.2f);
     EXPECT_TRUE(Hud().gameoverPanel->ActiveFlag());
-    EXPECT_EQ(Statistics().gameoverNum, gameovers + 1);
-    Frames(5);  // the video's next load before the following case
+    EXPECT_EQ(boot.Statistics().gameoverNum, gameovers + 1);
+    boot.Frames(5);  // the video's next load before the following case
   }
 }

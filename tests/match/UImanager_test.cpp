@@ -3,13 +3,16 @@
 #include <string>
 #include <vector>
 
-#include "match/HudScene.h"
+#include "match/ReviveAction.h"
 #include "platform/scene/Handle.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/text/NumberFormat.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/TextLabel.h"
 #include "progress/GameData.h"
+#include "support/MatchBoot.h"
 
 using namespace brinewick;
-using matchtest::HudScene;
 
 namespace {
 
@@ -21,54 +24,81 @@ struct Change {
   std::string text;
 };
 
+// The HUD of the real match scene, run on 10 ms frames.
+class MatchHud : public ::testing::Test {
+ protected:
+  static constexpr float FRAME = 0.01f;
+
+  testsupport::MatchBoot boot;
+
+  UImanager& Hud() const { return boot.Hud(); }
+  LevelManager& Rules() const { return boot.Rules(); }
+  GameManager& Store() const { return boot.Store(); }
+  Stats& Statistics() const { return boot.Statistics(); }
+  void Frames(int frames) { boot.runtime.StepFrames(frames, FRAME); }
+  void Seconds(float seconds) { boot.runtime.StepSeconds(seconds, FRAME); }
+  // A tap on a panel's button and the frame that sees it.
+  void Tap(engine::SceneObject* panel, const char* button) {
+    boot.TapOn(*panel->FindChild(button));
+    Frames(1);
+  }
+  // The revive video's reward, as the video service hands it to the offer's button.
+  void Reward() { Hud().adsPanel->FindChild("VideoButton")->FindComponent<ReviveAction>()->RewardAction(); }
+  const std::string& TimerText() const { return Hud().adsPanel->FindChild("Timer_Txt")->FindComponent<engine::TextLabel>()->Text(); }
+  void Win() {
+    Rules().pirateRemaining = 0;
+    Frames(1);
+  }
+};
+
 }  // namespace
 
-using HudStart = HudScene;
+using HudStart = MatchHud;
 
 TEST_F(HudStart, ShowsTheCountersCoinsAndOneIconPerLife) {
   Store().actualMoney = 12500;
   Store().GetPerksData(PerkType::LIFE).actualSkillValue = 3.0f;
-  Load("Game");
+  boot.LoadMatch(1);
   ASSERT_NE(UImanager::link, nullptr);
   EXPECT_EQ(Hud().lvMG, LevelManager::link);
   EXPECT_EQ(Hud().pirateRemainingText->Text(), std::to_string(Store().GetLevel(1).pirateTarget));
   EXPECT_EQ(Hud().money->Text(), "12,500");
   ASSERT_EQ(Rules().actualLife, 3);
-  for (int i = 0; i < LIFE_ICONS; ++i) EXPECT_EQ(Hud().lifes[static_cast<std::size_t>(i)]->ActiveFlag(), i < 3) << i;
+  for (std::size_t i = 0; i < Hud().lifes.size(); ++i) EXPECT_EQ(Hud().lifes[i]->ActiveFlag(), i < 3) << i;
   EXPECT_FALSE(Hud().hideReviveButton);
   EXPECT_FALSE(Hud().isCountdownAds);
 }
 
 TEST_F(HudStart, LifeIconsFollowTheLivesLostAndGained) {
-  Load("Game");
+  boot.LoadMatch(1);
   ASSERT_EQ(Rules().actualLife, 2);
   Rules().RemoveLife();
   EXPECT_TRUE(Hud().lifes[0]->ActiveFlag());
   EXPECT_FALSE(Hud().lifes[1]->ActiveFlag());
   Rules().RemoveLife();
-  EXPECT_EQ(ShownLifeIcons(), 0);
+  EXPECT_EQ(boot.ShownLifeIcons(), 0);
   Rules().AddLife();
   EXPECT_TRUE(Hud().lifes[0]->ActiveFlag());
-  EXPECT_EQ(ShownLifeIcons(), 1);
+  EXPECT_EQ(boot.ShownLifeIcons(), 1);
 }
 
 TEST_F(HudStart, PirateCounterCountsDownInALevelAndUpInTheMystery) {
-  Load("Game");
+  boot.LoadMatch(1);
   const int target = Rules().pirateRemaining;
   Rules().DecreasePirateRemaining();
   EXPECT_EQ(Hud().pirateRemainingText->Text(), std::to_string(target - 1));
-  Load("Mystery");
+  boot.LoadMystery();
   Rules().AddPiratesRescued();
   Rules().AddPiratesRescued();
   EXPECT_EQ(Hud().pirateRemainingText->Text(), "2");
 }
 
 TEST_F(HudStart, PowerupIconShowsTheHourglassPictureOnlyForTheHourglass) {
-  Load("Game");
+  boot.LoadMatch(1);
   const struct {
     const char* name;
     std::string picture;
-  } cases[] = {{"Clessidra", CLESSIDRA_PICTURE}, {"Life", ""}, {"Diamond", ""}};
+  } cases[] = {{"Clessidra", "powerup_clessidra"}, {"Life", ""}, {"Diamond", ""}};
   for (const auto& c : cases) {
     Hud().powerupImage->SetPicture("left over");
     Hud().ActivePowerupImage(c.name);
@@ -89,7 +119,7 @@ TEST_F(HudStart, CoinTextGroupsThousandsByTheCurrentCulture) {
       {"en-US", 12500, "12,500"},     {"de-DE", 12500, "12.500"},  {"it-IT", 1234567, "1.234.567"},
       {"en-US", 999, "999"},          {"de-DE", 1000, "1.000"},    {"en-IN", 1234567, "12,34,567"},
   };
-  Load("Game");
+  boot.LoadMatch(1);
   for (const auto& c : cases) {
     // The main menu's copy of the device culture: only the decimal separator changes.
     engine::Culture::SetCurrent(engine::Culture::Find(c.culture)->WithDotDecimalSeparator());
@@ -99,14 +129,14 @@ TEST_F(HudStart, CoinTextGroupsThousandsByTheCurrentCulture) {
   }
 }
 
-using ReviveOffer = HudScene;
+using ReviveOffer = MatchHud;
 
 TEST_F(ReviveOffer, CountsDownFrom4Point9To0Point0AndClosesIntoGameOverOnThe51stStep) {
   // A "," decimal culture with the menu's "." installed: the countdown must show "4.9", not "4,9".
   engine::Culture::SetCurrent(engine::Culture::Find("de-DE")->WithDotDecimalSeparator());
-  Load("Game");
+  boot.LoadMatch(1);
   const int gameovers = Statistics().gameoverNum;
-  LoseAllLives();
+  boot.LoseAllLives();
   ASSERT_TRUE(Hud().adsPanel->ActiveFlag());
   EXPECT_TRUE(Hud().isCountdownAds);
   EXPECT_EQ(Hud().timerAds, 5.0f);
@@ -123,7 +153,7 @@ TEST_F(ReviveOffer, CountsDownFrom4Point9To0Point0AndClosesIntoGameOverOnThe51st
     // Until it closes, the offer stays up on its own, silent.
     if (closedAt < 0) {
       ASSERT_TRUE(Hud().adsPanel->ActiveFlag()) << frame;
-      ASSERT_EQ(Played(SFX::GAMEOVER), 0u) << frame;
+      ASSERT_EQ(boot.Played(SFX::GAMEOVER), 0u) << frame;
     }
   }
 
@@ -141,58 +171,64 @@ TEST_F(ReviveOffer, CountsDownFrom4Point9To0Point0AndClosesIntoGameOverOnThe51st
   EXPECT_TRUE(Hud().gameoverPanel->ActiveFlag());
   EXPECT_FALSE(Hud().isCountdownAds);
   EXPECT_TRUE(Hud().hideReviveButton);
-  EXPECT_EQ(Played(SFX::GAMEOVER), 1u);
+  EXPECT_EQ(boot.Played(SFX::GAMEOVER), 1u);
   EXPECT_EQ(Statistics().gameoverNum, gameovers + 1);
   EXPECT_EQ(TimerText(), "0.0");
 
   Seconds(3);  // nothing is left counting
   EXPECT_EQ(Statistics().gameoverNum, gameovers + 1);
-  EXPECT_EQ(Played(SFX::GAMEOVER), 1u);
+  EXPECT_EQ(boot.Played(SFX::GAMEOVER), 1u);
 }
 
-TEST_F(ReviveOffer, DecliningClosesItIntoGameOverAtOnceAndOnlyOnce) {
-  Load("Game");
+TEST_F(ReviveOffer, NoThanksClosesItIntoGameOverAtOnceAndOnlyOnce) {
+  boot.LoadMatch(1);
   const int gameovers = Statistics().gameoverNum;
-  LoseAllLives();
+  boot.LoseAllLives();
   Seconds(1.05f);
   const std::string shownWhenDeclined = TimerText();
   ASSERT_EQ(shownWhenDeclined, "4.0");
 
-  Hud().DeclineRevive();
+  Tap(Hud().adsPanel, "DeclineButton");
   EXPECT_FALSE(Hud().adsPanel->ActiveFlag());
   EXPECT_TRUE(Hud().gameoverPanel->ActiveFlag());
   EXPECT_FALSE(Hud().isCountdownAds);
   EXPECT_FALSE(Rules().isGame);
-  EXPECT_EQ(Played(SFX::GAMEOVER), 1u);
+  EXPECT_EQ(boot.Played(SFX::GAMEOVER), 1u);
   EXPECT_EQ(Statistics().gameoverNum, gameovers + 1);
 
-  Hud().DeclineRevive();  // a second tap on the way out
+  Hud().DeclineRevive();  // the decline once more, with the offer already closed
   Seconds(6);             // past the time the offer would have expired
   EXPECT_EQ(TimerText(), shownWhenDeclined);
   EXPECT_EQ(Statistics().gameoverNum, gameovers + 1);
-  EXPECT_EQ(Played(SFX::GAMEOVER), 1u);
+  EXPECT_EQ(boot.Played(SFX::GAMEOVER), 1u);
 }
 
-TEST_F(ReviveOffer, DecliningDoesNothingOnceTheRewardHasRevived) {
-  Load("Game");
-  LoseAllLives();
+TEST_F(ReviveOffer, OnceTheRewardHasRevivedTheResumePanelCoversNoThanks) {
+  boot.LoadMatch(1);
+  boot.LoseAllLives();
   Seconds(0.5f);
-  VideoButton().RewardAction();
-  Hud().DeclineRevive();
+  Reward();
+  Hud().DeclineRevive();  // the decline itself no longer closes anything
   EXPECT_FALSE(Hud().gameoverPanel->ActiveFlag());
   EXPECT_TRUE(Hud().returnLifeButton->ActiveFlag());
   EXPECT_TRUE(Rules().isGame);
+
+  Tap(Hud().adsPanel, "DeclineButton");  // where "No thanks" was, the resume panel takes the tap
+  EXPECT_FALSE(Hud().gameoverPanel->ActiveFlag());
+  EXPECT_FALSE(Hud().returnLifeButton->ActiveFlag());
+  EXPECT_FALSE(Hud().adsPanel->ActiveFlag());
+  EXPECT_TRUE(Rules().isGame);
 }
 
-TEST_F(ReviveOffer, ARewardDuringTheOfferStopsTheCountdownAndShowsTheResumeButton) {
-  Load("Game");
-  LoseAllLives();
+TEST_F(ReviveOffer, ARewardDuringTheOfferStopsTheCountdownAndShowsTheResumePanel) {
+  boot.LoadMatch(1);
+  boot.LoseAllLives();
   Seconds(2.05f);
   ASSERT_EQ(TimerText(), "3.0");
 
-  VideoButton().RewardAction();
+  Reward();
   EXPECT_EQ(Rules().actualLife, Rules().maxLife);
-  EXPECT_EQ(ShownLifeIcons(), Rules().maxLife);
+  EXPECT_EQ(boot.ShownLifeIcons(), Rules().maxLife);
   EXPECT_TRUE(Rules().isGame);
   EXPECT_TRUE(MatrixManager::isDeathAnimation);
   EXPECT_FALSE(Hud().isCountdownAds);
@@ -202,20 +238,21 @@ TEST_F(ReviveOffer, ARewardDuringTheOfferStopsTheCountdownAndShowsTheResumeButto
   EXPECT_EQ(TimerText(), "3.0");
   EXPECT_FALSE(Hud().gameoverPanel->ActiveFlag());
   EXPECT_TRUE(Hud().returnLifeButton->ActiveFlag());
-  EXPECT_EQ(Played(SFX::GAMEOVER), 0u);
+  EXPECT_EQ(boot.Played(SFX::GAMEOVER), 0u);
 }
 
-TEST_F(ReviveOffer, ResumeButtonRunsTheThreeTwoOneCountdownAndThenPlayResumes) {
-  Load("Game");
-  LoseAllLives();
+TEST_F(ReviveOffer, TappingTheResumePanelRunsTheThreeTwoOneCountdownAndThenPlayResumes) {
+  boot.LoadMatch(1);
+  boot.LoseAllLives();
   Seconds(1);
-  VideoButton().RewardAction();
-  const std::uint64_t buttonSounds = Played(SFX::DEFAULTBUTTON);
+  Reward();
+  const std::uint64_t buttonSounds = boot.Played(SFX::DEFAULTBUTTON);
 
-  Hud().StartAnimCountDown();
+  Tap(Hud().returnLifeButton, "ResumeButton");
   EXPECT_FALSE(Hud().returnLifeButton->ActiveFlag());
-  EXPECT_EQ(Played(SFX::DEFAULTBUTTON), buttonSounds + 1);
-  engine::SceneObject& countDown = *boot.runtime.FindNamed("AnimationManager")->FindChild("CountDown");
+  EXPECT_FALSE(Hud().adsPanel->ActiveFlag());
+  EXPECT_EQ(boot.Played(SFX::DEFAULTBUTTON), buttonSounds + 1);
+  engine::SceneObject& countDown = *Hud().Object().FindChild("CountDown");
   const engine::TextLabel& number = *countDown.FindComponent<engine::TextLabel>();
   std::vector<std::string> shown;
   for (int frame = 0; frame < 400 && MatrixManager::isDeathAnimation; ++frame) {
@@ -229,13 +266,13 @@ TEST_F(ReviveOffer, ResumeButtonRunsTheThreeTwoOneCountdownAndThenPlayResumes) {
   EXPECT_FALSE(Hud().gameoverPanel->ActiveFlag());
 }
 
-TEST_F(ReviveOffer, ALateRewardRefillsLivesBehindTheGameOverPanelButTheResumeButtonStaysHidden) {
-  Load("Game");
-  LoseAllLives();
+TEST_F(ReviveOffer, ALateRewardRefillsLivesBehindTheGameOverPanelButTheResumePanelStaysHidden) {
+  boot.LoadMatch(1);
+  boot.LoseAllLives();
   Seconds(5.2f);
   ASSERT_TRUE(Hud().gameoverPanel->ActiveFlag());
 
-  VideoButton().RewardAction();
+  Reward();
   EXPECT_EQ(Rules().actualLife, Rules().maxLife);
   EXPECT_TRUE(MatrixManager::isDeathAnimation);
   Frames(1);
@@ -246,22 +283,23 @@ TEST_F(ReviveOffer, ALateRewardRefillsLivesBehindTheGameOverPanelButTheResumeBut
 }
 
 TEST_F(ReviveOffer, LosingAllLivesAgainAfterARevivalGoesStraightToGameOver) {
-  Load("Game");
-  LoseAllLives();
+  boot.LoadMatch(1);
+  boot.LoseAllLives();
   Seconds(0.5f);
-  VideoButton().RewardAction();
-  Hud().adsPanel->SetActive(false);  // the scene's own wiring puts the used offer away
-  MatrixManager::isDeathAnimation = false;
+  Reward();
+  Tap(Hud().returnLifeButton, "ResumeButton");
+  for (int frame = 0; frame < 400 && MatrixManager::isDeathAnimation; ++frame) Frames(1);
+  ASSERT_FALSE(MatrixManager::isDeathAnimation);
   const int gameovers = Statistics().gameoverNum;
 
-  LoseAllLives();
+  boot.LoseAllLives();
   EXPECT_TRUE(Hud().gameoverPanel->ActiveFlag());
   EXPECT_FALSE(Hud().adsPanel->ActiveFlag());
   EXPECT_EQ(Statistics().gameoverNum, gameovers + 1);
-  EXPECT_EQ(Played(SFX::GAMEOVER), 1u);
+  EXPECT_EQ(boot.Played(SFX::GAMEOVER), 1u);
 }
 
-using EndPanels = HudScene;
+using EndPanels = MatchHud;
 
 TEST_F(EndPanels, VictoryShowsTheRewardAndRefreshesCoinsThatAlreadyIncludeIt) {
   const struct {
@@ -272,20 +310,17 @@ TEST_F(EndPanels, VictoryShowsTheRewardAndRefreshesCoinsThatAlreadyIncludeIt) {
   for (const auto& c : cases) {
     Store().GetLevel(1).reward = 150;
     Store().GetLevel(1).isCompleted = c.completedBefore;
-    Store().actualLevel = 1;
     Store().actualMoney = 1000;
-    Load("Game");
+    boot.LoadMatch(1);
     const int victories = Statistics().victoryNum;
-    const std::uint64_t fanfares = Played(SFX::VICTORY);
-    Rules().isGame = true;
-    Rules().pirateRemaining = 0;
-    Frames(1);
+    const std::uint64_t fanfares = boot.Played(SFX::VICTORY);
+    Win();
 
     ASSERT_TRUE(Hud().victoryPanel->ActiveFlag());
     EXPECT_EQ(Hud().reward->Text(), c.rewardText);
     EXPECT_TRUE(Hud().hideReviveButton);
     EXPECT_FALSE(Hud().gameoverPanel->ActiveFlag());
-    EXPECT_EQ(Played(SFX::VICTORY), fanfares + 1);
+    EXPECT_EQ(boot.Played(SFX::VICTORY), fanfares + 1);
     EXPECT_EQ(Statistics().victoryNum, victories + 1);
     EXPECT_EQ(Hud().money->Text(), "1,000");  // not refreshed until the first 0.1 s has passed
     Frames(11);
@@ -296,20 +331,20 @@ TEST_F(EndPanels, VictoryShowsTheRewardAndRefreshesCoinsThatAlreadyIncludeIt) {
   }
 }
 
-TEST_F(EndPanels, AResumeButtonShownUnderAnEndPanelIsHiddenOnTheNextFrame) {
-  Load("Game");
-  Hud().SetVictoryPanel(10);
+TEST_F(EndPanels, AResumePanelShownUnderAnEndPanelIsHiddenOnTheNextFrame) {
+  boot.LoadMatch(1);
+  Win();
   Hud().returnLifeButton->SetActive(true);
   Frames(1);
   EXPECT_FALSE(Hud().returnLifeButton->ActiveFlag());
 }
 
 TEST_F(EndPanels, GameOverSavesTheProgressAndKeepsRefreshingCoins) {
-  Load("Game");
+  boot.LoadMatch(1);
   Rules().ultimaChance = false;  // the offer was already used
   Store().actualMoney = 4321;    // not yet on disk
   const int gameovers = Statistics().gameoverNum;
-  LoseAllLives();
+  boot.LoseAllLives();
   ASSERT_TRUE(Hud().gameoverPanel->ActiveFlag());
   EXPECT_FALSE(Hud().adsPanel->ActiveFlag());
   EXPECT_FALSE(Rules().isGame);
@@ -320,14 +355,13 @@ TEST_F(EndPanels, GameOverSavesTheProgressAndKeepsRefreshingCoins) {
   EXPECT_EQ(Hud().money->Text(), "5,000");
 }
 
-using PanelButtons = HudScene;
+using PanelButtons = MatchHud;
 
-TEST_F(PanelButtons, NextLevelReloadsTheSceneWithTheFollowingLevel) {
-  Store().actualLevel = 1;
-  Load("Game");
+TEST_F(PanelButtons, NextLoadsTheFollowingLevel) {
+  boot.LoadMatch(1);
+  Win();
   const engine::Handle<UImanager> firstHud = engine::HandleOf(Hud());
-  Hud().NextLevel();
-  Frames(1);
+  Tap(Hud().victoryPanel, "NextButton");
   EXPECT_FALSE(firstHud);
   EXPECT_EQ(Store().actualLevel, 2);
   EXPECT_EQ(boot.runtime.ActiveSceneName(), "Game");
@@ -335,46 +369,56 @@ TEST_F(PanelButtons, NextLevelReloadsTheSceneWithTheFollowingLevel) {
   EXPECT_EQ(Hud().pirateRemainingText->Text(), std::to_string(Store().GetLevel(2).pirateTarget));
 }
 
-TEST_F(PanelButtons, NextLevelOnTheLastLevelStaysOnThePanel) {
+TEST_F(PanelButtons, NextOnTheLastLevelStaysOnThePanel) {
   const auto last = static_cast<std::int32_t>(Store().levels.size());
-  Store().actualLevel = last;
-  Load("Game");
-  Hud().SetVictoryPanel(100);
+  boot.LoadMatch(last);
+  Win();
   const engine::Handle<UImanager> hud = engine::HandleOf(Hud());
-  Hud().NextLevel();
-  Frames(2);
+  Tap(Hud().victoryPanel, "NextButton");
+  Frames(1);
   EXPECT_TRUE(hud);
   EXPECT_EQ(Store().actualLevel, last);
   EXPECT_TRUE(Hud().victoryPanel->ActiveFlag());
 }
 
-TEST_F(PanelButtons, RestartReloadsTheSceneItIsIn) {
-  for (const char* scene : {"Game", "Mystery"}) {
-    Load(scene);
+TEST_F(PanelButtons, ReplayAndTryAgainReloadTheSceneTheyAreIn) {
+  const struct {
+    const char* scene;
+    bool won;
+  } cases[] = {{"Game", true}, {"Mystery", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.scene);
+    if (c.won) {
+      boot.LoadMatch(1);
+      Win();
+    } else {
+      boot.LoadMystery();
+      Rules().ultimaChance = false;
+      boot.LoseAllLives();
+    }
     const engine::Handle<UImanager> firstHud = engine::HandleOf(Hud());
     const int matches = Statistics().matchPlayed;
-    Hud().RestartLevel();
-    Frames(1);
-    EXPECT_FALSE(firstHud) << scene;
-    EXPECT_EQ(boot.runtime.ActiveSceneName(), scene);
-    EXPECT_EQ(Statistics().matchPlayed, matches + 1) << scene;
-    EXPECT_EQ(Store().actualLevel, 1) << scene;
+    const int level = Store().actualLevel;
+    Tap(c.won ? Hud().victoryPanel : Hud().gameoverPanel, "RestartButton");
+    EXPECT_FALSE(firstHud);
+    EXPECT_EQ(boot.runtime.ActiveSceneName(), c.scene);
+    EXPECT_EQ(Statistics().matchPlayed, matches + 1);
+    EXPECT_EQ(Store().actualLevel, level);
   }
 }
 
-TEST_F(PanelButtons, BackMenuAfterGameOverWritesProgressAndStatisticsThenLoadsTheMenu) {
-  Load("Game");
+TEST_F(PanelButtons, MenuAfterGameOverWritesProgressAndStatisticsThenLoadsTheMenu) {
+  boot.LoadMatch(1);
   Rules().ultimaChance = false;
-  LoseAllLives();
+  boot.LoseAllLives();
   const int gameovers = Statistics().gameoverNum;
   // The end check stored the statistics before the panel counted this game over.
   ASSERT_EQ(boot.runtime.GetSettings().GetInt("gameoverNum"), gameovers - 1);
   Store().actualMoney = 2468;
 
-  Hud().BackMenu();
+  Tap(Hud().gameoverPanel, "MenuButton");
   EXPECT_EQ(boot.runtime.GetSettings().GetInt("gameoverNum"), gameovers);
   EXPECT_EQ(testsupport::ProgressBoot::Decode(boot.ReadSaveBytes()).actualMoney, 2468);
-  Frames(1);
   EXPECT_EQ(boot.runtime.ActiveSceneName(), "Menu");
   EXPECT_EQ(UImanager::link, nullptr);
 }

@@ -1,5 +1,11 @@
 #include "support/MatchBoot.h"
 
+#include <stdexcept>
+
+#include "audio/AudioManager.h"
+#include "audio/SoundClips.h"
+#include "match/AnimLevelNum.h"
+#include "platform/log/Log.h"
 #include "platform/ui/Canvas.h"
 #include "scenes/MatchScene.h"
 
@@ -7,17 +13,29 @@ namespace testsupport {
 
 using namespace brinewick;
 
-MatchBoot::MatchBoot() {
+MatchBoot::MatchBoot() : previousCulture_(engine::Culture::Current()) {
+  engine::Culture::SetCurrent(engine::Culture::Find("en-US")->WithDotDecimalSeparator());
+  engine::Log::SetEcho(false);
+  MatrixManager::isDeathAnimation = false;  // a scene without a grid would inherit it
   runtime.RegisterScene("Game", MatchScene::Build);
   runtime.RegisterScene("Mystery", MatchScene::Build);
   runtime.RegisterScene("Menu", [](engine::Runtime&) {});
+  runtime.RegisterScene("Tutorial", [this](engine::Runtime& rt) { tutorial_(rt); });
   Start();
+}
+
+MatchBoot::~MatchBoot() {
+  MatrixManager::isDeathAnimation = false;
+  engine::Culture::SetCurrent(previousCulture_);
 }
 
 void MatchBoot::Load(const char* scene, bool skipIntro) {
   runtime.LoadScene(scene);
+  loadedAt_ = runtime.Time().time;
   Frames(1);  // everything has started
-  if (skipIntro) Rules().isGame = true;
+  if (!skipIntro) return;
+  Rules().isGame = true;
+  if (auto* intro = runtime.FindComponentInScene<AnimLevelNum>()) runtime.Destroy(intro->Object());
 }
 
 void MatchBoot::LoadMatch(int level, bool skipIntro) {
@@ -28,6 +46,11 @@ void MatchBoot::LoadMatch(int level, bool skipIntro) {
 void MatchBoot::LoadMystery(bool skipIntro) {
   Store().actualLevel = Store().mysteryLevel.num;
   Load("Mystery", skipIntro);
+}
+
+void MatchBoot::LoadTutorial(Content content) {
+  tutorial_ = std::move(content);
+  Load("Tutorial", false);
 }
 
 void MatchBoot::TapOn(const engine::SceneObject& canvasObject) {
@@ -64,6 +87,26 @@ std::vector<std::string> MatchBoot::Cells() const {
     rows.push_back(line);
   }
   return rows;
+}
+
+void MatchBoot::LoseAllLives() {
+  Rules().isGame = true;
+  while (Rules().actualLife > 0) Rules().RemoveLife();
+  Frames(1);
+}
+
+int MatchBoot::ShownLifeIcons() const {
+  int shown = 0;
+  for (const engine::SceneObject* icon : Hud().lifes) shown += icon->ActiveFlag() ? 1 : 0;
+  return shown;
+}
+
+std::uint64_t MatchBoot::Played(SFX sfx) const {
+  return AudioManager::instance->sfxSource->History().Count(SoundClips::Effect(sfx).name);
+}
+
+void MatchBoot::RunTo(double seconds, float frameSeconds) {
+  while (SinceLoad() < seconds - 1e-6) runtime.Step(frameSeconds);
 }
 
 }  // namespace testsupport

@@ -1,24 +1,38 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <string>
 #include <vector>
 
+#include "audio/SFX.h"
 #include "match/LevelManager.h"
 #include "match/MatrixManager.h"
 #include "match/Player.h"
+#include "match/UImanager.h"
+#include "platform/text/Culture.h"
 #include "support/ProgressBoot.h"
 
 namespace testsupport {
 
-// A started run with a match scene loaded: "Game" at a level, or "Mystery".
+// A started run with a match scene loaded: "Game" at a level, or "Mystery". Numbers show in en-US with
+// "." decimals, as the main menu leaves a device of that culture.
 class MatchBoot : public ProgressBoot {
  public:
-  MatchBoot();
+  using Content = std::function<void(engine::Runtime&)>;
 
-  // Loads the match; with `skipIntro` the match runs at once instead of after its 2.26 s intro.
+  MatchBoot();
+  ~MatchBoot();
+
+  // Loads the match and runs its first frame; with `skipIntro` the intro ends at once (as it ends after its
+  // 2.26 s: the match runs and the intro is gone).
   void LoadMatch(int level, bool skipIntro = true);
   void LoadMystery(bool skipIntro = true);
+  // The tutorial has no scene of its own yet: a "Tutorial" scene holding only `content`, first frame run.
+  void LoadTutorial(Content content);
 
   brinewick::LevelManager& Rules() const { return *brinewick::LevelManager::link; }
+  brinewick::UImanager& Hud() const { return *brinewick::UImanager::link; }
   brinewick::MatrixManager& Grid() const;
   brinewick::Player& Boats() const;
 
@@ -33,8 +47,24 @@ class MatchBoot : public ProgressBoot {
   // What the grid holds: 'P' pirate, 'L'/'C'/'D' power-ups, '.' empty, row by row from the top.
   std::vector<std::string> Cells() const;
 
+  // Takes every life, as missed pirates do, and runs the frame whose end check sees them gone.
+  void LoseAllLives();
+  // How many of the HUD's life icons are shown.
+  int ShownLifeIcons() const;
+  // How often the effect has sounded in the run.
+  std::uint64_t Played(brinewick::SFX sfx) const;
+
+  // Seconds of game time since the last load.
+  double SinceLoad() const { return runtime.Time().time - loadedAt_; }
+  // Runs frames of `frameSeconds` until `seconds` have passed since the last load.
+  void RunTo(double seconds, float frameSeconds);
+
  private:
   void Load(const char* scene, bool skipIntro);
+
+  engine::Culture previousCulture_;
+  Content tutorial_;
+  double loadedAt_ = 0;
 };
 
 }  // namespace testsupport
