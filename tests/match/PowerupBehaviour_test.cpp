@@ -3,15 +3,26 @@
 #include <string>
 #include <vector>
 
-#include "match/PowerupMatch.h"
+#include "audio/AudioManager.h"
+#include "audio/SoundClips.h"
+#include "match/PointScoreController.h"
+#include "match/PowerupBehaviour.h"
+#include "match/PowerupType.h"
+#include "platform/scene/Handle.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/text/Culture.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/tween/Tweener.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/TextLabel.h"
+#include "support/MatchBoot.h"
 
 using namespace brinewick;
-using powerupmatch::PowerupMatch;
 
 namespace {
+
+constexpr int LIFE = static_cast<int>(PowerupType::LIFE);
+constexpr int DIAMOND = static_cast<int>(PowerupType::DIAMOND);
 
 std::vector<std::string> SoundingEffects() {
   std::vector<std::string> names;
@@ -19,124 +30,137 @@ std::vector<std::string> SoundingEffects() {
   return names;
 }
 
+// Power-ups caught in the real match scene, whose grid never ticks: they are caught by hand.
 struct Catching : ::testing::Test {
-  PowerupMatch match;
+  testsupport::MatchBoot boot;
+
+  Catching() {
+    boot.LoadMatch(1);
+    boot.Rules().isGame = false;
+  }
+  UImanager& Hud() const { return boot.Hud(); }
+  LevelManager& Rules() const { return boot.Rules(); }
 };
 
 }  // namespace
 
 TEST_F(Catching, ADiamondPopsUpAThousandWhereItWasAndPaysAThousandCoins) {
   GameManager::instance->actualMoney = 12500;
-  match.hud->RefreshMoney();
+  Hud().RefreshMoney();
   const int caughtBefore = Stats::instance->powerupTaked;
-  engine::SceneObject& diamond = match.controller->SpawnPowerup(1, PowerupMatch::DIAMOND, 3);
+  engine::SceneObject& diamond = boot.Powerups().SpawnPowerup(1, DIAMOND, 3);
   diamond.GetTransform().SetPosition({-0.3f, -1.75f, 2});  // mid-move between two cells
 
   diamond.FindComponent<PowerupBehaviour>()->ActivatePowerup();
 
-  ASSERT_EQ(match.hud->scoreFolder->ChildCount(), 1u);
-  engine::SceneObject& popup = *match.hud->scoreFolder->Child(0);
+  ASSERT_EQ(Hud().scoreFolder->ChildCount(), 1u);
+  engine::SceneObject& popup = *Hud().scoreFolder->Child(0);
   EXPECT_EQ(popup.GetTransform().Position(), (engine::Vector3{-0.3f, -1.75f, 0}));
   EXPECT_EQ(popup.FindComponent<PointScoreController>()->scoreValue, 1000);
-  EXPECT_EQ(match.BonusSounds(), 1u);
+  EXPECT_EQ(boot.Played(SFX::BONUS), 1u);
   EXPECT_EQ(GameManager::instance->actualMoney, 13500);
-  EXPECT_EQ(match.hud->money->Text(), engine::NumberFormat::Grouped(13500, engine::Culture::Current()));
+  EXPECT_EQ(Hud().money->Text(), engine::NumberFormat::Grouped(13500, engine::Culture::Current()));
   EXPECT_EQ(Stats::instance->powerupTaked, caughtBefore + 1);
   EXPECT_FALSE(diamond.ActiveFlag());
-  EXPECT_TRUE(match.IsActive(PowerupMatch::DIAMOND));
-  EXPECT_FALSE(match.IconShown());  // only the hourglass has an icon
+  EXPECT_NE(boot.Remaining(DIAMOND), -1);
+  EXPECT_FALSE(Hud().powerupImage->Object().ActiveFlag());  // only the hourglass has an icon
 
-  match.Frames(1);
+  boot.Frames(1);
   EXPECT_EQ(popup.FindComponent<PointScoreController>()->scoreText->Text(), "+1,000");
 }
 
-TEST_F(Catching, ASecondLifeWhileTheFirstIsStillActiveAddsNoLife) {
-  match.rules->actualLife = 0;
-  match.Catch(PowerupMatch::LIFE);
-  ASSERT_EQ(match.rules->actualLife, 1);
-  match.Frames(2);
-  match.Catch(PowerupMatch::LIFE, 2);
-  EXPECT_EQ(match.rules->actualLife, 1);
-  EXPECT_EQ(match.Remaining(PowerupMatch::LIFE), 1.5f);
-  EXPECT_EQ(match.BonusSounds(), 2u);
+TEST_F(Catching, ASecondLifeCaughtWhileTheFirstIsStillActiveAddsNoLife) {
+  Rules().RemoveLife();
+  Rules().RemoveLife();
+  boot.Catch(LIFE);
+  ASSERT_EQ(Rules().actualLife, 1);
+  boot.Frames(1);
+  const float remaining = boot.Remaining(LIFE);
+  ASSERT_GT(remaining, 0);
+  boot.Catch(LIFE, 2);
+  EXPECT_EQ(Rules().actualLife, 1);
+  EXPECT_EQ(boot.Remaining(LIFE), remaining + boot.Powerups().powerups[LIFE].duration);
+  EXPECT_EQ(boot.Played(SFX::BONUS), 2u);
 }
 
-TEST(CatchingLife, ALifeComesBackOnlyUpToTheStartingLivesAndAlwaysSoundsTheBonus) {
+TEST_F(Catching, ALifeComesBackOnlyUpToTheStartingLivesAndAlwaysSoundsTheBonus) {
   struct Case {
     int livesBefore;
     int livesAfter;
   };
   for (const Case c : {Case{1, 2}, Case{2, 2}}) {
     SCOPED_TRACE(c.livesBefore);
-    PowerupMatch match;
-    ASSERT_EQ(match.rules->maxLife, 2);
-    match.rules->actualLife = c.livesBefore;
-    for (int i = 0; i < 3; ++i) match.hud->lifes[i]->SetActive(i < c.livesBefore);
+    boot.LoadMatch(1);
+    Rules().isGame = false;
+    ASSERT_EQ(Rules().maxLife, 2);
+    while (Rules().actualLife > c.livesBefore) Rules().RemoveLife();
+    const std::uint64_t bonusBefore = boot.Played(SFX::BONUS);
     AudioManager::instance->PlaySharkSFX();  // still sounding when the life lands
 
-    match.Catch(PowerupMatch::LIFE);
+    boot.Catch(LIFE);
 
-    EXPECT_EQ(match.rules->actualLife, c.livesAfter);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(match.hud->lifes[i]->ActiveFlag(), i < c.livesAfter) << "icon " << i;
-    EXPECT_EQ(match.BonusSounds(), 1u);
+    EXPECT_EQ(Rules().actualLife, c.livesAfter);
+    for (std::size_t i = 0; i < Hud().lifes.size(); ++i) {
+      EXPECT_EQ(Hud().lifes[i]->ActiveFlag(), static_cast<int>(i) < c.livesAfter) << "icon " << i;
+    }
+    EXPECT_EQ(boot.Played(SFX::BONUS), bonusBefore + 1);
     EXPECT_EQ(SoundingEffects(), std::vector<std::string>{SoundClips::Effect(SFX::BONUS).name});
   }
 }
 
-TEST(DisabledPowerup, StopsItsOwnTweensAndNoOneElses) {
+TEST_F(Catching, ADisabledPowerupStopsItsOwnTweensAndNoOneElses) {
   struct Case {
     const char* how;
-    void (*end)(PowerupMatch&, engine::SceneObject&);
+    void (*end)(engine::Runtime&, engine::SceneObject&);
   };
   const Case cases[] = {
-      {"deactivated", [](PowerupMatch&, engine::SceneObject& o) { o.SetActive(false); }},
-      {"destroyed", [](PowerupMatch& m, engine::SceneObject& o) { m.runtime.Destroy(o); }},
+      {"deactivated", [](engine::Runtime&, engine::SceneObject& o) { o.SetActive(false); }},
+      {"destroyed", [](engine::Runtime& rt, engine::SceneObject& o) { rt.Destroy(o); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.how);
-    PowerupMatch match;
-    engine::SceneObject& powerup = match.controller->SpawnPowerup(0, PowerupMatch::LIFE, 1);
+    engine::SceneObject& powerup = boot.Powerups().SpawnPowerup(0, LIFE, 1);
     engine::Handle<engine::SceneObject> own = engine::HandleOf(powerup);
-    engine::SceneObject& other = match.runtime.CreateObject("Arrow");
-    engine::Tweener::Scale(powerup, {1.5f, 1.5f, 1}, 1);
+    engine::SceneObject& other = boot.runtime.CreateObject("Arrow");
+    const auto ownTween = engine::Tweener::Scale(powerup, {1.5f, 1.5f, 1}, 1);
     engine::Tweener::MoveY(other, 2, 1);
-    match.runtime.Step(0.25f);
+    boot.runtime.Step(0.25f);
 
-    c.end(match, powerup);
-    match.runtime.Step(0.25f);
+    c.end(boot.runtime, powerup);
+    boot.runtime.Step(0.25f);
     if (own) {
       EXPECT_FALSE(engine::Tweener::IsTweening(*own));
     }
-    EXPECT_EQ(match.runtime.Tweens().Count(), 1);
+    EXPECT_FALSE(boot.runtime.Tweens().Cancel(ownTween)) << "the power-up's tween is still in the list";
     EXPECT_EQ(other.GetTransform().Position().y, 1);
-    match.runtime.StepFrames(2, 0.25f);
+    boot.runtime.StepFrames(2, 0.25f);
     EXPECT_EQ(other.GetTransform().Position().y, 2);
     EXPECT_FALSE(engine::Tweener::IsTweening(other));
   }
 }
 
-TEST(DisabledPowerup, CaughtOrSteppingDownItLeavesTheCoinPopupsRising) {
-  PowerupMatch match;
-  engine::SceneObject& stepping = match.controller->SpawnPowerup(0, PowerupMatch::LIFE, 1);
-  match.hud->CreateScore({1, 0, 0}, 10);  // a rescued pirate's coins
-  match.runtime.Step(0.1f);
-  engine::SceneObject& earlier = *match.hud->scoreFolder->Child(0);
+TEST_F(Catching, CaughtOrSteppingDownAPowerupLeavesTheCoinPopupsRising) {
+  engine::SceneObject& stepping = boot.Powerups().SpawnPowerup(0, LIFE, 1);
+  Hud().CreateScore({1, 0, 0}, 10);  // a rescued pirate's coins
+  boot.runtime.Step(0.1f);
+  engine::SceneObject& earlier = *Hud().scoreFolder->Child(0);
   const float earlierY = earlier.GetTransform().Position().y;
   ASSERT_GT(earlierY, 0);
 
-  engine::SceneObject& diamond = match.controller->SpawnPowerup(2, PowerupMatch::DIAMOND, 4);
+  engine::SceneObject& diamond = boot.Powerups().SpawnPowerup(2, DIAMOND, 4);
+  const float caughtAtY = diamond.GetTransform().Position().y;
   engine::Tweener::Scale(diamond, {1.5f, 1.5f, 1}, 1);
   diamond.FindComponent<PowerupBehaviour>()->ActivatePowerup();
   EXPECT_FALSE(engine::Tweener::IsTweening(diamond));
-  match.runtime.Destroy(stepping);  // another power-up steps down in the same tick
-  match.runtime.Step(0.1f);
+  boot.runtime.Destroy(stepping);  // another power-up steps down in the same tick
+  boot.runtime.Step(0.1f);
 
-  engine::SceneObject& diamondPopup = *match.hud->scoreFolder->Child(1);
+  engine::SceneObject& diamondPopup = *Hud().scoreFolder->Child(1);
   EXPECT_GT(earlier.GetTransform().Position().y, earlierY);
-  EXPECT_GT(diamondPopup.GetTransform().Position().y, PowerupMatch::TEMPLATE_PLACE.y);
+  EXPECT_GT(diamondPopup.GetTransform().Position().y, caughtAtY);
 
-  match.runtime.StepFrames(8, 0.1f);  // both rises complete: the popups hide where they started
+  boot.runtime.StepFrames(8, 0.1f);  // both rises complete: the popups hide where they started
   EXPECT_FALSE(earlier.ActiveFlag());
   EXPECT_FALSE(diamondPopup.ActiveFlag());
-  EXPECT_FLOAT_EQ(diamondPopup.GetTransform().Position().y, PowerupMatch::TEMPLATE_PLACE.y);
+  EXPECT_FLOAT_EQ(diamondPopup.GetTransform().Position().y, caughtAtY);
 }

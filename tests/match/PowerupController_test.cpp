@@ -7,15 +7,16 @@
 #include "match/MatrixManager.h"
 #include "match/PowerupBehaviour.h"
 #include "match/PowerupController.h"
-#include "match/PowerupMatch.h"
+#include "match/PowerupType.h"
 #include "platform/backend/headless/HeadlessRuntime.h"
+#include "platform/scene/SceneObject.h"
+#include "support/MatchBoot.h"
 
 using namespace brinewick;
-using powerupmatch::PowerupMatch;
 
 namespace {
 
-// A controller alone, with records whose actions write to a journal.
+// A controller alone, with records whose actions write to a journal: the real scene's records act on the match.
 struct ActiveSet : ::testing::Test {
   static constexpr float FRAME = 0.25f;
 
@@ -131,8 +132,17 @@ TEST_F(ActiveSet, ARecordWithoutActionsComesAndGoesQuietly) {
 
 namespace {
 
+// The power-ups of the real match scene, placed on its cell markers.
 struct Spawning : ::testing::Test {
-  PowerupMatch match;
+  testsupport::MatchBoot boot;
+
+  Spawning() { boot.LoadMatch(1); }
+  PowerupController& Controller() const { return boot.Powerups(); }
+  engine::Vector3 Marker(int row, int column) const {
+    const std::array<engine::SceneObject*, 4>* rows[] = {&Controller().foldersRiga0, &Controller().foldersRiga1,
+                                                         &Controller().foldersRiga2, &Controller().foldersRiga3};
+    return rows[row]->at(static_cast<std::size_t>(column))->GetTransform().Position();
+  }
 };
 
 }  // namespace
@@ -143,34 +153,36 @@ TEST_F(Spawning, APowerupTakesItsRecordsNameAndItsCellsPlaceInRowsZeroToThree) {
     for (int row = 0; row < 4; ++row) {
       for (int column = 0; column < 4; ++column) {
         SCOPED_TRACE(std::to_string(kind) + " at " + std::to_string(row) + "," + std::to_string(column));
-        engine::SceneObject& object = match.controller->SpawnPowerup(column, kind, row);
+        engine::SceneObject& object = Controller().SpawnPowerup(column, kind, row);
         EXPECT_EQ(object.Name(), names[kind]);
-        EXPECT_EQ(object.Parent(), match.controller->folder);
-        EXPECT_EQ(object.GetTransform().Position(), match.markers[row][column]->GetTransform().Position());
+        EXPECT_EQ(object.Parent(), Controller().folder);
+        EXPECT_EQ(object.GetTransform().Position(), Marker(row, column));
         auto* behaviour = object.FindComponent<PowerupBehaviour>();
         ASSERT_NE(behaviour, nullptr);
-        EXPECT_EQ(behaviour->controller, match.controller);
-        EXPECT_EQ(behaviour->powerup, &match.Record(kind));
+        EXPECT_EQ(behaviour->controller, &Controller());
+        EXPECT_EQ(behaviour->powerup, &Controller().powerups[static_cast<std::size_t>(kind)]);
       }
     }
   }
 }
 
 TEST_F(Spawning, OutsideRowsZeroToThreeAPowerupKeepsThePlaceItWasCreatedWith) {
+  const engine::Vector3 folderPlace{2.5f, -4.0f, 0};  // no cell is there
+  Controller().folder->GetTransform().SetPosition(folderPlace);
   for (int row : {4, 5, -1}) {
     SCOPED_TRACE(row);
-    engine::SceneObject& object = match.controller->SpawnPowerup(2, PowerupMatch::DIAMOND, row);
-    EXPECT_EQ(object.GetTransform().Position(), PowerupMatch::TEMPLATE_PLACE);
+    engine::SceneObject& object = Controller().SpawnPowerup(2, static_cast<int>(PowerupType::DIAMOND), row);
+    EXPECT_EQ(object.GetTransform().Position(), folderPlace);
     EXPECT_EQ(object.Name(), "Diamond");
   }
 }
 
 TEST_F(Spawning, AKindOrColumnOutsideTheSceneListsIsRefusedAndCreatesNothing) {
-  const std::size_t before = match.controller->folder->ChildCount();
-  EXPECT_THROW(match.controller->SpawnPowerup(0, 3, 0), std::out_of_range);
-  EXPECT_THROW(match.controller->SpawnPowerup(0, -1, 4), std::out_of_range);
-  EXPECT_EQ(match.controller->folder->ChildCount(), before);
-  EXPECT_THROW(match.controller->SpawnPowerup(4, 0, 1), std::out_of_range);
+  const std::size_t before = Controller().folder->ChildCount();
+  EXPECT_THROW(Controller().SpawnPowerup(0, 3, 0), std::out_of_range);
+  EXPECT_THROW(Controller().SpawnPowerup(0, -1, 4), std::out_of_range);
+  EXPECT_EQ(Controller().folder->ChildCount(), before);
+  EXPECT_THROW(Controller().SpawnPowerup(4, 0, 1), std::out_of_range);
 }
 
 TEST_F(Spawning, TheTutorialVariantCopiesTheGivenTemplateAndBindsNoRecord) {
@@ -180,13 +192,13 @@ TEST_F(Spawning, TheTutorialVariantCopiesTheGivenTemplateAndBindsNoRecord) {
     object.AddComponent<PowerupBehaviour>();
     return object;
   };
-  engine::SceneObject& top = match.controller->SpawnPowerupTutorial(3, 0, diamante);
+  engine::SceneObject& top = Controller().SpawnPowerupTutorial(3, 0, diamante);
   EXPECT_EQ(top.Name(), "diamante");
-  EXPECT_EQ(top.Parent(), match.controller->folder);
-  EXPECT_EQ(top.GetTransform().Position(), match.markers[0][3]->GetTransform().Position());
-  EXPECT_EQ(top.FindComponent<PowerupBehaviour>()->controller, match.controller);
+  EXPECT_EQ(top.Parent(), Controller().folder);
+  EXPECT_EQ(top.GetTransform().Position(), Marker(0, 3));
+  EXPECT_EQ(top.FindComponent<PowerupBehaviour>()->controller, &Controller());
   EXPECT_EQ(top.FindComponent<PowerupBehaviour>()->powerup, nullptr);
 
-  engine::SceneObject& bottom = match.controller->SpawnPowerupTutorial(3, 4, diamante);
+  engine::SceneObject& bottom = Controller().SpawnPowerupTutorial(3, 4, diamante);
   EXPECT_EQ(bottom.GetTransform().Position(), (engine::Vector3{-2, -4, 0}));
 }

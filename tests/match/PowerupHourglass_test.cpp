@@ -1,21 +1,45 @@
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
-#include "match/PowerupMatch.h"
+#include "audio/AudioManager.h"
+#include "match/PowerupCountdown.h"
+#include "match/PowerupType.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/TextLabel.h"
+#include "support/MatchBoot.h"
 
 using namespace brinewick;
-using powerupmatch::PowerupMatch;
 
 namespace {
 
-constexpr int SECOND = 4;  // frames of PowerupMatch::FRAME
+constexpr float FRAME = 0.25f;  // exact in binary, so times add up without drift
+constexpr int SECOND = 4;       // frames
+constexpr int CLESSIDRA = static_cast<int>(PowerupType::CLESSIDRA);
 
+// The hourglass, worth 7 s, in a real match scene whose grid never ticks: the power-ups are caught by hand.
 struct Hourglass : ::testing::Test {
-  PowerupMatch match;
+  testsupport::MatchBoot boot;
 
-  float DefaultClock() const { return match.grid->defaultClockTime; }
+  Hourglass() {
+    boot.Store().GetPerksData(PerkType::CLESSIDRA).actualSkillValue = 7;
+    Load("Game");
+  }
+  void Load(const std::string& scene) {
+    scene == "Game" ? boot.LoadMatch(1) : boot.LoadMystery();
+    boot.Rules().isGame = false;
+  }
+  void Frames(int count) { boot.runtime.StepFrames(count, FRAME); }
+
+  MatrixManager& Grid() const { return boot.Grid(); }
+  UImanager& Hud() const { return boot.Hud(); }
+  PowerupCountdown& Countdown() const { return *boot.runtime.FindComponentInScene<PowerupCountdown>(); }
+  float DefaultClock() const { return Grid().defaultClockTime; }
+  bool ClockShown() const { return Countdown().clockObject->ActiveFlag(); }
+  bool IconShown() const { return Hud().powerupImage->Object().ActiveFlag(); }
+  const std::string& CountdownText() const { return Countdown().countdownNumber->Text(); }
+  float BarFill() const { return Countdown().clockLoadingBar->FillAmount(); }
+  bool IsActive() const { return boot.Remaining(CLESSIDRA) != -1; }
 };
 
 }  // namespace
@@ -23,48 +47,48 @@ struct Hourglass : ::testing::Test {
 TEST_F(Hourglass, SevenSecondsSlowTheClockShowTheIconAndClockAndThenEverythingGoesBack) {
   const float normal = DefaultClock();
   ASSERT_EQ(normal, 1.0f);  // level 1
-  ASSERT_EQ(match.rules->clessidraTime, 7);
+  ASSERT_EQ(boot.Rules().clessidraTime, 7);
   const int caughtBefore = Stats::instance->powerupTaked;
 
-  engine::SceneObject& hourglass = match.Catch(PowerupMatch::CLESSIDRA);
+  engine::SceneObject& hourglass = boot.Catch(CLESSIDRA);
 
-  EXPECT_EQ(match.grid->clockTime, 2 * normal);
-  EXPECT_TRUE(match.IconShown());
-  EXPECT_EQ(match.hud->powerupImage->Picture(), PowerupMatch::CLESSIDRA_SPRITE);
-  EXPECT_TRUE(match.ClockShown());
+  EXPECT_EQ(Grid().clockTime, 2 * normal);
+  EXPECT_TRUE(IconShown());
+  EXPECT_EQ(Hud().powerupImage->Picture(), "powerup_clessidra");
+  EXPECT_TRUE(ClockShown());
   EXPECT_EQ(AudioManager::instance->pitchSlow, 0.25f);
   EXPECT_EQ(PowerupCountdown::timer, 7.0f);
   EXPECT_EQ(PowerupCountdown::timeRemaining, 7.0f);
-  EXPECT_EQ(match.Record(PowerupMatch::CLESSIDRA).duration, 7.0f);
-  EXPECT_EQ(match.Remaining(PowerupMatch::CLESSIDRA), 7.0f);
-  EXPECT_EQ(match.BonusSounds(), 0u);  // the hourglass is silent
+  EXPECT_EQ(boot.Powerups().powerups[CLESSIDRA].duration, 7.0f);
+  EXPECT_EQ(boot.Remaining(CLESSIDRA), 7.0f);
+  EXPECT_EQ(boot.Played(SFX::BONUS), 0u);  // the hourglass is silent
   EXPECT_EQ(Stats::instance->powerupTaked, caughtBefore + 1);
   EXPECT_FALSE(hourglass.ActiveFlag());
 
-  match.Frames(1);
-  EXPECT_EQ(match.CountdownText(), "7");
-  EXPECT_FLOAT_EQ(match.BarFill(), 1 - 6.75f / 7);
+  Frames(1);
+  EXPECT_EQ(CountdownText(), "7");
+  EXPECT_FLOAT_EQ(BarFill(), 1 - 6.75f / 7);
 
-  match.Frames(7 * SECOND - 1);  // 7 s played: the times read 0 but nothing has ended yet
-  EXPECT_EQ(match.Remaining(PowerupMatch::CLESSIDRA), 0.0f);
-  EXPECT_EQ(match.CountdownText(), "0");
-  EXPECT_FLOAT_EQ(match.BarFill(), 1);
-  EXPECT_EQ(match.grid->clockTime, 2 * normal);
-  EXPECT_TRUE(match.ClockShown());
+  Frames(7 * SECOND - 1);  // 7 s played: the times read 0 but nothing has ended yet
+  EXPECT_EQ(boot.Remaining(CLESSIDRA), 0.0f);
+  EXPECT_EQ(CountdownText(), "0");
+  EXPECT_FLOAT_EQ(BarFill(), 1);
+  EXPECT_EQ(Grid().clockTime, 2 * normal);
+  EXPECT_TRUE(ClockShown());
 
-  match.Frames(1);  // the first frame that finds them run out
-  EXPECT_EQ(match.grid->clockTime, normal);
-  EXPECT_FALSE(match.IconShown());
-  EXPECT_EQ(match.hud->powerupImage->Picture(), "");
-  EXPECT_FALSE(match.ClockShown());
+  Frames(1);  // the first frame that finds them run out
+  EXPECT_EQ(Grid().clockTime, normal);
+  EXPECT_FALSE(IconShown());
+  EXPECT_EQ(Hud().powerupImage->Picture(), "");
+  EXPECT_FALSE(ClockShown());
   EXPECT_EQ(AudioManager::instance->pitchSlow, 0.0f);
-  EXPECT_FALSE(match.IsActive(PowerupMatch::CLESSIDRA));
-  EXPECT_TRUE(match.controller->keys.empty());
+  EXPECT_FALSE(IsActive());
+  EXPECT_TRUE(boot.Powerups().keys.empty());
   EXPECT_EQ(PowerupCountdown::timer, 0.0f);
 }
 
 TEST_F(Hourglass, TheCountdownTextRoundsHalvesAwayFromZeroAsItRunsDown) {
-  match.Catch(PowerupMatch::CLESSIDRA);
+  boot.Catch(CLESSIDRA);
   const std::vector<std::pair<int, std::string>> shown{
       {2, "7"},   // 6.5
       {1, "6"},   // 6.25
@@ -73,130 +97,131 @@ TEST_F(Hourglass, TheCountdownTextRoundsHalvesAwayFromZeroAsItRunsDown) {
       {1, "0"},   // 0.25
   };
   for (const auto& [frames, text] : shown) {
-    match.Frames(frames);
-    EXPECT_EQ(match.CountdownText(), text) << "with " << PowerupCountdown::timeRemaining << " s left";
+    Frames(frames);
+    EXPECT_EQ(CountdownText(), text) << "with " << PowerupCountdown::timeRemaining << " s left";
   }
 }
 
 TEST_F(Hourglass, ASecondOneThreeSecondsLaterExtendsTheEntryAndTheCountdownWithoutSlowingFurther) {
   const float normal = DefaultClock();
-  match.Catch(PowerupMatch::CLESSIDRA);
-  match.Frames(3 * SECOND);
-  ASSERT_EQ(match.Remaining(PowerupMatch::CLESSIDRA), 4.0f);
+  boot.Catch(CLESSIDRA);
+  Frames(3 * SECOND);
+  ASSERT_EQ(boot.Remaining(CLESSIDRA), 4.0f);
 
-  match.Catch(PowerupMatch::CLESSIDRA, 2);
+  boot.Catch(CLESSIDRA, 2);
 
-  EXPECT_EQ(match.Remaining(PowerupMatch::CLESSIDRA), 11.0f);
-  EXPECT_EQ(match.controller->activePowerups.size(), 1u);
+  EXPECT_EQ(boot.Remaining(CLESSIDRA), 11.0f);
+  EXPECT_EQ(boot.Powerups().activePowerups.size(), 1u);
   EXPECT_EQ(PowerupCountdown::timer, 14.0f);
   EXPECT_EQ(PowerupCountdown::timeRemaining, 11.0f);
-  EXPECT_EQ(match.grid->clockTime, 2 * normal);
-  match.Frames(1);
-  EXPECT_FLOAT_EQ(match.BarFill(), 1 - 10.75f / 14);
-  EXPECT_EQ(match.CountdownText(), "11");
+  EXPECT_EQ(Grid().clockTime, 2 * normal);
+  Frames(1);
+  EXPECT_FLOAT_EQ(BarFill(), 1 - 10.75f / 14);
+  EXPECT_EQ(CountdownText(), "11");
 
-  match.Frames(11 * SECOND - 1);  // 14 s since the first one
-  EXPECT_EQ(match.grid->clockTime, 2 * normal);
-  EXPECT_TRUE(match.ClockShown());
-  match.Frames(1);
-  EXPECT_EQ(match.grid->clockTime, normal);
-  EXPECT_FALSE(match.ClockShown());
-  EXPECT_FALSE(match.IconShown());
+  Frames(11 * SECOND - 1);  // 14 s since the first one
+  EXPECT_EQ(Grid().clockTime, 2 * normal);
+  EXPECT_TRUE(ClockShown());
+  Frames(1);
+  EXPECT_EQ(Grid().clockTime, normal);
+  EXPECT_FALSE(ClockShown());
+  EXPECT_FALSE(IconShown());
 }
 
 TEST_F(Hourglass, NoTimeRunsWhileTheGridIsFrozen) {
-  match.Catch(PowerupMatch::CLESSIDRA);
-  match.Frames(2 * SECOND);
-  const float fill = match.BarFill();
-  const std::string text = match.CountdownText();
+  boot.Catch(CLESSIDRA);
+  Frames(2 * SECOND);
+  const float fill = BarFill();
+  const std::string text = CountdownText();
 
   MatrixManager::isDeathAnimation = true;  // a shark death, or the revive's resume countdown
-  match.Frames(30 * SECOND);
-  EXPECT_EQ(match.Remaining(PowerupMatch::CLESSIDRA), 5.0f);
+  Frames(30 * SECOND);
+  EXPECT_EQ(boot.Remaining(CLESSIDRA), 5.0f);
   EXPECT_EQ(PowerupCountdown::timeRemaining, 5.0f);
   EXPECT_EQ(PowerupCountdown::timer, 7.0f);
-  EXPECT_EQ(match.BarFill(), fill);
-  EXPECT_EQ(match.CountdownText(), text);
-  EXPECT_TRUE(match.ClockShown());
-  EXPECT_EQ(match.grid->clockTime, 2 * DefaultClock());
+  EXPECT_EQ(BarFill(), fill);
+  EXPECT_EQ(CountdownText(), text);
+  EXPECT_TRUE(ClockShown());
+  EXPECT_EQ(Grid().clockTime, 2 * DefaultClock());
 
   MatrixManager::isDeathAnimation = false;
-  match.Frames(5 * SECOND);
-  EXPECT_TRUE(match.IsActive(PowerupMatch::CLESSIDRA));
-  match.Frames(1);
-  EXPECT_FALSE(match.IsActive(PowerupMatch::CLESSIDRA));
-  EXPECT_FALSE(match.ClockShown());
-  EXPECT_EQ(match.grid->clockTime, DefaultClock());
+  Frames(5 * SECOND);
+  EXPECT_TRUE(IsActive());
+  Frames(1);
+  EXPECT_FALSE(IsActive());
+  EXPECT_FALSE(ClockShown());
+  EXPECT_EQ(Grid().clockTime, DefaultClock());
 }
 
 TEST_F(Hourglass, TimeKeepsRunningBehindTheEndPanels) {
   struct Case {
     const char* outcome;
-    std::function<void(PowerupMatch&)> end;
-    std::function<engine::SceneObject*(PowerupMatch&)> panel;
+    void (*end)(LevelManager&);
+    engine::SceneObject* UImanager::*panel;
   };
-  const std::vector<Case> cases{
-      {"victory", [](PowerupMatch& m) { m.rules->pirateRemaining = 0; },
-       [](PowerupMatch& m) { return m.hud->victoryPanel; }},
-      {"revive offer, then game over", [](PowerupMatch& m) { m.rules->actualLife = 0; },
-       [](PowerupMatch& m) { return m.hud->adsPanel; }},
+  const Case cases[] = {
+      {"victory", [](LevelManager& rules) { rules.pirateRemaining = 0; }, &UImanager::victoryPanel},
+      {"revive offer, then game over", [](LevelManager& rules) { rules.actualLife = 0; }, &UImanager::adsPanel},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.outcome);
-    PowerupMatch m;
-    m.Catch(PowerupMatch::CLESSIDRA);
-    m.Frames(SECOND);
-    m.grid->timer = 0;  // no tick falls in the one running frame
-    m.rules->isGame = true;
-    c.end(m);
-    m.Frames(1);
-    ASSERT_FALSE(m.rules->isGame);
-    ASSERT_TRUE(c.panel(m)->ActiveFlag());
+    Load("Game");
+    boot.Catch(CLESSIDRA);
+    Frames(SECOND);
+    Grid().timer = 0;  // no tick falls in the one running frame
+    boot.Rules().isGame = true;
+    c.end(boot.Rules());
+    Frames(1);
+    ASSERT_FALSE(boot.Rules().isGame);
+    ASSERT_TRUE((Hud().*c.panel)->ActiveFlag());
 
-    m.Frames(6 * SECOND - 1);
-    EXPECT_TRUE(m.IsActive(PowerupMatch::CLESSIDRA));
-    m.Frames(1);
-    EXPECT_FALSE(m.IsActive(PowerupMatch::CLESSIDRA));
-    EXPECT_FALSE(m.ClockShown());
-    EXPECT_FALSE(m.IconShown());
-    EXPECT_EQ(m.grid->clockTime, m.grid->defaultClockTime);
+    Frames(6 * SECOND - 1);
+    EXPECT_TRUE(IsActive());
+    Frames(1);
+    EXPECT_FALSE(IsActive());
+    EXPECT_FALSE(ClockShown());
+    EXPECT_FALSE(IconShown());
+    EXPECT_EQ(Grid().clockTime, Grid().defaultClockTime);
   }
 }
 
-TEST(HourglassMystery, TheSlowDownEndsAtTheShortenedDefault) {
-  PowerupMatch match("Mystery");
-  const float before = match.grid->defaultClockTime;
-  ASSERT_EQ(match.grid->clockTime, before);
+TEST_F(Hourglass, InTheMysteryTheSlowDownEndsAtTheShortenedDefault) {
+  Load("Mystery");
+  const float before = Grid().defaultClockTime;
+  ASSERT_EQ(Grid().clockTime, before);
 
-  match.Catch(PowerupMatch::CLESSIDRA);
-  EXPECT_EQ(match.grid->clockTime, 2 * before);
-  match.Frames(7 * SECOND);
-  const float doubledNow = match.grid->clockTime;
+  boot.Catch(CLESSIDRA);
+  EXPECT_EQ(Grid().clockTime, 2 * before);
+  Frames(7 * SECOND);
+  const float doubledNow = Grid().clockTime;
   EXPECT_LT(doubledNow, 2 * before);  // both values shrink during the slow-down
-  match.Frames(1);
+  Frames(1);
 
-  const float shrunk = before - 0.0035f * (7 * SECOND + 1) * PowerupMatch::FRAME;
-  EXPECT_NEAR(match.grid->defaultClockTime, shrunk, 1e-4f);
-  EXPECT_EQ(match.grid->clockTime, match.grid->defaultClockTime);
-  EXPECT_LT(match.grid->clockTime, before);
+  const float shrunk = before - 0.0035f * (7 * SECOND + 1) * FRAME;
+  EXPECT_NEAR(Grid().defaultClockTime, shrunk, 1e-4f);
+  EXPECT_EQ(Grid().clockTime, Grid().defaultClockTime);
+  EXPECT_LT(Grid().clockTime, before);
 }
 
-TEST(HourglassCountdown, AGrantFromTheSceneBindingAddsToBothTimes) {
-  PowerupMatch match;
-  match.countdown->StartClockCountdown(3);
-  match.countdown->StartClockCountdown(2.5f);
+TEST_F(Hourglass, AGrantFromTheSceneBindingAddsToBothTimes) {
+  Countdown().StartClockCountdown(3);
+  Countdown().StartClockCountdown(2.5f);
   EXPECT_EQ(PowerupCountdown::timer, 5.5f);
   EXPECT_EQ(PowerupCountdown::timeRemaining, 5.5f);
 }
 
-TEST(HourglassCountdown, AReplayStartsWithBothTimesAtZero) {
-  PowerupMatch match;
-  match.Catch(PowerupMatch::CLESSIDRA);
-  match.Frames(SECOND);
+TEST_F(Hourglass, AReplayStartsWithBothTimesAtZero) {
+  boot.Catch(CLESSIDRA);
+  Frames(SECOND);
   ASSERT_EQ(PowerupCountdown::timeRemaining, 6.0f);
 
-  match.runtime.LoadScene("Game");  // the end panel's replay reloads the scene
-  match.runtime.Step(1.0f / 60);
+  Grid().timer = 0;
+  boot.Rules().isGame = true;
+  boot.Rules().pirateRemaining = 0;
+  Frames(1);
+  boot.TapOn(*Hud().victoryPanel->FindChild("RestartButton"));
+  boot.Frames(2);
+  EXPECT_EQ(boot.runtime.ActiveSceneName(), "Game");
   EXPECT_EQ(PowerupCountdown::timer, 0.0f);
   EXPECT_EQ(PowerupCountdown::timeRemaining, 0.0f);
 }

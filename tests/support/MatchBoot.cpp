@@ -5,6 +5,7 @@
 #include "audio/AudioManager.h"
 #include "audio/SoundClips.h"
 #include "match/AnimLevelNum.h"
+#include "match/PowerupBehaviour.h"
 #include "platform/log/Log.h"
 #include "platform/ui/Canvas.h"
 #include "scenes/MatchScene.h"
@@ -61,6 +62,21 @@ void MatchBoot::TapOn(const engine::SceneObject& canvasObject) {
 
 MatrixManager& MatchBoot::Grid() const { return *runtime.FindComponentInScene<MatrixManager>(); }
 Player& MatchBoot::Boats() const { return *runtime.FindComponentInScene<Player>(); }
+PowerupController& MatchBoot::Powerups() const { return *runtime.FindComponentInScene<PowerupController>(); }
+
+engine::SceneObject& MatchBoot::Catch(int kind, int column) {
+  engine::SceneObject& object = Powerups().SpawnPowerup(column, kind, MatrixManager::ROWS - 1);
+  object.FindComponent<PowerupBehaviour>()->ActivatePowerup();
+  return object;
+}
+
+float MatchBoot::Remaining(int kind) const {
+  const Powerup& record = Powerups().powerups.at(static_cast<std::size_t>(kind));
+  for (const auto& [powerup, remaining] : Powerups().activePowerups) {
+    if (powerup == &record) return remaining;
+  }
+  return -1;
+}
 
 void MatchBoot::NextTick(float frameSeconds) {
   MatrixManager& grid = Grid();

@@ -9,6 +9,7 @@
 #include "match/LevelManager.h"
 #include "match/MatrixManager.h"
 #include "match/Player.h"
+#include "match/PowerupController.h"
 #include "match/UImanager.h"
 #include "platform/text/Culture.h"
 #include "support/ProgressBoot.h"
@@ -35,6 +36,12 @@ class MatchBoot : public ProgressBoot {
   brinewick::UImanager& Hud() const { return *brinewick::UImanager::link; }
   brinewick::MatrixManager& Grid() const;
   brinewick::Player& Boats() const;
+  brinewick::PowerupController& Powerups() const;
+
+  // A power-up of `kind` (a PowerupType index) entering the bottom row in `column` and landing in a boat.
+  engine::SceneObject& Catch(int kind, int column = 1);
+  // The time left of the active power-up of `kind`, or -1 when it is not active.
+  float Remaining(int kind) const;
 
   // Runs frames until the grid has ticked once more (the clock period plus one frame at most).
   void NextTick(float frameSeconds = 1.0f / 60);
