@@ -134,6 +134,10 @@ int main(int argc, char** argv) {
 
     auto last = std::chrono::steady_clock::now();
     for (int frame = 0; window.PumpEvents(); ++frame) {
+      if (window.Paused()) {
+        last = std::chrono::steady_clock::now();  // the time away is not played
+        continue;
+      }
       if (runtime.ActiveSceneName() == "Menu") runtime.LoadScene(ChooseMatch(arguments));
       const auto now = std::chrono::steady_clock::now();
       const float seconds = screenshotRun ? FIXED_FRAME : std::chrono::duration<float>(now - last).count() * arguments.speed;

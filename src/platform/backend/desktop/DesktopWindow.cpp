@@ -69,9 +69,17 @@ void DesktopWindow::TapAtWindow(float windowX, float windowY) {
   runtime_->GetInput().QueueTap(px - static_cast<float>(area_.x), py - static_cast<float>(area_.y));
 }
 
+void DesktopWindow::SetPaused(bool paused) {
+  if (paused == paused_) return;
+  paused_ = paused;
+  if (runtime_) runtime_->NotifyApplicationPaused(paused);  // saves on the way out
+}
+
 bool DesktopWindow::PumpEvents() {
   SDL_Event event;
   bool open = true;
+  // While paused nothing is drawn or stepped: sleep until something happens, a little at a time.
+  if (paused_ && SDL_WaitEventTimeout(nullptr, 250) == 0) return true;
   while (SDL_PollEvent(&event)) {
     switch (event.type) {
       case SDL_QUIT:
@@ -79,6 +87,12 @@ bool DesktopWindow::PumpEvents() {
         break;
       case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) Refit();
+        if (event.window.event == SDL_WINDOWEVENT_MINIMIZED || event.window.event == SDL_WINDOWEVENT_HIDDEN) {
+          SetPaused(true);
+        }
+        if (event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_SHOWN) {
+          SetPaused(false);
+        }
         break;
       case SDL_MOUSEBUTTONDOWN:
         if (event.button.which != SDL_TOUCH_MOUSEID && runtime_) {

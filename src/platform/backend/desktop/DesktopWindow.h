@@ -25,14 +25,18 @@ class DesktopWindow {
 
   // Gives the runtime the game area's size and follows the window's size from then on.
   void Attach(Runtime& runtime);
-  // Hands this frame's events to the runtime; false once the window has been closed.
+  // Hands this frame's events to the runtime; false once the window has been closed. Minimizing the
+  // window pauses the application (as a phone does when the game goes to the background) and restoring
+  // it resumes it; while paused, PumpEvents waits for the next event instead of returning at once.
   bool PumpEvents();
+  bool Paused() const { return paused_; }
   void Present();
 
   GlesRenderSink& Sink() { return *sink_; }
 
  private:
   void Refit();
+  void SetPaused(bool paused);
   // A press at window coordinates, scaled to drawable pixels.
   void TapAtWindow(float windowX, float windowY);
 
@@ -43,6 +47,7 @@ class DesktopWindow {
   GameArea area_;
   int drawableWidth_ = 1;
   int drawableHeight_ = 1;
+  bool paused_ = false;
 };
 
 }  // namespace engine
