@@ -2,15 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
 
-#include "match/RulesRun.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/SpriteRenderer.h"
+#include "support/MatchBoot.h"
 
 using namespace brinewick;
 using engine::SceneObject;
@@ -20,7 +19,8 @@ namespace {
 constexpr engine::Color RIGHT_ARROW_TINT{0.9f, 0.8f, 0.1f, 0};
 constexpr engine::Color LEFT_ARROW_TINT{0.2f, 0.3f, 0.4f, 0};
 
-void BuildBackground(engine::Runtime& rt) {
+// The tutorial's background, as its scene (not built yet) would hold it.
+void BuildTutorialBackground(engine::Runtime& rt) {
   SceneObject& root = rt.CreateObject("Background");
   auto& background = root.AddComponent<BackgroundHandler>();
   for (int i = 0; i < BackgroundHandler::BACKGROUNDS; ++i) {
@@ -35,15 +35,28 @@ void BuildBackground(engine::Runtime& rt) {
     background.screenBackground[slot] = &screen;
   }
   background.rightArrow = &rt.CreateObject("RightArrow").AddComponent<engine::SpriteRenderer>("arrow");
-  background.rightArrow->SetColor(RIGHT_ARROW_TINT);
   background.leftArrow = &rt.CreateObject("LeftArrow").AddComponent<engine::SpriteRenderer>("arrow");
-  background.leftArrow->SetColor(LEFT_ARROW_TINT);
 }
 
 struct Backgrounds : ::testing::Test {
-  matchtest::RulesRun run;
+  static constexpr float FRAME = 0.01f;
 
-  BackgroundHandler& Handler() const { return *run.runtime.FindComponentInScene<BackgroundHandler>(); }
+  testsupport::MatchBoot boot;
+
+  // Level `levelNumber`, or the Mystery or the tutorial at it.
+  void Load(const std::string& scene, int levelNumber) {
+    boot.Store().mysteryLevel.num = levelNumber;
+    if (scene == "Game") {
+      boot.LoadMatch(levelNumber);
+    } else if (scene == "Mystery") {
+      boot.LoadMystery();
+    } else {
+      boot.Store().actualLevel = levelNumber;
+      boot.LoadTutorial(BuildTutorialBackground);
+    }
+  }
+  void RunTo(double seconds) { boot.RunTo(seconds, FRAME); }
+  BackgroundHandler& Handler() const { return *boot.runtime.FindComponentInScene<BackgroundHandler>(); }
   static std::vector<int> Active(const std::array<SceneObject*, BackgroundHandler::BACKGROUNDS>& list) {
     std::vector<int> active;
     for (std::size_t i = 0; i < list.size(); ++i) {
@@ -72,9 +85,7 @@ TEST_F(Backgrounds, TheSceneShowsThePairOfItsLevelAndKeepsTheLevelNumberOnlyForL
                         Case{"Mystery", 11, 8, 0}, Case{"Mystery", 0, 8, 0}, Case{"Mystery", 3, 2, 3},
                         Case{"Tutorial", 7, 0, 0}}) {
     SCOPED_TRACE(std::string(c.scene) + " " + std::to_string(c.levelNumber));
-    run.Store().actualLevel = c.levelNumber;
-    run.Store().mysteryLevel.num = c.levelNumber;
-    run.Load(c.scene, BuildBackground);
+    Load(c.scene, c.levelNumber);
     EXPECT_EQ(Active(Handler().screenBackground), std::vector<int>{c.index});
     EXPECT_EQ(Active(Handler().sepiaBackground), std::vector<int>{c.index});
     EXPECT_EQ(Handler().actualScreenImg,
@@ -93,18 +104,19 @@ TEST_F(Backgrounds, ThePictureFadesAfterTheIntroAndTheArrowsBlinkFourTimes) {
   for (const Case& c : {Case{"Game", 3, 0}, Case{"Game", 2, 1}, Case{"Game", 1, 1}, Case{"Mystery", 11, 1},
                         Case{"Tutorial", 0, 1}}) {
     SCOPED_TRACE(std::string(c.scene) + " " + std::to_string(c.levelNumber));
-    run.Store().actualLevel = std::max(c.levelNumber, 1);
-    run.Store().mysteryLevel.num = c.levelNumber;
-    run.Load(c.scene, BuildBackground);
+    Load(c.scene, c.levelNumber);
     const engine::Image& picture = *Handler().actualScreenImg;
+    // Tinted apart, to see which tint the blinks carry.
+    Handler().rightArrow->SetColor(RIGHT_ARROW_TINT);
+    Handler().leftArrow->SetColor(LEFT_ARROW_TINT);
 
-    run.RunTo(1.78);
+    RunTo(1.78);
     EXPECT_EQ(picture.GetColor().a, 1.0f);
-    run.RunTo(2.25);
+    RunTo(2.25);
     EXPECT_NEAR(picture.GetColor().a, 0.5f, 0.05f);
-    run.RunTo(2.65);
+    RunTo(2.65);
     EXPECT_EQ(ArrowAlpha(), 0.0f);
-    run.RunTo(2.8);
+    RunTo(2.8);
     EXPECT_EQ(picture.GetColor().a, 0.0f);
     EXPECT_EQ(Active(Handler().sepiaBackground).size(), 1u);
 
@@ -115,12 +127,12 @@ TEST_F(Backgrounds, ThePictureFadesAfterTheIntroAndTheArrowsBlinkFourTimes) {
     };
     for (const Sample& s : {Sample{3.2, 0.5f}, Sample{3.72, 1}, Sample{4.72, 0.3f}, Sample{5.72, 1}, Sample{6.72, 0.3f},
                             Sample{7.72, 1}, Sample{8.72, 0.3f}, Sample{9.72, 1}, Sample{10.2, (1 + c.finalAlpha) / 2}}) {
-      run.RunTo(s.at);
+      RunTo(s.at);
       EXPECT_NEAR(ArrowAlpha(), s.alpha, 0.1f) << "at " << s.at;
     }
-    run.RunTo(10.9);
+    RunTo(10.9);
     EXPECT_EQ(ArrowAlpha(), c.finalAlpha);
-    run.RunTo(13);
+    RunTo(13);
     EXPECT_EQ(ArrowAlpha(), c.finalAlpha);
     EXPECT_EQ(Handler().cont, 4);
     // Both arrows take the right arrow's tint.

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "match/FallPowerup.h"
-#include "match/RulesRun.h"
 #include "platform/scene/SceneObject.h"
+#include "support/MatchBoot.h"
 
 using namespace brinewick;
 using engine::SceneObject;
@@ -14,41 +14,37 @@ using engine::Vector3;
 
 namespace {
 
-constexpr Vector3 PIRATE_PLACE{-0.6f, 1.8f, 0.5f};
-constexpr Vector3 POWERUP_PLACE{0.6f, 3.0f, 0.25f};
-constexpr Vector3 ONE_ROW_DOWN{0, -1.2f, 0};
+constexpr float FRAME = 0.01f;
+constexpr int COLUMN = 1;
 
-void BuildFalling(engine::Runtime& rt, bool withPowerup) {
-  SceneObject& folder = rt.CreateObject("Grid");
-  SceneObject& pirate = rt.CreateObject("Pirate", &folder);
-  pirate.GetTransform().SetPosition(PIRATE_PLACE);
-  pirate.AddComponent<Fall>();
-  if (!withPowerup) return;
-
-  SceneObject& powerup = rt.CreateObject("Powerup", &folder);
-  powerup.GetTransform().SetPosition(POWERUP_PLACE);
-  SceneObject& target = rt.CreateObject("Target", &powerup);
-  target.GetTransform().SetLocalPosition(ONE_ROW_DOWN);
-  powerup.AddComponent<FallPowerup>().target = &target;
-}
-
-// A level whose base tick interval is `clockTime`; the figures are created with the scene.
+// A figure the grid of the real match scene spawns in its top row, on a level whose base tick interval
+// is `clockTime`. The grid then stops ticking, so the figure stays where its own movement takes it.
 struct Falling : ::testing::Test {
-  matchtest::RulesRun run;
+  testsupport::MatchBoot boot;
+  SceneObject* figure = nullptr;
+  Vector3 place;
+  double spawnedAt = 0;
 
-  void Load(float clockTime = 0.7f, const std::string& scene = "Game") {
-    run.Store().levels.at(0).clockSpeed = clockTime;
-    run.Store().actualLevel = 1;
-    // The tutorial's own power-ups do not move this way: its scene has no match rules to time them by.
-    const bool withPowerup = scene != "Tutorial";
-    run.Load(scene, [withPowerup](engine::Runtime& rt) { BuildFalling(rt, withPowerup); });
+  void Spawn(bool pirate, float clockTime = 0.7f) {
+    boot.Store().levels.at(0).clockSpeed = clockTime;
+    boot.LoadMatch(1);
+    boot.ScriptSpawn(COLUMN, pirate ? 199 : 0, 5);  // a = 0 draws a diamond
+    boot.NextTick(FRAME);
+    boot.Rules().isGame = false;
+    figure = boot.Grid().matrix[0][COLUMN];
+    ASSERT_NE(figure, nullptr);
+    ASSERT_EQ(figure->Tag(), pirate ? "Pirate" : "Powerup");
+    place = figure->GetTransform().Position();
+    spawnedAt = boot.SinceLoad();
   }
-  SceneObject& Pirate() const { return *run.runtime.FindNamed("Pirate"); }
-  SceneObject& PowerupObject() const { return *run.runtime.FindNamed("Powerup"); }
-  Fall& PirateFall() const { return *Pirate().FindComponent<Fall>(); }
-  FallPowerup& PowerupFall() const { return *PowerupObject().FindComponent<FallPowerup>(); }
-  Vector3 PiratePosition() const { return Pirate().GetTransform().Position(); }
-  Vector3 PowerupPosition() const { return PowerupObject().GetTransform().Position(); }
+  // Runs until `seconds` after the spawn.
+  void RunTo(double seconds) { boot.RunTo(spawnedAt + seconds, FRAME); }
+  void RunFor(double seconds) { boot.RunTo(boot.SinceLoad() + seconds, FRAME); }
+  Fall& PirateFall() const { return *figure->FindComponent<Fall>(); }
+  FallPowerup& PowerupFall() const { return *figure->FindComponent<FallPowerup>(); }
+  Vector3 Position() const { return figure->GetTransform().Position(); }
+  // Where the power-up's move ends: its target, one row lower.
+  Vector3 OneRowDown() const { return PowerupFall().target->GetTransform().LocalPosition(); }
 };
 
 // ---- pirates -------------------------------------------------------------------------------------------
@@ -60,132 +56,139 @@ TEST_F(Falling, APirateSlidesDownAtSevenTenthsOfAUnitASecondFromSixSeventhsOfThe
   };
   for (const Case& c : {Case{0.7f, 0.6f}, Case{1.4f, 1.2f}}) {
     SCOPED_TRACE("clock " + std::to_string(c.clockTime));
-    Load(c.clockTime);
+    Spawn(true, c.clockTime);
     EXPECT_FLOAT_EQ(PirateFall().timer, c.delay);
-    EXPECT_EQ(PirateFall().Ypos, PIRATE_PLACE.y);
-    run.RunTo(c.delay - 0.02);
+    EXPECT_EQ(PirateFall().Ypos, place.y);
+    RunTo(c.delay - 0.02);
     EXPECT_FALSE(PirateFall().shift);
-    EXPECT_EQ(PiratePosition(), PIRATE_PLACE);
+    EXPECT_EQ(Position(), place);
     for (double at : {0.1, 0.3, 0.5}) {
-      run.RunTo(c.delay + at);
+      RunTo(c.delay + at);
       EXPECT_TRUE(PirateFall().shift);
-      const Vector3 now = PiratePosition();
-      EXPECT_NEAR(now.y, PIRATE_PLACE.y - 0.7 * at, 0.7 * 0.025) << "at " << at;
-      EXPECT_EQ(now.x, PIRATE_PLACE.x);
-      EXPECT_EQ(now.z, PIRATE_PLACE.z);
+      const Vector3 now = Position();
+      EXPECT_NEAR(now.y, place.y - 0.7 * at, 0.7 * 0.025) << "at " << at;
+      EXPECT_EQ(now.x, place.x);
+      EXPECT_EQ(now.z, place.z);
       EXPECT_EQ(PirateFall().Ypos, now.y);
     }
   }
 }
 
 TEST_F(Falling, TheDelayFollowsTheBaseIntervalOnEveryFrame) {
-  Load(0.7f);
-  run.RunFor(0.1);
-  run.Rules().clockTime = 3.5f;
-  run.RunFor(0.02);
+  Spawn(true);
+  RunFor(0.1);
+  boot.Rules().clockTime = 3.5f;
+  RunFor(0.02);
   EXPECT_FLOAT_EQ(PirateFall().timer, 3.0f);
 }
 
 TEST_F(Falling, APirateWhoseWaitEndsDuringAFreezeNeverSlides) {
-  Load(0.7f);
-  run.RunTo(0.3);
+  Spawn(true);
+  RunTo(0.3);
   MatrixManager::isDeathAnimation = true;
-  run.RunTo(0.8);
+  RunTo(0.8);
   MatrixManager::isDeathAnimation = false;
-  run.RunTo(2.0);
+  RunTo(2.0);
   EXPECT_FALSE(PirateFall().shift);
-  EXPECT_EQ(PiratePosition(), PIRATE_PLACE);
+  EXPECT_EQ(Position(), place);
 }
 
 TEST_F(Falling, ASlidingPirateHoldsStillWhileTheMatchIsFrozenAndThenGoesOn) {
-  Load(0.7f);
-  run.RunTo(0.8);
+  Spawn(true);
+  RunTo(0.8);
   MatrixManager::isDeathAnimation = true;
-  const float held = PiratePosition().y;
-  EXPECT_LT(held, PIRATE_PLACE.y);
-  run.RunTo(2.0);
-  EXPECT_EQ(PiratePosition().y, held);
+  const float held = Position().y;
+  EXPECT_LT(held, place.y);
+  RunTo(2.0);
+  EXPECT_EQ(Position().y, held);
   MatrixManager::isDeathAnimation = false;
-  run.RunTo(2.5);
-  EXPECT_NEAR(PiratePosition().y, held - 0.7 * 0.5, 0.7 * 0.025);
+  RunTo(2.5);
+  EXPECT_NEAR(Position().y, held - 0.7 * 0.5, 0.7 * 0.025);
 }
 
-TEST_F(Falling, InTheTutorialThePirateSlideSwitchesItselfOff) {
-  Load(0.7f, "Tutorial");  // the tutorial has no match rules at all
-  EXPECT_FALSE(PirateFall().IsEnabled());
-  run.RunTo(0.05);
-  EXPECT_EQ(PiratePosition(), PIRATE_PLACE);
-  EXPECT_FALSE(PirateFall().shift);
+// The tutorial has no match rules; its pirate, as its scene (not built yet) would hold one.
+TEST(FallingInTheTutorial, ThePirateSlideSwitchesItselfOff) {
+  testsupport::MatchBoot boot;
+  const Vector3 place{-0.6f, 1.8f, 0.5f};
+  boot.LoadTutorial([place](engine::Runtime& rt) {
+    SceneObject& pirate = rt.CreateObject("Pirate");
+    pirate.GetTransform().SetPosition(place);
+    pirate.AddComponent<Fall>();
+  });
+  SceneObject& pirate = *boot.runtime.FindNamed("Pirate");
+  EXPECT_FALSE(pirate.FindComponent<Fall>()->IsEnabled());
+  boot.RunTo(0.05, FRAME);
+  EXPECT_EQ(pirate.GetTransform().Position(), place);
+  EXPECT_FALSE(pirate.FindComponent<Fall>()->shift);
 }
 
 // ---- power-ups -----------------------------------------------------------------------------------------
 
 TEST_F(Falling, APowerupMovesToItsTargetOverOneBaseIntervalAfterSixSevenths) {
-  Load(0.7f);
+  Spawn(false);
   EXPECT_FLOAT_EQ(PowerupFall().timer, 0.6f);
-  run.RunTo(0.58);
+  RunTo(0.58);
   EXPECT_FALSE(PowerupFall().shift);
-  EXPECT_EQ(PowerupPosition(), POWERUP_PLACE);
-  run.RunTo(0.6 + 0.35);
+  EXPECT_EQ(Position(), place);
+  RunTo(0.6 + 0.35);
   EXPECT_TRUE(PowerupFall().shift);
-  EXPECT_NEAR(PowerupPosition().y, POWERUP_PLACE.y + ONE_ROW_DOWN.y / 2, 0.03);
-  run.RunTo(0.6 + 0.7 + 0.03);
-  const Vector3 end = PowerupPosition();
-  EXPECT_FLOAT_EQ(end.x, POWERUP_PLACE.x);
-  EXPECT_FLOAT_EQ(end.y, POWERUP_PLACE.y + ONE_ROW_DOWN.y);
-  EXPECT_FLOAT_EQ(end.z, POWERUP_PLACE.z);
+  EXPECT_NEAR(Position().y, place.y + OneRowDown().y / 2, 0.03);
+  RunTo(0.6 + 0.7 + 0.03);
+  const Vector3 end = Position();
+  EXPECT_FLOAT_EQ(end.x, place.x);
+  EXPECT_FLOAT_EQ(end.y, place.y + OneRowDown().y);
+  EXPECT_FLOAT_EQ(end.z, place.z);
 }
 
 TEST_F(Falling, APowerupFrozenDuringItsWaitStartsOneFreshWaitAndMoveAfterTheFreeze) {
-  Load(0.7f);
-  run.RunTo(0.3);
+  Spawn(false);
+  RunTo(0.3);
   MatrixManager::isDeathAnimation = true;
-  run.RunTo(1.5);
+  RunTo(1.5);
   EXPECT_TRUE(PowerupFall().isAnimating);
   EXPECT_FALSE(PowerupFall().shift);
-  EXPECT_EQ(PowerupPosition(), POWERUP_PLACE);
+  EXPECT_EQ(Position(), place);
 
   MatrixManager::isDeathAnimation = false;
-  run.RunFor(0.02);
+  RunFor(0.02);
   EXPECT_FALSE(PowerupFall().isAnimating);
-  run.RunTo(1.5 + 0.58);
-  EXPECT_EQ(PowerupPosition(), POWERUP_PLACE);
-  run.RunTo(1.5 + 0.6 + 0.7 + 0.05);
+  RunTo(1.5 + 0.58);
+  EXPECT_EQ(Position(), place);
+  RunTo(1.5 + 0.6 + 0.7 + 0.05);
   EXPECT_TRUE(PowerupFall().shift);
-  EXPECT_FLOAT_EQ(PowerupPosition().y, POWERUP_PLACE.y + ONE_ROW_DOWN.y);
+  EXPECT_FLOAT_EQ(Position().y, place.y + OneRowDown().y);
 }
 
 TEST_F(Falling, APowerupFrozenMidMoveHoldsStillAndThenMovesOnToWhereItsTargetIsThen) {
-  Load(0.7f);
-  run.RunTo(0.95);
+  Spawn(false);
+  RunTo(0.95);
   MatrixManager::isDeathAnimation = true;
-  run.RunFor(0.02);
-  const float held = PowerupPosition().y;
-  EXPECT_NEAR(held, POWERUP_PLACE.y + ONE_ROW_DOWN.y / 2, 0.05);
-  run.RunTo(2.0);
-  EXPECT_EQ(PowerupPosition().y, held);
+  RunFor(0.02);
+  const float held = Position().y;
+  EXPECT_NEAR(held, place.y + OneRowDown().y / 2, 0.05);
+  RunTo(2.0);
+  EXPECT_EQ(Position().y, held);
 
   MatrixManager::isDeathAnimation = false;
-  run.RunTo(2.0 + 0.58);
-  EXPECT_EQ(PowerupPosition().y, held);
-  run.RunTo(2.0 + 0.6 + 0.7 + 0.05);
-  EXPECT_FLOAT_EQ(PowerupPosition().y, held + ONE_ROW_DOWN.y);  // the marker travels with the object
+  RunTo(2.0 + 0.58);
+  EXPECT_EQ(Position().y, held);
+  RunTo(2.0 + 0.6 + 0.7 + 0.05);
+  EXPECT_FLOAT_EQ(Position().y, held + OneRowDown().y);  // the marker travels with the object
 }
 
 TEST_F(Falling, ARecycledPowerupStartsAfreshEachTimeItIsEnabled) {
-  Load(0.7f);
-  run.RunTo(1.0);
+  Spawn(false);
+  RunTo(1.0);
   ASSERT_TRUE(PowerupFall().shift);
-  SceneObject& powerup = PowerupObject();  // searches do not see it while it is inactive
-  powerup.SetActive(false);
-  const Vector3 parked{0.6f, 3.0f, 0};
-  powerup.GetTransform().SetPosition(parked);
-  powerup.SetActive(true);
+  figure->SetActive(false);
+  const Vector3 parked = place;
+  figure->GetTransform().SetPosition(parked);
+  figure->SetActive(true);
   EXPECT_FALSE(PowerupFall().shift);
-  run.RunTo(1.0 + 0.58);
-  EXPECT_EQ(PowerupPosition(), parked);  // the move from before is gone
-  run.RunTo(1.0 + 0.6 + 0.7 + 0.05);
-  EXPECT_FLOAT_EQ(PowerupPosition().y, parked.y + ONE_ROW_DOWN.y);
+  RunTo(1.0 + 0.58);
+  EXPECT_EQ(Position(), parked);  // the move from before is gone
+  RunTo(1.0 + 0.6 + 0.7 + 0.05);
+  EXPECT_FLOAT_EQ(Position().y, parked.y + OneRowDown().y);
 }
 
 }  // namespace

@@ -3,58 +3,51 @@
 #include <string>
 #include <vector>
 
-#include "match/RulesRun.h"
+#include "match/AnimationManager.h"
 #include "match/SetSpriteMiniboat.h"
 #include "match/SharkEnableColor.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/SpriteRenderer.h"
+#include "support/MatchBoot.h"
 
 using namespace brinewick;
 using engine::SceneObject;
 
 namespace {
 
-void BuildDressing(engine::Runtime& rt) {
-  SceneObject& frame = rt.CreateObject("Shark");
-  frame.AddComponent<engine::SpriteRenderer>("shark_sepia");
-  frame.AddComponent<SharkEnableColor>("shark_colour");
-
-  SceneObject& boats = rt.CreateObject("Boats");
-  auto& gold = boats.AddComponent<SetSpriteMiniboat>();
-  gold.goldBoat = "boat_gold";
-  for (const char* picture : {"boat_left", "boat_left", "boat_right"}) {
-    gold.boats.push_back(&rt.CreateObject(picture, &boats).AddComponent<engine::SpriteRenderer>(picture));
-  }
-}
-
+// The shark's frames and the boats' pictures as the real match scene dresses them.
 struct Dressing : ::testing::Test {
-  matchtest::RulesRun run;
+  testsupport::MatchBoot boot;
 
-  SharkEnableColor& Shark() const { return *run.runtime.FindNamed("Shark")->FindComponent<SharkEnableColor>(); }
   std::vector<std::string> BoatPictures() const {
     std::vector<std::string> pictures;
-    for (const auto* boat : run.runtime.FindComponentInScene<SetSpriteMiniboat>()->boats) pictures.push_back(boat->Picture());
+    for (const auto* boat : boot.runtime.FindComponentInScene<SetSpriteMiniboat>()->boats) pictures.push_back(boat->Picture());
     return pictures;
   }
 };
 
 TEST_F(Dressing, ASharkFrameSwitchesBetweenItsScenePictureAndItsColourPictureAndHidesWithoutDeactivating) {
-  run.LoadLevel(1, BuildDressing);
-  SharkEnableColor& frame = Shark();
-  ASSERT_EQ(frame.spriteRenderer, frame.Object().FindComponent<engine::SpriteRenderer>());
-  EXPECT_EQ(frame.sepiaSprite, "shark_sepia");
-  frame.SetColore();
-  EXPECT_EQ(frame.spriteRenderer->Picture(), "shark_colour");
-  frame.SetSeppia();
-  EXPECT_EQ(frame.spriteRenderer->Picture(), "shark_sepia");
+  boot.LoadMatch(1);
+  const auto& frames = boot.runtime.FindComponentInScene<AnimationManager>()->shark;
+  for (std::size_t i = 0; i < frames.size(); ++i) {
+    SCOPED_TRACE("frame " + std::to_string(i));
+    SharkEnableColor& frame = *frames[i];
+    const std::string sepia = "shark_sepia_" + std::to_string(i);
+    ASSERT_EQ(frame.spriteRenderer, frame.Object().FindComponent<engine::SpriteRenderer>());
+    EXPECT_EQ(frame.sepiaSprite, sepia);
+    frame.SetColore();
+    EXPECT_EQ(frame.spriteRenderer->Picture(), "shark_color_" + std::to_string(i));
+    frame.SetSeppia();
+    EXPECT_EQ(frame.spriteRenderer->Picture(), sepia);
 
-  frame.DisableSprite();
-  EXPECT_FALSE(frame.IsShown());
-  EXPECT_FALSE(frame.spriteRenderer->IsEnabled());
-  EXPECT_TRUE(frame.Object().ActiveFlag());
-  EXPECT_TRUE(frame.IsEnabled());
-  frame.EnableSprite();
-  EXPECT_TRUE(frame.IsShown());
+    frame.DisableSprite();
+    EXPECT_FALSE(frame.IsShown());
+    EXPECT_FALSE(frame.spriteRenderer->IsEnabled());
+    EXPECT_TRUE(frame.Object().ActiveFlag());
+    EXPECT_TRUE(frame.IsEnabled());
+    frame.EnableSprite();
+    EXPECT_TRUE(frame.IsShown());
+  }
 }
 
 TEST_F(Dressing, TheBoatsTurnGoldAtTheSecondBoatLevelOnly) {
@@ -62,11 +55,11 @@ TEST_F(Dressing, TheBoatsTurnGoldAtTheSecondBoatLevelOnly) {
     int boatLevel;
     std::vector<std::string> pictures;
   };
-  for (const Case& c : {Case{1, {"boat_left", "boat_left", "boat_right"}},
-                        Case{2, {"boat_gold", "boat_gold", "boat_gold"}}}) {
+  const std::vector<std::string> plain{"boat_left", "boat_left", "boat_left", "boat_right", "boat_right", "boat_right"};
+  for (const Case& c : {Case{1, plain}, Case{2, std::vector<std::string>(plain.size(), "boat_gold")}}) {
     SCOPED_TRACE("boat level " + std::to_string(c.boatLevel));
-    run.PerkOf(PerkType::BOAT).actualLevel = c.boatLevel;
-    run.LoadLevel(1, BuildDressing);
+    boot.Store().GetPerksData(PerkType::BOAT).actualLevel = c.boatLevel;
+    boot.LoadMatch(1);
     EXPECT_EQ(BoatPictures(), c.pictures);
   }
 }
