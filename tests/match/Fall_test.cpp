@@ -138,6 +138,8 @@ TEST_F(Falling, APowerupMovesToItsTargetOverOneBaseIntervalAfterSixSevenths) {
   EXPECT_FLOAT_EQ(end.x, place.x);
   EXPECT_FLOAT_EQ(end.y, place.y + OneRowDown().y);
   EXPECT_FLOAT_EQ(end.z, place.z);
+  // Where the next tick puts it: the cell one row lower.
+  EXPECT_EQ(end, boot.Powerups().foldersRiga1[COLUMN]->GetTransform().Position());
 }
 
 TEST_F(Falling, APowerupFrozenDuringItsWaitStartsOneFreshWaitAndMoveAfterTheFreeze) {
