@@ -27,6 +27,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/SpriteRenderer.h"
+#include "platform/ui/TapGuard.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiRect.h"
 #include "scenes/MatchLayout.h"
@@ -284,6 +285,7 @@ SceneObject& BuildHud(Runtime& rt, SceneObject& canvas, bool mystery) {
   UImanager* ui = &hud;
   SceneObject& victory = CanvasObject(rt, "VictoryPanel", &hudObject, L::PANEL, 900, 1100);
   victory.AddComponent<engine::Image>("panel_victory");
+  victory.AddComponent<engine::TapGuard>();  // it opens under fingers still busy with the boats
   Label(rt, "VictoryTitle", &victory, "Level complete!", {0, 380, 0}, 90, 860);
   hud.reward = &Label(rt, "Reward", &victory, "+ 0", {0, 150, 0}, 100);
   ButtonObject(rt, "NextButton", &victory, "Next", {0, -100, 0}, [ui] { ui->NextLevel(); });
@@ -294,6 +296,7 @@ SceneObject& BuildHud(Runtime& rt, SceneObject& canvas, bool mystery) {
 
   SceneObject& gameover = CanvasObject(rt, "GameoverPanel", &hudObject, L::PANEL, 900, 1000);
   gameover.AddComponent<engine::Image>("panel_gameover");
+  gameover.AddComponent<engine::TapGuard>();  // "Menu" opens where "No thanks" was tapped
   Label(rt, "GameoverTitle", &gameover, "Game over", {0, 330, 0}, 100, 860);
   ButtonObject(rt, "RestartButton", &gameover, "Try again", {0, 0, 0}, [ui] { ui->RestartLevel(); });
   ButtonObject(rt, "MenuButton", &gameover, "Menu", {0, -170, 0}, [ui] { ui->BackMenu(); });
@@ -302,6 +305,7 @@ SceneObject& BuildHud(Runtime& rt, SceneObject& canvas, bool mystery) {
 
   SceneObject& ads = CanvasObject(rt, "AdsPanel", &hudObject, L::PANEL, 900, 1000);
   ads.AddComponent<engine::Image>("panel_revive");
+  ads.AddComponent<engine::TapGuard>();
   Label(rt, "ReviveTitle", &ads, "Revive?", {0, 330, 0}, 100, 860);
   Label(rt, "Timer_Txt", &ads, "5.0", {0, 170, 0}, 110);
   SceneObject& video = ButtonObject(rt, "VideoButton", &ads, "Watch a video", {0, -40, 0}, {});
@@ -316,6 +320,7 @@ SceneObject& BuildHud(Runtime& rt, SceneObject& canvas, bool mystery) {
   // longer the choice), tapped anywhere to resume; taking it also puts the offer away.
   SceneObject& resume = CanvasObject(rt, "ReturnLifeButton", &hudObject, L::PANEL, 900, 1000);
   resume.AddComponent<engine::Image>("panel_revive");
+  resume.AddComponent<engine::TapGuard>();
   resume.AddComponent<engine::Button>().AddClickHandler([ui] {
     ui->adsPanel->SetActive(false);
     ui->StartAnimCountDown();

@@ -213,6 +213,7 @@ TEST_F(ReviveOffer, OnceTheRewardHasRevivedTheResumePanelCoversNoThanks) {
   EXPECT_TRUE(Hud().returnLifeButton->ActiveFlag());
   EXPECT_TRUE(Rules().isGame);
 
+  Seconds(0.5f);  // the resume panel is up and ready
   Tap(Hud().adsPanel, "DeclineButton");  // where "No thanks" was, the resume panel takes the tap
   EXPECT_FALSE(Hud().gameoverPanel->ActiveFlag());
   EXPECT_FALSE(Hud().returnLifeButton->ActiveFlag());

@@ -82,3 +82,19 @@ TEST_F(MatchPanelTaps, NoThanksShowsGameOverAndTryAgainStartsTheLevelAfresh) {
   EXPECT_EQ(boot.Rules().actualLife, boot.Rules().maxLife);
   EXPECT_FALSE(Hud().gameoverPanel->ActiveFlag());
 }
+
+TEST_F(MatchPanelTaps, ASecondQuickTapOnNoThanksDoesNotPressTheMenuButtonThatOpensUnderIt) {
+  WaitForTheOffer();
+  engine::SceneObject& decline = Button(Hud().adsPanel, "DeclineButton");
+  boot.TapOn(decline);
+  boot.Frames(1);
+  ASSERT_TRUE(Hud().gameoverPanel->ActiveFlag());
+  boot.TapNowOn(decline);  // a double tap: "Menu" now lies under the finger
+  boot.Frames(2);
+  EXPECT_EQ(boot.runtime.ActiveSceneName(), "Game");
+  EXPECT_TRUE(Hud().gameoverPanel->ActiveFlag());
+
+  boot.TapOn(Button(Hud().gameoverPanel, "MenuButton"));  // once the panel is ready, it works
+  boot.Frames(2);
+  EXPECT_EQ(boot.runtime.ActiveSceneName(), "Menu");
+}

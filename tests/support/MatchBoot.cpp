@@ -7,6 +7,7 @@
 #include "match/AnimLevelNum.h"
 #include "match/PowerupBehaviour.h"
 #include "platform/log/Log.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "scenes/MatchScene.h"
 
@@ -55,6 +56,16 @@ void MatchBoot::LoadTutorial(Content content) {
 }
 
 void MatchBoot::TapOn(const engine::SceneObject& canvasObject) {
+  // The button the tap is for: on the object, or the one it is part of.
+  const engine::Button* button = nullptr;
+  for (const engine::SceneObject* at = &canvasObject; at && !button; at = at->Parent()) {
+    button = at->FindComponent<engine::Button>();
+  }
+  for (int frame = 0; button && frame < 120 && !button->AcceptsClicks(); ++frame) Frames(1);
+  TapNowOn(canvasObject);
+}
+
+void MatchBoot::TapNowOn(const engine::SceneObject& canvasObject) {
   const engine::Canvas& canvas = *engine::Canvas::Of(canvasObject);
   const engine::Vector3 at = canvas.CanvasToScreen(canvas.CanvasPosition(canvasObject));
   runtime.Tap(at.x, at.y);

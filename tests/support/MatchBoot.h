@@ -49,8 +49,12 @@ class MatchBoot : public ProgressBoot {
   void ScriptSpawn(int column, int a, int b);
   // A tick that spawns one pirate in `column` (no power-up, no pair).
   void ScriptPirate(int column) { ScriptSpawn(column, 199, 5); }
-  // A tap at the middle of a canvas object, as a player's finger would give it.
+  // A tap at the middle of a canvas object, as a player's finger would give it. The button the object
+  // is or is part of is first given the frames it needs to take taps (a panel refuses them for a moment
+  // after it opens), as a player sees the panel before tapping it.
   void TapOn(const engine::SceneObject& canvasObject);
+  // The same tap at once, ready or not.
+  void TapNowOn(const engine::SceneObject& canvasObject);
   // What the grid holds: 'P' pirate, 'L'/'C'/'D' power-ups, '.' empty, row by row from the top.
   std::vector<std::string> Cells() const;
 

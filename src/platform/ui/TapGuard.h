@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+namespace engine {
+
+class CanvasGroup;
+
+// Keeps the buttons under its object from taking taps for a moment each time the object is shown, so a
+// tap meant for what was there before (a fast double tap, a finger still busy with the game) does not
+// press a button that has just appeared under it. The moment runs on game time. Uses the object's
+// CanvasGroup, adding one if there is none.
+class TapGuard : public Component {
+ public:
+  static constexpr float DEFAULT_SECONDS = 0.5f;
+
+  explicit TapGuard(float seconds = DEFAULT_SECONDS) : seconds_(seconds) {}
+
+ protected:
+  void Created() override;
+  void Enabled() override;
+  void Disabled() override;
+
+ private:
+  float seconds_;
+  CanvasGroup* group_ = nullptr;
+};
+
+}  // namespace engine
