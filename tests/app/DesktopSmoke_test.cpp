@@ -1,5 +1,6 @@
 // The desktop game under a virtual display: a level-1 match past its intro, its screenshot checked for
-// the background, the two boats and the HUD where the layout puts them, against the art's own pixels.
+// the background, the two boats and the HUD where the layout puts them, against the art's own pixels,
+// and what it played through the sound device.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/files/FileIo.h"
 #include "platform/log/Log.h"
 #include "platform/render/PngFile.h"
 #include "platform/render/TextureAtlas.h"
@@ -68,9 +70,13 @@ class DesktopSmoke : public ::testing::Test {
     ASSERT_TRUE(OnPath("xvfb-run")) << "xvfb-run is missing (Debian xvfb; scripts/install-deps.sh installs it)";
     engine::Log::SetEcho(false);
     const fs::path shot = folder.Path() / "shot.png";
+    // The sound library's wave writer stands in for a sound card: what the game plays lands in a file.
+    const fs::path soundConfig = folder.Path() / "alsoft.conf";
+    ASSERT_TRUE(engine::FileIo::Write(
+        soundConfig, "[general]\ndrivers = wave\n[wave]\nfile = " + Sound().string() + "\n"));
     // Leak checks would report the GL driver's own allocations, which are not ours.
     const auto run = testsupport::Subprocess::Run(
-        {"env", "ASAN_OPTIONS=detect_leaks=0", "xvfb-run", "-a", "-s", "-screen 0 720x1280x24", BRINEWICK_DESKTOP_GAME,
+        {"env", "ASAN_OPTIONS=detect_leaks=0", "ALSOFT_CONF=" + soundConfig.string(), "xvfb-run", "-a", "-s", "-screen 0 720x1280x24", BRINEWICK_DESKTOP_GAME,
          "--data-dir", (folder.Path() / "data").string(), "--scene", "Game", "--level", "1", "--screen",
          std::to_string(WIDTH) + "x" + std::to_string(HEIGHT), "--frames", std::to_string(FRAMES), "--screenshot",
          shot.string()});
@@ -81,6 +87,8 @@ class DesktopSmoke : public ::testing::Test {
     ASSERT_TRUE(atlas);
 #endif
   }
+
+  fs::path Sound() const { return folder.Path() / "sound.wav"; }
 
   // The screenshot's pixel at screen point (x, y), origin bottom left.
   const std::uint8_t* Shot(float x, float y) const {
@@ -177,3 +185,19 @@ TEST_F(DesktopSmoke, AMatchShowsItsBackgroundBoatsAndHud) {
 }
 
 }  // namespace
+
+TEST_F(DesktopSmoke, AMatchIsHeardThroughTheSoundDevice) {
+  ASSERT_TRUE(OnPath("sox")) << "sox is missing (Debian sox; scripts/install-deps.sh installs it)";
+  ASSERT_TRUE(fs::exists(Sound())) << "the game opened no sound device";
+  const auto stat = testsupport::Subprocess::Run({"sox", Sound().string(), "-n", "stat"});
+  ASSERT_EQ(stat.exitCode, 0) << stat.err;
+  // sox writes its statistics as "Name:   value" lines on stderr.
+  const auto value = [&stat](const std::string& name) {
+    const std::size_t at = stat.err.find(name + ":");
+    return at == std::string::npos ? -1.0 : std::atof(stat.err.c_str() + at + name.size() + 1);
+  };
+  EXPECT_GT(value("Length (seconds)"), 0.5);
+  // The clock's ticks and the shark over the silence of a match without music.
+  EXPECT_GT(value("Maximum amplitude"), 0.05) << stat.err;
+  EXPECT_GT(value("RMS     amplitude"), 0.002) << stat.err;
+}
