@@ -348,6 +348,7 @@ SceneObject& BuildHud(Runtime& rt, SceneObject& canvas, bool mystery) {
     text.SetFontSize(46);  // "+30" at twice this size still fits beside a shore
     text.SetColor({1.0f, 0.84f, 0.2f, 1});
     text.SetAlignment(engine::TextLabel::Alignment::CENTER);
+    text.SetKeptOnScreen(true);  // at a shore, or a diamond's "+1,000" beside the edge, at its twice-size peak
     popup.AddComponent<PointScoreController>().scoreText = &text;
     popup.SetActive(false);
     return popup;

@@ -253,7 +253,7 @@ void FrameComposer::DrawLine(std::string_view text, float x, float baseline, flo
 }
 
 void FrameComposer::DrawLines(const TextLabel& label, float left, float width, float middle, float scale,
-                              float maxWidth, const std::uint8_t rgba[4]) {
+                              float maxWidth, float keepWithin, const std::uint8_t rgba[4]) {
   const int lines = TextLayout::CountLines(font_, label.Text(), scale, maxWidth);
   const float lineHeight = font_.LineHeight() * scale;
   // The first baseline: one line's [descent, ascent] centred on the middle, raised by half the rest.
@@ -264,6 +264,10 @@ void FrameComposer::DrawLines(const TextLabel& label, float left, float width, f
     float x = left;
     if (label.GetAlignment() == TextLabel::Alignment::CENTER) x = left + (width - line.width) * 0.5f;
     if (label.GetAlignment() == TextLabel::Alignment::RIGHT) x = left + width - line.width;
+    if (keepWithin > 0) {
+      // Whole on the screen; a line wider than it stays centred on it.
+      x = line.width >= keepWithin ? (keepWithin - line.width) * 0.5f : std::clamp(x, 0.0f, keepWithin - line.width);
+    }
     DrawLine(line.text, x, baseline, scale, rgba);
   }
 }
@@ -278,7 +282,7 @@ void FrameComposer::DrawCanvasText(const TextLabel& label, float alpha) {
   const float scale = static_cast<float>(label.FontSize()) * toScreen / font_.BakeHeight();
   std::uint8_t rgba[4];
   ToBytes(label.GetColor(), alpha, rgba);
-  DrawLines(label, rect->x, rect->width, rect->y + rect->height * 0.5f, scale, rect->width, rgba);
+  DrawLines(label, rect->x, rect->width, rect->y + rect->height * 0.5f, scale, rect->width, 0, rgba);
 }
 
 void FrameComposer::DrawWorldText(const TextLabel& label) {
@@ -292,7 +296,8 @@ void FrameComposer::DrawWorldText(const TextLabel& label) {
   std::uint8_t rgba[4];
   ToBytes(label.GetColor(), 1, rgba);
   // No rect: lines break only at '\n', placed about the anchor.
-  DrawLines(label, anchor.x, 0, anchor.y, scale, TextLayout::UNLIMITED, rgba);
+  const float keepWithin = label.KeptOnScreen() ? static_cast<float>(runtime_->ScreenWidth()) : 0;
+  DrawLines(label, anchor.x, 0, anchor.y, scale, TextLayout::UNLIMITED, keepWithin, rgba);
 }
 
 }  // namespace engine

@@ -27,12 +27,17 @@ class TextLabel : public Component {
   void SetFontSize(int pixels) { fontSize_ = pixels; }
   Alignment GetAlignment() const { return alignment_; }
   void SetAlignment(Alignment alignment) { alignment_ = alignment; }
+  // Outside a canvas: each line is drawn moved sideways as little as it takes to be whole on the
+  // screen (its position itself does not change).
+  bool KeptOnScreen() const { return keptOnScreen_; }
+  void SetKeptOnScreen(bool kept) { keptOnScreen_ = kept; }
 
  private:
   std::string text_;
   Color color_ = Color::Black();
   int fontSize_ = 40;
   Alignment alignment_ = Alignment::CENTER;
+  bool keptOnScreen_ = false;
 };
 
 }  // namespace engine

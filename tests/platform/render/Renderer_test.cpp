@@ -2,6 +2,7 @@
 #include <stb_image.h>
 
 #include <cmath>
+#include <functional>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -351,6 +352,42 @@ TEST_F(RendererTest, DrawsEachLineOfALabelAtItsOwnBaselineAlignedLikeOneLine) {
     EXPECT_TRUE(c.alignment != Alignment::CENTER || std::abs(aligned(one[0]) - middle) < 4) << aligned(one[0]);
     runtime.Destroy(c.canvas ? *object.Parent() : object);
     runtime.Step(0.01f);
+  }
+}
+
+TEST_F(RendererTest, AWorldLabelKeptOnScreenIsMovedSidewaysAsLittleAsItTakesToBeWhole) {
+  // The screen is 1080 pixels wide: x = ±2.8125 world units at its edges.
+  struct Case {
+    const char* what;
+    float x;
+    bool kept;
+    std::function<void(float left, float right)> expect;  // the ink's bounds, screen pixels
+  };
+  const Case cases[] = {
+      {"past the left edge", -2.7f, true, [](float left, float) { EXPECT_NEAR(left, 0, 12); }},
+      {"past the right edge", 2.7f, true, [](float, float right) { EXPECT_NEAR(right, 1080, 12); }},
+      {"well inside: unmoved", 0, true, [](float left, float right) { EXPECT_NEAR((left + right) / 2, 540, 12); }},
+      {"not kept: drawn past the edge", -2.7f, false, [](float left, float) { EXPECT_LT(left, -20); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SceneObject& object = runtime.CreateObject("Popup");
+    object.GetTransform().SetPosition({c.x, 0, 0});
+    object.GetTransform().SetLocalScale({0.01f, 0.01f, 1});
+    auto& label = object.AddComponent<engine::TextLabel>("+1,000");
+    label.SetFontSize(60);
+    label.SetKeptOnScreen(c.kept);
+    float left = 1e9f;
+    float right = -1e9f;
+    for (const auto& t : Frame()) {
+      for (const auto& v : t.corners) {
+        left = std::min(left, v.x);
+        right = std::max(right, v.x);
+      }
+    }
+    c.expect(left, right);
+    runtime.Destroy(object);
+    runtime.Step(0.016f);
   }
 }
 
