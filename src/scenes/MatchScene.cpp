@@ -326,6 +326,8 @@ SceneObject& BuildHud(Runtime& rt, SceneObject& canvas, bool mystery) {
     ui->StartAnimCountDown();
   });
   Label(rt, "ResumeTitle", &resume, "Lives refilled", {0, 330, 0}, 100, 860);
+  // In the ring where the offer's countdown was.
+  CanvasObject(rt, "ResumeLife", &resume, {0, 170, 0}, 110, 110).AddComponent<engine::Image>("hud_life");
   SceneObject& resumeLook = CanvasObject(rt, "ResumeButton", &resume, {0, -40, 0}, 420, 140);
   resumeLook.AddComponent<engine::Image>("button_panel");
   Label(rt, "ResumeButton_Txt", &resumeLook, "Tap to resume", {0, 0, 0}, 56, 400);
