@@ -140,7 +140,8 @@ int main(int argc, char** argv) {
       }
       if (runtime.ActiveSceneName() == "Menu") runtime.LoadScene(ChooseMatch(arguments));
       const auto now = std::chrono::steady_clock::now();
-      const float seconds = screenshotRun ? FIXED_FRAME : std::chrono::duration<float>(now - last).count() * arguments.speed;
+      const float seconds =
+          screenshotRun ? FIXED_FRAME : std::chrono::duration<float>(now - last).count() * arguments.speed;
       last = now;
       runtime.Step(seconds);
       if (screenshotRun && frame + 1 >= *arguments.frames) {
