@@ -16,7 +16,7 @@ class MatchPanelTaps : public ::testing::Test {
  protected:
   testsupport::MatchBoot boot;
 
-  UImanager& Hud() const { return *UImanager::link; }
+  UImanager& Hud() const { return boot.Hud(); }
   engine::LocalAdvertising& Ads() { return boot.runtime.LocalAds(); }
   engine::SceneObject& Button(engine::SceneObject* panel, const char* name) const { return *panel->FindChild(name); }
 
