@@ -2,7 +2,7 @@
 
 #include "audio/SoundClips.h"
 #include "platform/audio/AudioMirror.h"
-#include "platform/audio/AudioSource.h"
+#include "platform/audio/SoundSource.h"
 #include "platform/audio/synth/ClipSynthesizer.h"
 #include "platform/backend/headless/HeadlessRuntime.h"
 #include "platform/log/Log.h"
@@ -16,7 +16,7 @@ BENCHMARK(BM_SynthesizeMenuMusic)->Unit(benchmark::kMillisecond);
 // Making all ten effects.
 static void BM_SynthesizeEffects(benchmark::State& state) {
   for (auto _ : state) {
-    for (const engine::AudioClip& clip : brinewick::SoundClips::Effects()) {
+    for (const engine::SoundClip& clip : brinewick::SoundClips::Effects()) {
       benchmark::DoNotOptimize(engine::ClipSynthesizer::Synthesize(clip));
     }
   }
@@ -26,7 +26,7 @@ BENCHMARK(BM_SynthesizeEffects)->Unit(benchmark::kMillisecond);
 namespace {
 
 struct NullVoices : engine::VoiceOutput {
-  void Start(std::size_t, const engine::AudioClip&, const engine::VoiceSettings&, double) override {}
+  void Start(std::size_t, const engine::SoundClip&, const engine::VoiceSettings&, double) override {}
   void Change(std::size_t, const engine::VoiceSettings&) override {}
   void Stop(std::size_t) override {}
 };
@@ -40,12 +40,12 @@ static void BM_MirrorFrame(benchmark::State& state) {
   engine::HeadlessRuntime runtime({.online = false});
   NullVoices voices;
   engine::AudioMirror mirror(voices);
-  auto& music = runtime.CreateObject("music").AddComponent<engine::AudioSource>();
+  auto& music = runtime.CreateObject("music").AddComponent<engine::SoundSource>();
   music.SetClip(brinewick::SoundClips::MenuMusic());
   music.SetLoop(true);
   music.Play();
-  auto& effects = runtime.CreateObject("effects").AddComponent<engine::AudioSource>();
-  for (int i = 0; i < 30; ++i) runtime.CreateObject("idle").AddComponent<engine::AudioSource>();
+  auto& effects = runtime.CreateObject("effects").AddComponent<engine::SoundSource>();
+  for (int i = 0; i < 30; ++i) runtime.CreateObject("idle").AddComponent<engine::SoundSource>();
   const auto clips = brinewick::SoundClips::Effects();
   std::size_t next = 0;
   for (auto _ : state) {

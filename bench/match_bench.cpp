@@ -33,7 +33,7 @@ static void BM_MatchFrame(benchmark::State& state) {
     const Player& boats = *runtime.FindComponentInScene<Player>();
     if (auto tap = bot->Decide(grid, boats, botRandom)) runtime.Tap(*tap == Bot::Tap::LEFT ? 200 : 900, 300);
     runtime.Step(1.0f / 60);
-    if (runtime.Time().frameCount % 600 == 0) engine::Log::Clear();
+    if (runtime.Time().index % 600 == 0) engine::Log::Clear();
   }
   state.counters["objects"] = static_cast<double>(runtime.LiveObjectCount());
 }

@@ -9,7 +9,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/SpriteRenderer.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiRect.h"
 #include "progress/GameManager.h"
@@ -50,7 +50,7 @@ class NullSink : public engine::RenderSink {
 
 // Shows every sprite the match has, shown or not: all boats, passengers, jumpers and sea pirates.
 void ShowEverySprite(engine::SceneObject& object) {
-  if (object.FindComponent<engine::SpriteRenderer>() && object.Components().size() == 1) object.SetActive(true);
+  if (object.FindComponent<engine::Sprite>() && object.Components().size() == 1) object.SetActive(true);
   for (const auto& child : object.Children()) ShowEverySprite(*child);
 }
 

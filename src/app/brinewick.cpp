@@ -116,7 +116,7 @@ int main(int argc, char** argv) {
     engine::OpenAlAudioOutput audio;
     // Made ahead on a worker thread, the music too, so no frame waits for a clip.
     const auto effects = SoundClips::Effects();
-    std::vector<engine::AudioClip> clips(effects.begin(), effects.end());
+    std::vector<engine::SoundClip> clips(effects.begin(), effects.end());
     clips.push_back(SoundClips::MenuMusic());
     audio.Preload(clips);
     runtime.Hooks().draw = [&audio, &runtime] { audio.Mirror(runtime); };  // the renderer chains after it

@@ -32,20 +32,20 @@ void AudioManager::Started() {
   if (instance) {
     // The copy's own music has started on awake; silence it so only the first player is ever heard.
     for (const auto& component : Object().Components()) {
-      if (auto* source = dynamic_cast<engine::AudioSource*>(component.get())) source->Stop();
+      if (auto* source = dynamic_cast<engine::SoundSource*>(component.get())) source->Stop();
     }
     GetRuntime().Destroy(Object());
     return;
   }
   instance = this;
-  if (auto* music = FindComponent<engine::AudioSource>()) {
+  if (auto* music = FindComponent<engine::SoundSource>()) {
     musicSource = engine::HandleOf(*music);
   } else {
     engine::Log::Error("The sound player on \"" + Object().Name() + "\" has no music source");
   }
-  engine::AudioSource& effects = Object().AddComponent<engine::AudioSource>();
+  engine::SoundSource& effects = Object().AddComponent<engine::SoundSource>();
   effects.SetPlaysWhenEnabled(false);
-  effects.SetPriority(engine::AudioSource::HIGHEST_PRIORITY);
+  effects.SetPriority(engine::SoundSource::HIGHEST_PRIORITY);
   effects.SetRollOffMode(engine::RollOff::LINEAR);
   sfxSource = engine::HandleOf(effects);
   GetRuntime().KeepAcrossLoads(Object());
@@ -74,9 +74,9 @@ void AudioManager::PlayWheel() { PlayNamed(SFX::WHEEL, 1); }
 void AudioManager::PlayPopupWheel() { PlayNamed(SFX::POPUPWHEEL, 1); }
 void AudioManager::PlayShore() { PlayNamed(SFX::SHORE, 1); }
 
-void AudioManager::PlaySFX(const engine::AudioClip& sound) { PlaySFX(sound, 1); }
+void AudioManager::PlaySFX(const engine::SoundClip& sound) { PlaySFX(sound, 1); }
 
-void AudioManager::PlaySFX(const engine::AudioClip& sound, float volume) { sfxSource->PlayOverlapping(sound, volume); }
+void AudioManager::PlaySFX(const engine::SoundClip& sound, float volume) { sfxSource->PlayOverlapping(sound, volume); }
 
 void AudioManager::PlaySFX(int index) { PlaySFX(clip.at(static_cast<std::size_t>(index))); }
 

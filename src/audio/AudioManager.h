@@ -3,8 +3,8 @@
 #include <array>
 
 #include "audio/SFX.h"
-#include "platform/audio/AudioClip.h"
-#include "platform/audio/AudioSource.h"
+#include "platform/audio/SoundClip.h"
+#include "platform/audio/SoundSource.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 
@@ -17,9 +17,9 @@ class AudioManager : public engine::Component {
  public:
   static inline AudioManager* instance = nullptr;
 
-  std::array<engine::AudioClip, SFX_COUNT> clip;  // indexed by SFX, set in the scene
-  engine::Handle<engine::AudioSource> musicSource;
-  engine::Handle<engine::AudioSource> sfxSource;
+  std::array<engine::SoundClip, SFX_COUNT> clip;  // indexed by SFX, set in the scene
+  engine::Handle<engine::SoundSource> musicSource;
+  engine::Handle<engine::SoundSource> sfxSource;
   float pitchSlow = 0;  // lowers the tick sound's pitch during an hourglass
   bool isFirstTime = false;  // set when the player is created; the main menu reads and clears it
 
@@ -35,8 +35,8 @@ class AudioManager : public engine::Component {
   void PlayShore();
 
   // One-shots on the effects source at its present pitch (for scene bindings).
-  void PlaySFX(const engine::AudioClip& sound);
-  void PlaySFX(const engine::AudioClip& sound, float volume);
+  void PlaySFX(const engine::SoundClip& sound);
+  void PlaySFX(const engine::SoundClip& sound, float volume);
   void PlaySFX(int index);  // an index outside the clips throws std::out_of_range
 
   // Stops the effects source and every effect sounding on it.

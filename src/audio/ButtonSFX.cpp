@@ -1,6 +1,6 @@
 #include "audio/ButtonSFX.h"
 
-#include "platform/audio/AudioSource.h"
+#include "platform/audio/SoundSource.h"
 #include "platform/log/Log.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
@@ -8,9 +8,9 @@
 namespace brinewick {
 
 void ButtonSFX::Started() {
-  Object().AddComponent<engine::AudioSource>();
+  Object().AddComponent<engine::SoundSource>();
   // The first source on the object plays the click, which may be one the scene put there before.
-  engine::AudioSource& source = *FindComponent<engine::AudioSource>();
+  engine::SoundSource& source = *FindComponent<engine::SoundSource>();
   source.SetClip(clip);
   source.SetPlaysWhenEnabled(false);
   auto* button = FindComponent<engine::Button>();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/audio/AudioClip.h"
+#include "platform/audio/SoundClip.h"
 #include "platform/scene/Component.h"
 
 namespace brinewick {
@@ -8,7 +8,7 @@ namespace brinewick {
 // Gives the button on its object its own click sound, played on a sound source of that object.
 class ButtonSFX : public engine::Component {
  public:
-  engine::AudioClip clip;  // set in the scene
+  engine::SoundClip clip;  // set in the scene
 
  protected:
   void Started() override;

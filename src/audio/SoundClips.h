@@ -3,7 +3,7 @@
 #include <array>
 
 #include "audio/SFX.h"
-#include "platform/audio/AudioClip.h"
+#include "platform/audio/SoundClip.h"
 
 namespace brinewick {
 
@@ -12,7 +12,7 @@ namespace brinewick {
 struct SoundClips {
   // Indexed by SFX. The tick sound stays shorter than the fastest clock period (0.45 s) even at the
   // hourglass pitch, and the wheel sound lasts as long as a spin (7 s).
-  static std::array<engine::AudioClip, SFX_COUNT> Effects() {
+  static std::array<engine::SoundClip, SFX_COUNT> Effects() {
     return {{
         {"sfx_button_default", 0.15f},
         {"sfx_button_island", 0.3f},
@@ -27,11 +27,11 @@ struct SoundClips {
     }};
   }
 
-  static engine::AudioClip Effect(SFX sfx) { return Effects()[static_cast<std::size_t>(sfx)]; }
+  static engine::SoundClip Effect(SFX sfx) { return Effects()[static_cast<std::size_t>(sfx)]; }
 
   // Set on the sound player's own source, looping and playing on awake: the first menu of a run
   // relies on it already playing.
-  static engine::AudioClip MenuMusic() { return {"music_menu", 32.0f}; }
+  static engine::SoundClip MenuMusic() { return {"music_menu", 32.0f}; }
   static constexpr bool MENU_MUSIC_LOOPS = true;
 };
 

@@ -6,7 +6,7 @@
 #include "platform/loop/Runtime.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/tween/Tweener.h"
-#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/FadeGroup.h"
 #include "platform/ui/TextLabel.h"
 
 namespace brinewick {
@@ -22,7 +22,7 @@ bool IsTutorial(const std::string& sceneName) { return sceneName == "Tutorial"; 
 }  // namespace
 
 void AnimLevelNum::Created() {
-  group_ = FindComponent<engine::CanvasGroup>();
+  group_ = FindComponent<engine::FadeGroup>();
   engine::Transform& panel = joypad->GetTransform();
   engine::Vector3 position = panel.Position();
   Y0_joypad = position.y;
@@ -68,10 +68,10 @@ engine::Routine AnimLevelNum::RaisePanelLater() {
   engine::Tweener::MoveY(*joypad, Y0_joypad, 3.0f, {.ease = engine::Ease::OUT_CUBIC});
 }
 
-void AnimLevelNum::Update(float deltaTime) {
+void AnimLevelNum::Update(float seconds) {
   if (!startAlpha) return;
   if (group_->Alpha() > 0) {
-    group_->SetAlpha(group_->Alpha() - FADE_PER_SECOND * deltaTime);
+    group_->SetAlpha(group_->Alpha() - FADE_PER_SECOND * seconds);
     return;
   }
   // The tutorial keeps its faded intro and starts itself.

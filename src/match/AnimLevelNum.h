@@ -5,7 +5,7 @@
 #include "platform/scene/Component.h"
 
 namespace engine {
-class CanvasGroup;
+class FadeGroup;
 class SceneObject;
 class TextLabel;
 }  // namespace engine
@@ -31,11 +31,11 @@ class AnimLevelNum : public engine::Component {
  protected:
   void Created() override;
   void Started() override;
-  void Update(float deltaTime) override;
+  void Update(float seconds) override;
 
  private:
   engine::Routine RaisePanelLater();
-  engine::CanvasGroup* group_ = nullptr;
+  engine::FadeGroup* group_ = nullptr;
   bool showsLevelNumber_;
 };
 

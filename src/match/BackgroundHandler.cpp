@@ -5,7 +5,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/tween/Tweener.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/SpriteRenderer.h"
+#include "platform/ui/Sprite.h"
 
 namespace brinewick {
 namespace {

@@ -8,7 +8,7 @@
 namespace engine {
 class Image;
 class SceneObject;
-class SpriteRenderer;
+class Sprite;
 }  // namespace engine
 
 namespace brinewick {
@@ -22,8 +22,8 @@ class BackgroundHandler : public engine::Component {
   std::array<engine::SceneObject*, BACKGROUNDS> screenBackground{};
   std::array<engine::SceneObject*, BACKGROUNDS> sepiaBackground{};
   engine::Image* actualScreenImg = nullptr;
-  engine::SpriteRenderer* rightArrow = nullptr;
-  engine::SpriteRenderer* leftArrow = nullptr;
+  engine::Sprite* rightArrow = nullptr;
+  engine::Sprite* leftArrow = nullptr;
   std::int32_t levelValue = 0;
   std::int32_t cont = 0;
   float numOpacity = 0;

@@ -34,10 +34,10 @@ engine::Routine Fall::WaitAndSlide() {
   if (!MatrixManager::isDeathAnimation) shift = true;
 }
 
-void Fall::Update(float deltaTime) {
+void Fall::Update(float seconds) {
   timer = SlideDelay();
   if (!shift || MatrixManager::isDeathAnimation) return;
-  Ypos -= SLIDE_SPEED * deltaTime;
+  Ypos -= SLIDE_SPEED * seconds;
   engine::Transform& transform = Object().GetTransform();
   engine::Vector3 position = transform.Position();
   position.y = Ypos;

@@ -19,7 +19,7 @@ class Fall : public engine::Component {
 
  protected:
   void Created() override;
-  void Update(float deltaTime) override;
+  void Update(float seconds) override;
 
  private:
   engine::Routine WaitAndSlide();

@@ -21,7 +21,7 @@ class FallPowerup : public engine::Component {
 
  protected:
   void Enabled() override;
-  void Update(float deltaTime) override;
+  void Update(float seconds) override;
 
  private:
   engine::Routine WaitAndMove();

@@ -44,7 +44,7 @@ class LevelManager : public engine::Component {
 
  protected:
   void Created() override;
-  void Update(float deltaTime) override;
+  void Update(float seconds) override;
   void Destroyed() override;
 };
 

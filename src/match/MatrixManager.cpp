@@ -41,18 +41,18 @@ void MatrixManager::Started() {
   matrixMenObjects = {};
 }
 
-void MatrixManager::Update(float deltaTime) {
+void MatrixManager::Update(float seconds) {
   // The test comes before the addition: the frame that finds the period over does not add its own time.
   if (timer >= clockTime) {
     GameClock();
     timer = 0;
   } else {
-    timer += deltaTime;
+    timer += seconds;
   }
   // The endless mode speeds up by 0.0035 s of period per second played.
   if (clockTime >= 0.45f && lvMG->gameMode != "Game" && !isDeathAnimation) {
-    clockTime -= 0.0035f * deltaTime;
-    defaultClockTime -= 0.0035f * deltaTime;
+    clockTime -= 0.0035f * seconds;
+    defaultClockTime -= 0.0035f * seconds;
   }
 }
 

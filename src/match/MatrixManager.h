@@ -51,7 +51,7 @@ class MatrixManager : public engine::Component {
 
  protected:
   void Started() override;
-  void Update(float deltaTime) override;
+  void Update(float seconds) override;
 
  private:
   void CreateMenMatrix();

@@ -64,7 +64,7 @@ void PowerupController::ActivatePowerup(Powerup& powerup) {
 
 void PowerupController::HandleActivePowerup() {
   if (activePowerups.empty()) return;
-  const float elapsed = GetRuntime().Time().deltaTime;
+  const float elapsed = GetRuntime().Time().seconds;
   bool keysChanged = false;
   // A snapshot, so entries can end (and end actions can catch new ones) during the pass.
   const std::vector<Powerup*> snapshot = keys;

@@ -27,7 +27,7 @@ class PowerupController : public engine::Component {
   void HandleActivePowerup();
 
  protected:
-  void Update(float deltaTime) override;
+  void Update(float seconds) override;
 
  private:
   void PlaceAtCell(engine::SceneObject& object, int colonnaIndex, int rigaIndex);

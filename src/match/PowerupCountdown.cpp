@@ -21,10 +21,10 @@ void PowerupCountdown::StartClockCountdown(float time) {
   timer += time;
 }
 
-void PowerupCountdown::Update(float deltaTime) {
+void PowerupCountdown::Update(float seconds) {
   if (MatrixManager::isDeathAnimation) return;
   if (timeRemaining > 0) {
-    timeRemaining -= deltaTime;
+    timeRemaining -= seconds;
     clockLoadingBar->SetFillAmount(1 - timeRemaining / timer);
     countdownNumber->SetText(engine::NumberFormat::Custom(timeRemaining, "0", engine::Culture::Current()));
   } else {

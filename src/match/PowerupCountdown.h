@@ -24,7 +24,7 @@ class PowerupCountdown : public engine::Component {
 
  protected:
   void Created() override;
-  void Update(float deltaTime) override;
+  void Update(float seconds) override;
 };
 
 }  // namespace brinewick

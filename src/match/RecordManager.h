@@ -21,7 +21,7 @@ class RecordManager : public engine::Component {
 
  protected:
   void Created() override;
-  void Update(float deltaTime) override;
+  void Update(float seconds) override;
 
  private:
   void ShowRecord();

@@ -1,13 +1,13 @@
 #include "match/SetSpriteMiniboat.h"
 
 #include "match/LevelManager.h"
-#include "platform/ui/SpriteRenderer.h"
+#include "platform/ui/Sprite.h"
 
 namespace brinewick {
 
 void SetSpriteMiniboat::Created() {
   if (LevelManager::link->boatLevel < 2) return;
-  for (engine::SpriteRenderer* boat : boats) boat->SetPicture(goldBoat);
+  for (engine::Sprite* boat : boats) boat->SetPicture(goldBoat);
 }
 
 }  // namespace brinewick

@@ -6,7 +6,7 @@
 #include "platform/scene/Component.h"
 
 namespace engine {
-class SpriteRenderer;
+class Sprite;
 }
 
 namespace brinewick {
@@ -14,7 +14,7 @@ namespace brinewick {
 // Gold boats at the top BOAT perk level.
 class SetSpriteMiniboat : public engine::Component {
  public:
-  std::vector<engine::SpriteRenderer*> boats;
+  std::vector<engine::Sprite*> boats;
   std::string goldBoat;
 
  protected:

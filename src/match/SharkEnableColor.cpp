@@ -1,12 +1,12 @@
 #include "match/SharkEnableColor.h"
 
 #include "platform/scene/SceneObject.h"
-#include "platform/ui/SpriteRenderer.h"
+#include "platform/ui/Sprite.h"
 
 namespace brinewick {
 
 void SharkEnableColor::Created() {
-  spriteRenderer = FindComponent<engine::SpriteRenderer>();
+  spriteRenderer = FindComponent<engine::Sprite>();
   sepiaSprite = spriteRenderer->Picture();
 }
 

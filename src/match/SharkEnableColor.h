@@ -6,7 +6,7 @@
 #include "platform/scene/Component.h"
 
 namespace engine {
-class SpriteRenderer;
+class Sprite;
 }
 
 namespace brinewick {
@@ -16,7 +16,7 @@ class SharkEnableColor : public engine::Component {
  public:
   explicit SharkEnableColor(std::string colourPicture) : sharkColorato(std::move(colourPicture)) {}
 
-  engine::SpriteRenderer* spriteRenderer = nullptr;
+  engine::Sprite* spriteRenderer = nullptr;
   std::string sepiaSprite;
   std::string sharkColorato;
 

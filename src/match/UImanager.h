@@ -62,7 +62,7 @@ class UImanager : public engine::Component {
 
  protected:
   void Created() override;
-  void Update(float deltaTime) override;
+  void Update(float seconds) override;
   void Destroyed() override;
 
  private:

@@ -24,9 +24,9 @@
 #include "platform/loop/Runtime.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/FadeGroup.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/SpriteRenderer.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/TapGuard.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiRect.h"
@@ -46,11 +46,11 @@ constexpr engine::Color PANEL_INK{0.086f, 0.188f, 0.247f, 1};
 // Draw order of world sprites.
 enum Layer { SEA = 0, SHARK = 1, FIGURES = 2, BOATS = 3, PASSENGERS = 4, POPUPS = 6 };
 
-SceneObject& Sprite(Runtime& rt, std::string name, SceneObject* parent, std::string picture, Vector3 position,
+SceneObject& SpriteObject(Runtime& rt, std::string name, SceneObject* parent, std::string picture, Vector3 position,
                     int layer, bool active = true) {
   SceneObject& object = rt.CreateObject(std::move(name), parent);
   object.GetTransform().SetPosition(position);
-  object.AddComponent<engine::SpriteRenderer>(std::move(picture)).SetSortingOrder(layer);
+  object.AddComponent<engine::Sprite>(std::move(picture)).SetSortingOrder(layer);
   object.SetActive(active);
   return object;
 }
@@ -96,7 +96,7 @@ engine::Template PirateCell(int row, int column) {
     SceneObject& pirate = rt.CreateObject("Pirate", parent);
     pirate.SetTag("Pirate");
     pirate.GetTransform().SetPosition({L::COLUMN_X[column], L::ROW_Y[row], 0});
-    auto& sprite = pirate.AddComponent<engine::SpriteRenderer>(POSES[row]);
+    auto& sprite = pirate.AddComponent<engine::Sprite>(POSES[row]);
     sprite.SetSortingOrder(FIGURES);
     sprite.SetFlipX(column >= 2);  // the right half leans towards its boat
     pirate.AddComponent<Fall>();
@@ -142,7 +142,7 @@ void BuildPowerups(Runtime& rt, SceneObject& hud) {
   SceneObject& bar = CanvasObject(rt, "RadialProgressBar", &clock, {0, 0, 0}, 150, 150);
   SceneObject& loading = CanvasObject(rt, "LoadingBar", &bar, {0, 0, 0}, 150, 150);
   auto& fill = loading.AddComponent<engine::Image>("hud_clock_fill");
-  fill.SetFillMethod(engine::Image::FillMethod::RADIAL_360);
+  fill.SetFillMethod(engine::Image::FillMethod::RADIAL);
   Label(rt, "Countdown_Txt", &clock, "0", {0, 0, 0}, 64, 150);
   clock.SetActive(false);
 
@@ -162,7 +162,7 @@ void BuildPowerups(Runtime& rt, SceneObject& hud) {
     controller.powerupTemplates.push_back([picture](Runtime& r, SceneObject* parent) -> SceneObject& {
       SceneObject& object = r.CreateObject("Powerup", parent);
       object.SetTag("Powerup");
-      object.AddComponent<engine::SpriteRenderer>(picture).SetSortingOrder(FIGURES);
+      object.AddComponent<engine::Sprite>(picture).SetSortingOrder(FIGURES);
       object.AddComponent<PowerupBehaviour>();
       SceneObject& target = r.CreateObject("Target", &object);
       target.GetTransform().SetLocalPosition({0, L::ROW_Y[1] - L::ROW_Y[0], 0});  // one row lower
@@ -179,14 +179,14 @@ void BuildBoats(Runtime& rt) {
   gold.goldBoat = "boat_gold";
   for (int slot = 0; slot < Player::SLOTS; ++slot) {
     const float x = L::SLOT_X[static_cast<std::size_t>(slot)];
-    SceneObject& boat = Sprite(rt, "Boat" + std::to_string(slot), &root, slot < 3 ? "boat_left" : "boat_right",
+    SceneObject& boat = SpriteObject(rt, "Boat" + std::to_string(slot), &root, slot < 3 ? "boat_left" : "boat_right",
                                {x, L::BOAT_Y, 0}, BOATS, slot == 1 || slot == 4);
     player.playerBoats[static_cast<std::size_t>(slot)] = &boat;
-    gold.boats.push_back(boat.FindComponent<engine::SpriteRenderer>());
+    gold.boats.push_back(boat.FindComponent<engine::Sprite>());
     for (int place = 0; place < Player::PLACES; ++place) {
       const float offset = (place - 1.5f) * L::PASSENGER_SPACING;
       player.manInBoats[static_cast<std::size_t>(Player::PLACES * slot + place)] =
-          &Sprite(rt, "Passenger" + std::to_string(slot) + std::to_string(place), &root, "passenger",
+          &SpriteObject(rt, "Passenger" + std::to_string(slot) + std::to_string(place), &root, "passenger",
                   {x + offset, L::BOAT_Y + 0.25f, 0}, PASSENGERS, false);
     }
   }
@@ -201,34 +201,34 @@ void BuildAnimations(Runtime& rt, SceneObject& hud) {
   auto& animations = root.AddComponent<AnimationManager>();
   for (int i = 0; i < 2; ++i) {
     animations.bucketMan[static_cast<std::size_t>(i)] =
-        &Sprite(rt, "BucketMan" + std::to_string(i), &root, "bucket_man_" + std::to_string(i), {0, L::BUCKET_Y, 0},
+        &SpriteObject(rt, "BucketMan" + std::to_string(i), &root, "bucket_man_" + std::to_string(i), {0, L::BUCKET_Y, 0},
                 FIGURES, i == 0);
-    animations.pullerLeft[static_cast<std::size_t>(i)] = &Sprite(
+    animations.pullerLeft[static_cast<std::size_t>(i)] = &SpriteObject(
         rt, "PullerLeft" + std::to_string(i), &root, "puller_" + std::to_string(i), {-L::PULLER_X, L::PULLER_Y, 0}, FIGURES, i == 0);
-    animations.pullerRight[static_cast<std::size_t>(i)] = &Sprite(
+    animations.pullerRight[static_cast<std::size_t>(i)] = &SpriteObject(
         rt, "PullerRight" + std::to_string(i), &root, "puller_" + std::to_string(i), {L::PULLER_X, L::PULLER_Y, 0}, FIGURES, i == 0);
-    animations.pullerRight[static_cast<std::size_t>(i)]->FindComponent<engine::SpriteRenderer>()->SetFlipX(true);
+    animations.pullerRight[static_cast<std::size_t>(i)]->FindComponent<engine::Sprite>()->SetFlipX(true);
   }
   for (int i = 0; i < 3; ++i) {
     const float rise = 0.35f * static_cast<float>(i);
-    animations.jumpManLeft[static_cast<std::size_t>(i)] = &Sprite(
+    animations.jumpManLeft[static_cast<std::size_t>(i)] = &SpriteObject(
         rt, "JumpLeft" + std::to_string(i), &root, "jumper_" + std::to_string(i), {-L::JUMP_X, L::SHORE_Y + rise, 0}, PASSENGERS, false);
-    animations.jumpManRight[static_cast<std::size_t>(i)] = &Sprite(
+    animations.jumpManRight[static_cast<std::size_t>(i)] = &SpriteObject(
         rt, "JumpRight" + std::to_string(i), &root, "jumper_" + std::to_string(i), {L::JUMP_X, L::SHORE_Y + rise, 0}, PASSENGERS, false);
-    animations.jumpManRight[static_cast<std::size_t>(i)]->FindComponent<engine::SpriteRenderer>()->SetFlipX(true);
+    animations.jumpManRight[static_cast<std::size_t>(i)]->FindComponent<engine::Sprite>()->SetFlipX(true);
   }
   for (int i = 0; i < 6; ++i) {
     const float x = i < 5 ? -2.2f + 1.1f * static_cast<float>(i) : 2.2f;
     // Shark frames stay active and are shown by drawing or not, so their colour switch always works.
-    SceneObject& frame = Sprite(rt, "Shark" + std::to_string(i), &root, "shark_sepia_" + std::to_string(i),
+    SceneObject& frame = SpriteObject(rt, "Shark" + std::to_string(i), &root, "shark_sepia_" + std::to_string(i),
                                 {x, L::SHARK_Y, 0}, SHARK);
-    frame.FindComponent<engine::SpriteRenderer>()->SetEnabled(i == 0);
+    frame.FindComponent<engine::Sprite>()->SetEnabled(i == 0);
     animations.shark[static_cast<std::size_t>(i)] =
         &frame.AddComponent<SharkEnableColor>("shark_color_" + std::to_string(i));
   }
   for (int i = 0; i < 5; ++i) {
     animations.manInSea[static_cast<std::size_t>(i)] =
-        &Sprite(rt, "ManInSea" + std::to_string(i), &root, "pirate_in_sea", {L::SEA_X[static_cast<std::size_t>(i)], L::SEA_Y, 0}, SEA, false);
+        &SpriteObject(rt, "ManInSea" + std::to_string(i), &root, "pirate_in_sea", {L::SEA_X[static_cast<std::size_t>(i)], L::SEA_Y, 0}, SEA, false);
   }
   engine::TextLabel& countDown = Label(rt, "CountDown", &hud, "3", L::PANEL, 260);
   countDown.SetColor(PANEL_INK);  // read against the pale sky as well as the sea
@@ -252,9 +252,9 @@ void BuildBackground(Runtime& rt) {
     background.screenBackground[static_cast<std::size_t>(i)] = &screen;
   }
   for (bool right : {false, true}) {
-    SceneObject& arrow = Sprite(rt, right ? "RightArrow" : "LeftArrow", nullptr, right ? "arrow_right" : "arrow_left",
+    SceneObject& arrow = SpriteObject(rt, right ? "RightArrow" : "LeftArrow", nullptr, right ? "arrow_right" : "arrow_left",
                                 {right ? 1.6f : -1.6f, L::ARROW_Y, 0}, POPUPS);
-    auto* sprite = arrow.FindComponent<engine::SpriteRenderer>();
+    auto* sprite = arrow.FindComponent<engine::Sprite>();
     sprite->SetColor(sprite->GetColor().WithAlpha(0));
     (right ? background.rightArrow : background.leftArrow) = sprite;
   }
@@ -365,7 +365,7 @@ void BuildIntro(Runtime& rt, SceneObject& canvas, bool mystery) {
 
   SceneObject& introCanvas = MakeCanvas(rt, "IntroCanvas", 20);
   SceneObject& intro = CanvasObject(rt, "Intro", &introCanvas, {540, 1100, 0}, 700, 400);
-  intro.AddComponent<engine::CanvasGroup>();
+  intro.AddComponent<engine::FadeGroup>();
   intro.AddComponent<engine::Image>(mystery ? "intro_mystery" : "intro_level");
   engine::TextLabel& levelText = Label(rt, "LevelText", &intro, "", {0, -40, 0}, 140, 640);
   AnimLevelNum& anim = mystery ? intro.AddComponent<AnimLevelMystert>() : intro.AddComponent<AnimLevelNum>();

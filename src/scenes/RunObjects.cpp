@@ -2,7 +2,7 @@
 
 #include "audio/AudioManager.h"
 #include "audio/SoundClips.h"
-#include "platform/audio/AudioSource.h"
+#include "platform/audio/SoundSource.h"
 #include "platform/loop/Runtime.h"
 #include "progress/GameManager.h"
 #include "progress/LevelTable.h"
@@ -26,7 +26,7 @@ void RunObjects::Build(engine::Runtime& runtime) {
 
   // The sound player's own source carries the menu music, playing from the start of the run.
   engine::SceneObject& sound = runtime.CreateObject("AudioManager");
-  auto& music = sound.AddComponent<engine::AudioSource>();
+  auto& music = sound.AddComponent<engine::SoundSource>();
   music.SetClip(SoundClips::MenuMusic());
   music.SetLoop(SoundClips::MENU_MUSIC_LOOPS);
   music.SetPlaysWhenEnabled(true);

@@ -24,8 +24,8 @@ void AdsManager::Destroyed() {
   if (instance == this) instance = nullptr;
 }
 
-void AdsManager::Update(float deltaTime) {
-  (void)deltaTime;
+void AdsManager::Update(float seconds) {
+  (void)seconds;
   if (Ads().IsReady(RewardVideo)) {
     isReady = true;
     engine::Log::Info("ADS Ready");

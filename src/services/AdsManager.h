@@ -36,7 +36,7 @@ class AdsManager : public engine::Component, public engine::AdvertisingListener 
 
  protected:
   void Started() override;
-  void Update(float deltaTime) override;
+  void Update(float seconds) override;
   void Destroyed() override;
 
  private:

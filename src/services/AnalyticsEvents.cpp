@@ -26,7 +26,7 @@ void AnalyticsEvents::Created() {
           engine::Log::Info("Couldn't initialize");
         }
       },
-      [&runtime](bool gameShown) { runtime.SetTimeScale(gameShown ? 1.0f : 0.0f); });
+      [&runtime](bool gameShown) { runtime.SetSpeed(gameShown ? 1.0f : 0.0f); });
 }
 
 void AnalyticsEvents::LogLevelCompleted(int levelNum) {

@@ -10,8 +10,8 @@
 #include "platform/backend/headless/HeadlessRuntime.h"
 
 using namespace brinewick;
-using engine::AudioClip;
-using engine::AudioSource;
+using engine::SoundClip;
+using engine::SoundSource;
 using engine::OneShot;
 
 namespace {
@@ -24,7 +24,7 @@ struct SoundRun : ::testing::Test {
   SoundRun() {
     runtime.RegisterScene("Intro", [](engine::Runtime& rt) {
       engine::SceneObject& player = rt.CreateObject("AudioManager");
-      AudioSource& music = player.AddComponent<AudioSource>();
+      SoundSource& music = player.AddComponent<SoundSource>();
       music.SetClip(SoundClips::MenuMusic());
       music.SetLoop(SoundClips::MENU_MUSIC_LOOPS);
       player.AddComponent<AudioManager>().clip = SoundClips::Effects();
@@ -36,8 +36,8 @@ struct SoundRun : ::testing::Test {
 
   void Frame() { runtime.Step(0.25f); }
   AudioManager& Player() const { return *AudioManager::instance; }
-  AudioSource& Effects() const { return *Player().sfxSource; }
-  AudioSource& Music() const { return *Player().musicSource; }
+  SoundSource& Effects() const { return *Player().sfxSource; }
+  SoundSource& Music() const { return *Player().musicSource; }
   const OneShot& LastEffect() const { return Effects().OneShots().back(); }
   std::vector<std::string> SoundingEffects() const {
     std::vector<std::string> names;
@@ -54,7 +54,7 @@ using Names = std::vector<std::string>;
 TEST_F(SoundRun, ThePlayerTakesTheMusicSourceAddsTheEffectsSourceAndOutlivesScenes) {
   ASSERT_NE(AudioManager::instance, nullptr);
   AudioManager& player = Player();
-  EXPECT_EQ(player.musicSource.Get(), player.Object().FindComponent<AudioSource>());
+  EXPECT_EQ(player.musicSource.Get(), player.Object().FindComponent<SoundSource>());
   ASSERT_TRUE(player.sfxSource);
   EXPECT_NE(player.sfxSource.Get(), player.musicSource.Get());
   EXPECT_EQ(Effects().Priority(), 0);
@@ -91,7 +91,7 @@ TEST_F(SoundRun, EachNamedEffectHasItsVolumeAndPitchAndTheEndSoundsCutTheOthers)
       {&AudioManager::PlayShore, SFX::SHORE, 1.0f, 1, false},
   };
   ASSERT_EQ(cases.size(), SFX_COUNT);
-  const AudioClip longSound{"long", 30.0f};
+  const SoundClip longSound{"long", 30.0f};
   Player().pitchSlow = 0.25f;
   for (const Case& c : cases) {
     const std::string name = Name(c.sfx);
@@ -171,7 +171,7 @@ TEST_F(SoundRun, EffectsOverlapOnTheOneSourceAndEachEndsOnItsOwn) {
 }
 
 TEST_F(SoundRun, ThePlaySfxVariantsPlayAtVolumeOneOrTheGivenOneAndRejectABadIndex) {
-  const AudioClip bound{"bound", 1.0f};
+  const SoundClip bound{"bound", 1.0f};
   Effects().SetPitch(1.25f);
   Player().PlaySFX(bound);
   EXPECT_EQ(LastEffect().clip, bound);
@@ -234,7 +234,7 @@ TEST_F(SoundRun, ASecondPlayerDestroysItselfWithoutTouchingTheFirstOrItsMusic) {
   std::vector<int> musicVoices;
   runtime.Hooks().draw = [&] {
     int playing = 0;
-    for (AudioSource* source : runtime.FindComponentsInScene<AudioSource>()) {
+    for (SoundSource* source : runtime.FindComponentsInScene<SoundSource>()) {
       if (source->Clip() == SoundClips::MenuMusic() && source->IsPlaying()) ++playing;
     }
     musicVoices.push_back(playing);
@@ -245,7 +245,7 @@ TEST_F(SoundRun, ASecondPlayerDestroysItselfWithoutTouchingTheFirstOrItsMusic) {
 
   EXPECT_EQ(AudioManager::instance, &first);
   EXPECT_EQ(runtime.FindComponentsInScene<AudioManager>().size(), 1u);
-  EXPECT_EQ(runtime.FindComponentsInScene<AudioSource>().size(), 2u);
+  EXPECT_EQ(runtime.FindComponentsInScene<SoundSource>().size(), 2u);
   EXPECT_EQ(musicVoices, (std::vector<int>{1, 1}));
   EXPECT_EQ(Music().PlayCount(), starts);
   EXPECT_DOUBLE_EQ(Music().PlaybackPosition(), position + 0.5);
@@ -268,7 +268,7 @@ TEST(SoundPlayerLifetime, TheInstanceGoesWithItsRunAndAHandlerWithoutOneIsSilent
   {
     engine::HeadlessRuntime runtime;
     engine::SceneObject& player = runtime.CreateObject("AudioManager");
-    player.AddComponent<AudioSource>();
+    player.AddComponent<SoundSource>();
     player.AddComponent<AudioManager>();
     runtime.Step(0.25f);
     EXPECT_NE(AudioManager::instance, nullptr);
@@ -277,7 +277,7 @@ TEST(SoundPlayerLifetime, TheInstanceGoesWithItsRunAndAHandlerWithoutOneIsSilent
   engine::HeadlessRuntime runtime;
   AudioHandler& handler = runtime.CreateObject("Buttons").AddComponent<AudioHandler>();
   handler.PlayButtonSFX();  // no player in this run: nothing happens
-  EXPECT_EQ(runtime.FindComponentsInScene<AudioSource>().size(), 0u);
+  EXPECT_EQ(runtime.FindComponentsInScene<SoundSource>().size(), 0u);
 }
 
 TEST(SoundClipsTable, TheTenEffectsHaveDistinctNamesAndLengthsAndDifferFromTheMusic) {

@@ -1,20 +1,20 @@
 #include <gtest/gtest.h>
 
 #include "audio/ButtonSFX.h"
-#include "platform/audio/AudioSource.h"
+#include "platform/audio/SoundSource.h"
 #include "platform/backend/headless/HeadlessRuntime.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiRect.h"
 
 using namespace brinewick;
-using engine::AudioClip;
-using engine::AudioSource;
+using engine::SoundClip;
+using engine::SoundSource;
 using engine::Button;
 
 namespace {
 
-const AudioClip CLICK{"click", 0.1f};
+const SoundClip CLICK{"click", 0.1f};
 
 struct ClickSound : ::testing::Test {
   engine::HeadlessRuntime runtime;
@@ -28,8 +28,8 @@ struct ClickSound : ::testing::Test {
   }
 
   // Collects the sources in the order they sit on the object.
-  std::vector<AudioSource*> Sources() const {
-    std::vector<AudioSource*> sources;
+  std::vector<SoundSource*> Sources() const {
+    std::vector<SoundSource*> sources;
     object.FindComponentsInTree(sources);
     return sources;
   }
@@ -43,7 +43,7 @@ TEST_F(ClickSound, AddsASourceWhenItStartsAndPlaysItsClipOnEveryTap) {
   EXPECT_TRUE(Sources().empty());
   runtime.Step(0.016f);
   ASSERT_EQ(Sources().size(), 1u);
-  AudioSource& source = *Sources()[0];
+  SoundSource& source = *Sources()[0];
   EXPECT_EQ(source.Clip(), CLICK);
   EXPECT_FALSE(source.PlaysWhenEnabled());
   EXPECT_FALSE(source.IsPlaying());
@@ -61,8 +61,8 @@ TEST_F(ClickSound, AddsASourceWhenItStartsAndPlaysItsClipOnEveryTap) {
 }
 
 TEST_F(ClickSound, UsesTheFirstSourceOnTheObjectWhenTheSceneAlreadyPutOneThere) {
-  AudioSource& existing = object.AddComponent<AudioSource>();
-  existing.SetClip(AudioClip{"jingle", 3.0f});
+  SoundSource& existing = object.AddComponent<SoundSource>();
+  existing.SetClip(SoundClip{"jingle", 3.0f});
   Button& button = object.AddComponent<Button>();
   object.AddComponent<ButtonSFX>().clip = CLICK;
   runtime.Step(0.016f);

@@ -7,7 +7,7 @@
 
 #include "platform/scene/Handle.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/FadeGroup.h"
 #include "platform/ui/TextLabel.h"
 #include "scenes/MatchLayout.h"
 #include "support/MatchBoot.h"
@@ -31,7 +31,7 @@ void BuildTutorialIntro(engine::Runtime& rt) {
   joypad.GetTransform().SetPosition(MatchLayout::JOYPAD);
   engine::TextLabel& padText = rt.CreateObject("JoypadLevel", &joypad).AddComponent<engine::TextLabel>("-");
   SceneObject& intro = rt.CreateObject("Intro");
-  intro.AddComponent<engine::CanvasGroup>();
+  intro.AddComponent<engine::FadeGroup>();
   AnimLevelNum& anim = intro.AddComponent<AnimLevelNum>();
   anim.levelText = &rt.CreateObject("LevelText", &intro).AddComponent<engine::TextLabel>("-");
   anim.levelTextJoypad = &padText;
@@ -72,7 +72,7 @@ struct LevelIntro : ::testing::Test {
   float HudY() const { return Find("UI_Canvas").GetTransform().Position().y; }
   const std::string& Text(const char* name) const { return Find(name).FindComponent<engine::TextLabel>()->Text(); }
   float IntroScale() const { return intro->GetTransform().LocalScale().x; }
-  float IntroAlpha() const { return intro->FindComponent<engine::CanvasGroup>()->Alpha(); }
+  float IntroAlpha() const { return intro->FindComponent<engine::FadeGroup>()->Alpha(); }
   // Steps until the match starts; the time since the load, or none within `limit` seconds.
   std::optional<double> TimeToStart(double limit) {
     while (Elapsed() < limit) {

@@ -12,7 +12,7 @@
 #include "match/UImanager.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/text/NumberFormat.h"
-#include "platform/ui/SpriteRenderer.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/TextLabel.h"
 #include "support/MatchBoot.h"
 

@@ -8,7 +8,7 @@
 
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/SpriteRenderer.h"
+#include "platform/ui/Sprite.h"
 #include "support/MatchBoot.h"
 
 using namespace brinewick;
@@ -34,8 +34,8 @@ void BuildTutorialBackground(engine::Runtime& rt) {
     screen.SetActive(false);
     background.screenBackground[slot] = &screen;
   }
-  background.rightArrow = &rt.CreateObject("RightArrow").AddComponent<engine::SpriteRenderer>("arrow");
-  background.leftArrow = &rt.CreateObject("LeftArrow").AddComponent<engine::SpriteRenderer>("arrow");
+  background.rightArrow = &rt.CreateObject("RightArrow").AddComponent<engine::Sprite>("arrow");
+  background.leftArrow = &rt.CreateObject("LeftArrow").AddComponent<engine::Sprite>("arrow");
 }
 
 struct Backgrounds : ::testing::Test {

@@ -7,7 +7,7 @@
 #include "match/SetSpriteMiniboat.h"
 #include "match/SharkEnableColor.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/ui/SpriteRenderer.h"
+#include "platform/ui/Sprite.h"
 #include "support/MatchBoot.h"
 
 using namespace brinewick;
@@ -33,7 +33,7 @@ TEST_F(Dressing, ASharkFrameSwitchesBetweenItsScenePictureAndItsColourPictureAnd
     SCOPED_TRACE("frame " + std::to_string(i));
     SharkEnableColor& frame = *frames[i];
     const std::string sepia = "shark_sepia_" + std::to_string(i);
-    ASSERT_EQ(frame.spriteRenderer, frame.Object().FindComponent<engine::SpriteRenderer>());
+    ASSERT_EQ(frame.spriteRenderer, frame.Object().FindComponent<engine::Sprite>());
     EXPECT_EQ(frame.sepiaSprite, sepia);
     frame.SetColore();
     EXPECT_EQ(frame.spriteRenderer->Picture(), "shark_color_" + std::to_string(i));

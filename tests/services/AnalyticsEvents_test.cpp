@@ -131,14 +131,14 @@ TEST_F(AnalyticsFront, TheSdkCoveringTheGamePausesItEvenAfterTheSceneMovedOn) {
   StartMenu();
   sdk.SignalGameShown(false);
   runtime.Step(FRAME);
-  EXPECT_EQ(runtime.Time().timeScale, 0.0f);
+  EXPECT_EQ(runtime.Time().speed, 0.0f);
   sdk.SignalGameShown(true);
   runtime.Step(FRAME);
-  EXPECT_EQ(runtime.Time().timeScale, 1.0f);
+  EXPECT_EQ(runtime.Time().speed, 1.0f);
 
   runtime.LoadScene("Game");
-  runtime.SetTimeScale(0.5f);
+  runtime.SetSpeed(0.5f);
   sdk.SignalGameShown(false);
   runtime.Step(FRAME);
-  EXPECT_EQ(runtime.Time().timeScale, 0.0f);
+  EXPECT_EQ(runtime.Time().speed, 0.0f);
 }

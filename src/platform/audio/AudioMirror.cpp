@@ -8,7 +8,7 @@ namespace engine {
 
 namespace {
 
-bool Listed(const std::vector<AudioSource*>& live, const AudioSource* source) {
+bool Listed(const std::vector<SoundSource*>& live, const SoundSource* source) {
   return source && std::find(live.begin(), live.end(), source) != live.end();
 }
 
@@ -16,11 +16,11 @@ bool Listed(const std::vector<AudioSource*>& live, const AudioSource* source) {
 
 AudioMirror::AudioMirror(VoiceOutput& output, std::size_t voiceCount) : output_(output), voices_(voiceCount) {}
 
-void AudioMirror::Sync(const Runtime& runtime) { Sync(runtime.FindComponentsInScene<AudioSource>()); }
+void AudioMirror::Sync(const Runtime& runtime) { Sync(runtime.FindComponentsInScene<SoundSource>()); }
 
-void AudioMirror::Sync(const std::vector<AudioSource*>& sources) {
-  std::vector<AudioSource*> live;
-  for (AudioSource* source : sources) {
+void AudioMirror::Sync(const std::vector<SoundSource*>& sources) {
+  std::vector<SoundSource*> live;
+  for (SoundSource* source : sources) {
     if (source->IsLive()) live.push_back(source);
   }
   // A handle reads empty once its source is destroyed, so a new source at the same address is a stranger.
@@ -30,8 +30,8 @@ void AudioMirror::Sync(const std::vector<AudioSource*>& sources) {
   std::erase_if(mirrored_, [&](const Mirrored& mirrored) { return !Listed(live, mirrored.source.Get()); });
 
   // Everything that has ended lets go of its voice before anything new looks for one.
-  for (AudioSource* source : live) ReleaseEnded(*source);
-  for (AudioSource* source : live) {
+  for (SoundSource* source : live) ReleaseEnded(*source);
+  for (SoundSource* source : live) {
     auto found = std::find_if(mirrored_.begin(), mirrored_.end(),
                               [source](const Mirrored& mirrored) { return mirrored.source.Get() == source; });
     if (found == mirrored_.end()) {
@@ -43,7 +43,7 @@ void AudioMirror::Sync(const std::vector<AudioSource*>& sources) {
   }
 }
 
-void AudioMirror::ReleaseEnded(const AudioSource& source) {
+void AudioMirror::ReleaseEnded(const SoundSource& source) {
   const bool clipPlaying = source.IsPlaying();
   const std::vector<OneShot>& shots = source.OneShots();
   for (std::size_t voice = 0; voice < voices_.size(); ++voice) {
@@ -57,7 +57,7 @@ void AudioMirror::ReleaseEnded(const AudioSource& source) {
   }
 }
 
-void AudioMirror::SyncClipVoice(AudioSource& source, Mirrored& mirrored) {
+void AudioMirror::SyncClipVoice(SoundSource& source, Mirrored& mirrored) {
   if (!source.IsPlaying()) return;
   const std::optional<std::size_t> voice = FindVoice(source, CLIP_VOICE);
   const VoiceSettings settings{.gain = source.Volume(), .pitch = source.Pitch(), .loop = source.Loop()};
@@ -70,7 +70,7 @@ void AudioMirror::SyncClipVoice(AudioSource& source, Mirrored& mirrored) {
   }
 }
 
-void AudioMirror::StartOneShots(AudioSource& source, Mirrored& mirrored) {
+void AudioMirror::StartOneShots(SoundSource& source, Mirrored& mirrored) {
   for (const OneShot& shot : source.OneShots()) {
     if (shot.id <= mirrored.lastOneShotId) continue;
     mirrored.lastOneShotId = shot.id;
@@ -79,15 +79,15 @@ void AudioMirror::StartOneShots(AudioSource& source, Mirrored& mirrored) {
   }
 }
 
-std::optional<std::size_t> AudioMirror::FindVoice(const AudioSource& source, std::uint64_t oneShotId) const {
+std::optional<std::size_t> AudioMirror::FindVoice(const SoundSource& source, std::uint64_t oneShotId) const {
   for (std::size_t voice = 0; voice < voices_.size(); ++voice) {
     if (voices_[voice].used && voices_[voice].source == &source && voices_[voice].oneShotId == oneShotId) return voice;
   }
   return std::nullopt;
 }
 
-void AudioMirror::StartVoice(std::optional<std::size_t> voice, AudioSource& source, std::uint64_t oneShotId,
-                             const AudioClip& clip, const VoiceSettings& settings, double offset) {
+void AudioMirror::StartVoice(std::optional<std::size_t> voice, SoundSource& source, std::uint64_t oneShotId,
+                             const SoundClip& clip, const VoiceSettings& settings, double offset) {
   if (voices_.empty()) return;
   const std::size_t chosen = voice ? *voice : FreeOrStolenVoice();
   voices_[chosen] = {.used = true,

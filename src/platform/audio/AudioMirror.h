@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/audio/AudioSource.h"
+#include "platform/audio/SoundSource.h"
 #include "platform/audio/VoiceOutput.h"
 #include "platform/scene/Handle.h"
 
@@ -26,7 +26,7 @@ class AudioMirror {
   explicit AudioMirror(VoiceOutput& output, std::size_t voiceCount = DEFAULT_VOICE_COUNT);
 
   // `sources`: every source that may sound this frame; inactive or disabled ones are skipped.
-  void Sync(const std::vector<AudioSource*>& sources);
+  void Sync(const std::vector<SoundSource*>& sources);
   // Mirrors every active source in the runtime's scenes.
   void Sync(const Runtime& runtime);
 
@@ -35,25 +35,25 @@ class AudioMirror {
 
   struct Voice {
     bool used = false;
-    Handle<AudioSource> source;  // reads empty once the source is destroyed, though the voice still sounds
+    Handle<SoundSource> source;  // reads empty once the source is destroyed, though the voice still sounds
     std::uint64_t oneShotId = CLIP_VOICE;
     std::uint64_t startOrder = 0;
     VoiceSettings settings;
   };
   // What has been mirrored of one live source.
   struct Mirrored {
-    Handle<AudioSource> source;
+    Handle<SoundSource> source;
     std::uint64_t playCount = 0;      // the last Play acted on
     std::uint64_t lastOneShotId = 0;  // one-shots up to this one have had their voice
   };
 
   // Frees the voices of the source's clip and one-shots that are no longer sounding.
-  void ReleaseEnded(const AudioSource& source);
-  void SyncClipVoice(AudioSource& source, Mirrored& mirrored);
-  void StartOneShots(AudioSource& source, Mirrored& mirrored);
-  std::optional<std::size_t> FindVoice(const AudioSource& source, std::uint64_t oneShotId) const;
-  void StartVoice(std::optional<std::size_t> voice, AudioSource& source, std::uint64_t oneShotId,
-                  const AudioClip& clip, const VoiceSettings& settings, double offset);
+  void ReleaseEnded(const SoundSource& source);
+  void SyncClipVoice(SoundSource& source, Mirrored& mirrored);
+  void StartOneShots(SoundSource& source, Mirrored& mirrored);
+  std::optional<std::size_t> FindVoice(const SoundSource& source, std::uint64_t oneShotId) const;
+  void StartVoice(std::optional<std::size_t> voice, SoundSource& source, std::uint64_t oneShotId,
+                  const SoundClip& clip, const VoiceSettings& settings, double offset);
   std::size_t FreeOrStolenVoice() const;
   void StopVoice(std::size_t voice);
 

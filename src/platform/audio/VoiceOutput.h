@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "platform/audio/AudioClip.h"
+#include "platform/audio/SoundClip.h"
 #include "platform/audio/VoiceSettings.h"
 
 namespace engine {
@@ -14,7 +14,7 @@ class VoiceOutput {
   virtual ~VoiceOutput() = default;
 
   // Plays `clip` on `voice` from `offset` seconds into it, cutting off whatever the voice played before.
-  virtual void Start(std::size_t voice, const AudioClip& clip, const VoiceSettings& settings, double offset) = 0;
+  virtual void Start(std::size_t voice, const SoundClip& clip, const VoiceSettings& settings, double offset) = 0;
   virtual void Change(std::size_t voice, const VoiceSettings& settings) = 0;
   virtual void Stop(std::size_t voice) = 0;
 };

@@ -75,7 +75,7 @@ void RoutineScheduler::ResumeReady(Ready ready) {
 
 void RoutineScheduler::RunFrameWaits(const FrameTime& time) {
   ResumeReady([&time](const RoutineWait& wait) {
-    if (wait.sinceFrame >= time.frameCount) return false;
+    if (wait.sinceFrame >= time.index) return false;
     switch (wait.kind) {
       case RoutineWait::Kind::SECONDS: return time.time >= wait.untilTime;
       case RoutineWait::Kind::NEXT_FRAME: return true;

@@ -394,7 +394,7 @@ void Runtime::RunStarts() {
 }
 
 void Runtime::RunUpdates() {
-  const float dt = time_.deltaTime;
+  const float dt = time_.seconds;
   const std::size_t count = updateOrder_.size();
   for (std::size_t i = 0; i < count; ++i) {
     Component* component = updateOrder_[i];
@@ -405,10 +405,10 @@ void Runtime::RunUpdates() {
 void Runtime::Step(float rawSeconds) {
   if (inFrame_) throw std::logic_error("Step called inside a frame");
   inFrame_ = true;
-  time_.frameCount += 1;
-  time_.unscaledDeltaTime = rawSeconds;
-  time_.deltaTime = std::min(rawSeconds * time_.timeScale, FrameTime::MAX_DELTA);
-  time_.time += time_.deltaTime;
+  time_.index += 1;
+  time_.realSeconds = rawSeconds;
+  time_.seconds = std::min(rawSeconds * time_.speed, FrameTime::MAX_DELTA);
+  time_.time += time_.seconds;
   time_.realTime += rawSeconds;
 
   if (http_) http_->Poll();
@@ -421,7 +421,7 @@ void Runtime::Step(float rawSeconds) {
   RunUpdates();
   timers_.Run(time_.time);
   routines_.RunFrameWaits(time_);
-  tweens_.Advance(time_.deltaTime);
+  tweens_.Advance(time_.seconds);
   if (hooks_.draw) hooks_.draw();
   routines_.RunEndOfFrame(time_);
   RunDestroys();
@@ -472,20 +472,20 @@ Vector3 Runtime::WorldToScreen(Vector3 world) const {
 
 void WaitSeconds::await_suspend(Routine::HandleType handle) const {
   const FrameTime& time = Runtime::Current().Time();
-  handle.promise().wait = {RoutineWait::Kind::SECONDS, time.time + seconds, time.frameCount, {}};
+  handle.promise().wait = {RoutineWait::Kind::SECONDS, time.time + seconds, time.index, {}};
 }
 
 void NextFrame::await_suspend(Routine::HandleType handle) const {
-  handle.promise().wait = {RoutineWait::Kind::NEXT_FRAME, 0, Runtime::Current().Time().frameCount, {}};
+  handle.promise().wait = {RoutineWait::Kind::NEXT_FRAME, 0, Runtime::Current().Time().index, {}};
 }
 
 void EndOfFrame::await_suspend(Routine::HandleType handle) const {
   // An end-of-frame wait from outside a frame, or after this frame's end, resumes at the next frame's end.
-  handle.promise().wait = {RoutineWait::Kind::END_OF_FRAME, 0, Runtime::Current().Time().frameCount, {}};
+  handle.promise().wait = {RoutineWait::Kind::END_OF_FRAME, 0, Runtime::Current().Time().index, {}};
 }
 
 void WaitUntil::await_suspend(Routine::HandleType handle) {
-  handle.promise().wait = {RoutineWait::Kind::CONDITION, 0, Runtime::Current().Time().frameCount, std::move(ready)};
+  handle.promise().wait = {RoutineWait::Kind::CONDITION, 0, Runtime::Current().Time().index, std::move(ready)};
 }
 
 }  // namespace engine

@@ -105,7 +105,7 @@ class Runtime {
   void NotifyApplicationQuitting();
 
   const FrameTime& Time() const { return time_; }
-  void SetTimeScale(float scale) { time_.timeScale = scale; }
+  void SetSpeed(float scale) { time_.speed = scale; }
   Random& GetRandom() { return random_; }
   TweenSystem& Tweens() { return tweens_; }
   const AppFolders& Folders() const { return folders_; }

@@ -10,9 +10,9 @@
 #include "platform/render/TextLayout.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/FadeGroup.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/SpriteRenderer.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiRect.h"
 
@@ -69,7 +69,7 @@ void FrameComposer::Collect(const SceneObject& object) {
   }
   for (const auto& component : object.Components()) {
     if (!component->IsEnabled()) continue;
-    if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(component.get())) {
+    if (const auto* sprite = dynamic_cast<const Sprite*>(component.get())) {
       if (!sprite->Picture().empty()) world_.push_back({sprite->SortingOrder(), sequence_++, sprite, Item::Kind::SPRITE});
     } else if (const auto* label = dynamic_cast<const TextLabel*>(component.get())) {
       world_.push_back({WORLD_TEXT_ORDER, sequence_++, label, Item::Kind::WORLD_TEXT});
@@ -81,7 +81,7 @@ void FrameComposer::Collect(const SceneObject& object) {
 void FrameComposer::DrawItem(const Item& item) {
   switch (item.kind) {
     case Item::Kind::SPRITE:
-      DrawSprite(static_cast<const SpriteRenderer&>(*item.component));
+      DrawSprite(static_cast<const Sprite&>(*item.component));
       break;
     case Item::Kind::WORLD_TEXT:
       DrawWorldText(static_cast<const TextLabel&>(*item.component));
@@ -98,7 +98,7 @@ const AtlasRegion* FrameComposer::Region(const std::string& picture) {
   return region;
 }
 
-void FrameComposer::DrawSprite(const SpriteRenderer& sprite) {
+void FrameComposer::DrawSprite(const Sprite& sprite) {
   const Color color = sprite.GetColor();
   if (color.a <= 0) return;
   const AtlasRegion* region = Region(sprite.Picture());
@@ -129,7 +129,7 @@ void FrameComposer::DrawSprite(const SpriteRenderer& sprite) {
 
 void FrameComposer::DrawUi(const SceneObject& object, float alpha) {
   if (!object.ActiveInTree()) return;
-  if (const CanvasGroup* group = object.FindComponent<CanvasGroup>(); group && group->IsEnabled()) alpha *= group->Alpha();
+  if (const FadeGroup* group = object.FindComponent<FadeGroup>(); group && group->IsEnabled()) alpha *= group->Alpha();
   if (alpha > 0) {
     for (const auto& component : object.Components()) {
       if (!component->IsEnabled()) continue;
@@ -191,7 +191,7 @@ void FrameComposer::DrawImage(const Image& image, float alpha) {
       batch_->AddQuad(at(x0, bottom), at(x1, bottom), at(x1, top), at(x0, top));
       return;
     }
-    case Image::FillMethod::RADIAL_360:
+    case Image::FillMethod::RADIAL:
       break;
   }
   if (amount <= 0) return;

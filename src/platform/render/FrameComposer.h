@@ -17,7 +17,7 @@ class Component;
 class Image;
 class Runtime;
 class SceneObject;
-class SpriteRenderer;
+class Sprite;
 class TextLabel;
 
 // Turns the drawable state of the scene tree into batched geometry, in draw order:
@@ -48,7 +48,7 @@ class FrameComposer {
 
   void Collect(const SceneObject& object);
   void DrawItem(const Item& item);
-  void DrawSprite(const SpriteRenderer& sprite);
+  void DrawSprite(const Sprite& sprite);
   void DrawWorldText(const TextLabel& label);
   void DrawUi(const SceneObject& object, float alpha);
   void DrawImage(const Image& image, float alpha);

@@ -48,7 +48,7 @@ class Component : public std::enable_shared_from_this<Component> {
   virtual void Created() {}
   virtual void Enabled() {}
   virtual void Started() {}
-  virtual void Update(float deltaTime) { (void)deltaTime; }
+  virtual void Update(float seconds) { (void)seconds; }
   virtual void Disabled() {}
   virtual void Destroyed() {}
   // The application went to the background (true) or came back (false).

@@ -89,7 +89,7 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
 
   Runtime& runtime_;
   std::string name_;
-  std::string tag_ = "Untagged";
+  std::string tag_;
   bool activeSelf_ = true;
   bool activeInTree_ = false;  // true once the runtime has brought it into the scene
   bool inScene_ = false;

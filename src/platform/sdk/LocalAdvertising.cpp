@@ -85,8 +85,8 @@ void LocalAdvertising::Show(const std::string& placementId) {
     return;
   }
   placements_[placementId].ready = false;  // this video is used up
-  playing_ = Playing{placementId, runtime.Time().realTime, runtime.Time().timeScale};
-  runtime.SetTimeScale(0);
+  playing_ = Playing{placementId, runtime.Time().realTime, runtime.Time().speed};
+  runtime.SetSpeed(0);
   overlay_ = std::make_unique<AdvertisingOverlay>(runtime, [this] { Close(); });
   overlay_->Refresh(videoSeconds_, closeOfferedAfter_ <= 0);
   pending_.push_back([placementId](AdvertisingListener& listener) { listener.OnAdsStarted(placementId); });
@@ -118,7 +118,7 @@ void LocalAdvertising::End(ShowResult result) {
   const Playing ended = std::move(*playing_);
   playing_.reset();
   overlay_.reset();
-  AttachedRuntime().SetTimeScale(ended.pausedTimeScale);
+  AttachedRuntime().SetSpeed(ended.pausedSpeed);
   StartLoading(ended.placementId);
   pending_.push_back([placementId = ended.placementId, result](AdvertisingListener& listener) {
     listener.OnAdsFinished(placementId, result);

@@ -88,7 +88,7 @@ class LocalAdvertising : public Advertising {
   struct Playing {
     std::string placementId;
     double startedAt = 0;
-    float pausedTimeScale = 1;
+    float pausedSpeed = 1;
   };
   struct Registration {
     std::weak_ptr<AdvertisingListener> listener;

@@ -3,9 +3,9 @@
 #include "platform/loop/Runtime.h"
 #include "platform/log/Log.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/FadeGroup.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/SpriteRenderer.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/TextLabel.h"
 
 namespace engine {
@@ -93,12 +93,12 @@ Tweener::Id ColorAlpha(SceneObject& object, Colored& target, float alpha, float 
 }  // namespace
 
 Tweener::Id Tweener::Alpha(SceneObject& object, float alpha, float duration, TweenOptions options) {
-  if (auto* group = object.FindComponent<CanvasGroup>()) {
+  if (auto* group = object.FindComponent<FadeGroup>()) {
     return Add(
         object, duration, std::move(options), [group] { return TweenValue(group->Alpha()); }, TweenValue(alpha),
         [group](const TweenValue& v) { group->SetAlpha(v[0]); });
   }
-  if (auto* sprite = object.FindComponent<SpriteRenderer>()) return ColorAlpha(object, *sprite, alpha, duration, std::move(options));
+  if (auto* sprite = object.FindComponent<Sprite>()) return ColorAlpha(object, *sprite, alpha, duration, std::move(options));
   if (auto* image = object.FindComponent<Image>()) return ColorAlpha(object, *image, alpha, duration, std::move(options));
   if (auto* text = object.FindComponent<TextLabel>()) return ColorAlpha(object, *text, alpha, duration, std::move(options));
   Log::Error("Alpha tween on \"" + object.Name() + "\", which has nothing to fade");

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-void Animator::AddState(std::string name, AnimationClip clip) { states_[std::move(name)] = std::move(clip); }
+void Animator::AddState(std::string name, FrameClip clip) { states_[std::move(name)] = std::move(clip); }
 
 void Animator::SetTrigger(const std::string& name) {
   if (!states_.contains(name)) {
@@ -31,7 +31,7 @@ void Animator::Enabled() {
   }
 }
 
-void Animator::Update(float deltaTime) {
+void Animator::Update(float seconds) {
   if (!playing_) return;
   const auto found = states_.find(state_);
   if (found == states_.end()) {
@@ -39,9 +39,9 @@ void Animator::Update(float deltaTime) {
     playing_ = false;
     return;
   }
-  const AnimationClip& clip = found->second;
+  const FrameClip& clip = found->second;
   const std::uint64_t play = plays_;
-  elapsed_ += deltaTime;
+  elapsed_ += seconds;
   const bool last = elapsed_ >= clip.duration;
   if (clip.sample) clip.sample(last ? 1.0f : elapsed_ / clip.duration);
   if (!last || plays_ != play) return;  // not over yet, or the sampler set a trigger

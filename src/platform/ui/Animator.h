@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "platform/scene/Component.h"
-#include "platform/ui/AnimationClip.h"
+#include "platform/ui/FrameClip.h"
 
 namespace engine {
 
@@ -20,7 +20,7 @@ class Animator : public Component {
  public:
   explicit Animator(std::string defaultState = "") : defaultState_(std::move(defaultState)) {}
 
-  void AddState(std::string name, AnimationClip clip);
+  void AddState(std::string name, FrameClip clip);
   void SetTrigger(const std::string& name);
 
   // The state last entered, played or finished; empty before any.
@@ -29,13 +29,13 @@ class Animator : public Component {
 
  protected:
   void Enabled() override;
-  void Update(float deltaTime) override;
+  void Update(float seconds) override;
 
  private:
   void Play(const std::string& name);
 
   std::string defaultState_;
-  std::map<std::string, AnimationClip> states_;
+  std::map<std::string, FrameClip> states_;
   std::string state_;
   float elapsed_ = 0;
   bool playing_ = false;

@@ -1,12 +1,12 @@
 #include "platform/ui/Button.h"
 
 #include "platform/scene/SceneObject.h"
-#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/FadeGroup.h"
 
 namespace engine {
 
 bool Button::AcceptsClicks() const {
-  return interactable_ && IsLive() && CanvasGroup::EffectiveInteractable(Object());
+  return interactable_ && IsLive() && FadeGroup::EffectiveInteractable(Object());
 }
 
 void Button::AddClickHandler(std::function<void()> handler) {

@@ -13,7 +13,7 @@ namespace engine {
 // Drawn while active and enabled, with a picture set (empty: a plain block of the colour).
 class Image : public Component {
  public:
-  enum class FillMethod { NONE, RADIAL_360, HORIZONTAL };
+  enum class FillMethod { NONE, RADIAL, HORIZONTAL };
   // Where a radial fill starts, going round the centre.
   enum class RadialOrigin { BOTTOM, RIGHT, TOP, LEFT };
   // The edge a horizontal fill grows from.

@@ -1,18 +1,18 @@
 #include "platform/ui/TapGuard.h"
 
 #include "platform/scene/SceneObject.h"
-#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/FadeGroup.h"
 
 namespace engine {
 
 void TapGuard::Created() {
-  group_ = Object().FindComponent<CanvasGroup>();
-  if (!group_) group_ = &Object().AddComponent<CanvasGroup>();
+  group_ = Object().FindComponent<FadeGroup>();
+  if (!group_) group_ = &Object().AddComponent<FadeGroup>();
 }
 
 void TapGuard::Enabled() {
   group_->SetInteractable(false);
-  CanvasGroup* group = group_;
+  FadeGroup* group = group_;
   After(seconds_, [group] { group->SetInteractable(true); });
 }
 

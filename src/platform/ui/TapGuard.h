@@ -4,12 +4,12 @@
 
 namespace engine {
 
-class CanvasGroup;
+class FadeGroup;
 
 // Keeps the buttons under its object from taking taps for a moment each time the object is shown, so a
 // tap meant for what was there before (a fast double tap, a finger still busy with the game) does not
 // press a button that has just appeared under it. The moment runs on game time. Uses the object's
-// CanvasGroup, adding one if there is none.
+// FadeGroup, adding one if there is none.
 class TapGuard : public Component {
  public:
   static constexpr float DEFAULT_SECONDS = 0.5f;
@@ -23,7 +23,7 @@ class TapGuard : public Component {
 
  private:
   float seconds_;
-  CanvasGroup* group_ = nullptr;
+  FadeGroup* group_ = nullptr;
 };
 
 }  // namespace engine

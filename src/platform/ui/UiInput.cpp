@@ -6,7 +6,7 @@
 #include "platform/loop/Runtime.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/FadeGroup.h"
 #include "platform/ui/UiRect.h"
 
 namespace engine {
@@ -25,7 +25,7 @@ Button* UiInput::ButtonAt(Runtime& runtime, Vector3 screenPoint) {
     (*canvas)->Object().FindComponentsInTree(buttons);
     for (auto button = buttons.rbegin(); button != buttons.rend(); ++button) {
       const SceneObject& object = (*button)->Object();
-      if (!(*button)->IsLive() || !CanvasGroup::EffectiveBlocksTaps(object)) continue;
+      if (!(*button)->IsLive() || !FadeGroup::EffectiveBlocksTaps(object)) continue;
       const UiRect* rect = object.FindComponent<UiRect>();
       if (!rect) continue;
       const std::optional<Rect> onScreen = rect->ScreenRect();

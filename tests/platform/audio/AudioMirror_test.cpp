@@ -4,16 +4,16 @@
 #include <vector>
 
 #include "platform/audio/AudioMirror.h"
-#include "platform/audio/AudioSource.h"
+#include "platform/audio/SoundSource.h"
 #include "platform/backend/headless/HeadlessRuntime.h"
 
 using namespace engine;
 
 namespace {
 
-const AudioClip SONG{"song", 10.0f};
-const AudioClip BEEP{"beep", 0.5f};
-const AudioClip CHIME{"chime", 2.0f};
+const SoundClip SONG{"song", 10.0f};
+const SoundClip BEEP{"beep", 0.5f};
+const SoundClip CHIME{"chime", 2.0f};
 
 // A device that remembers what each voice was last told.
 struct RecordingVoices : VoiceOutput {
@@ -28,7 +28,7 @@ struct RecordingVoices : VoiceOutput {
   int changes = 0;
 
   explicit RecordingVoices(std::size_t count) : voices(count) {}
-  void Start(std::size_t voice, const AudioClip& clip, const VoiceSettings& settings, double offset) override {
+  void Start(std::size_t voice, const SoundClip& clip, const VoiceSettings& settings, double offset) override {
     voices.at(voice) = {.playing = true, .clip = clip.name, .settings = settings, .offset = offset,
                         .starts = voices.at(voice).starts + 1};
   }
@@ -65,8 +65,8 @@ struct AudioMirrorTest : ::testing::Test {
   RecordingVoices device;
   AudioMirror mirror;
 
-  AudioSource& Speaker(const std::string& name) {
-    AudioSource& source = runtime.CreateObject(name).AddComponent<AudioSource>();
+  SoundSource& Speaker(const std::string& name) {
+    SoundSource& source = runtime.CreateObject(name).AddComponent<SoundSource>();
     source.SetPlaysWhenEnabled(false);
     return source;
   }
@@ -80,7 +80,7 @@ struct AudioMirrorSmallPoolTest : AudioMirrorTest {
 }  // namespace
 
 TEST_F(AudioMirrorTest, TheClipVoiceFollowsPlayVolumePitchLoopAndStop) {
-  AudioSource& music = Speaker("music");
+  SoundSource& music = Speaker("music");
   music.SetClip(SONG);
   music.SetVolume(0.5f);
   music.SetPitch(1.5f);
@@ -112,7 +112,7 @@ TEST_F(AudioMirrorTest, TheClipVoiceFollowsPlayVolumePitchLoopAndStop) {
 }
 
 TEST_F(AudioMirrorTest, AClipFirstSeenMidwayStartsWhereTheSourceIs) {
-  AudioSource& music = Speaker("music");
+  SoundSource& music = Speaker("music");
   music.SetClip(SONG);
   music.Play();
   runtime.Hooks().draw = nullptr;
@@ -123,7 +123,7 @@ TEST_F(AudioMirrorTest, AClipFirstSeenMidwayStartsWhereTheSourceIs) {
 }
 
 TEST_F(AudioMirrorTest, AnUnloopedClipFreesItsVoiceWhenItEnds) {
-  AudioSource& source = Speaker("speaker");
+  SoundSource& source = Speaker("speaker");
   source.SetClip(CHIME);
   source.Play();
   Frames(7);
@@ -133,7 +133,7 @@ TEST_F(AudioMirrorTest, AnUnloopedClipFreesItsVoiceWhenItEnds) {
 }
 
 TEST_F(AudioMirrorTest, EachOneShotGetsAVoiceAtItsOwnVolumeAndPitchUntilItEnds) {
-  AudioSource& effects = Speaker("effects");
+  SoundSource& effects = Speaker("effects");
   effects.SetVolume(0.5f);
   effects.PlayOverlapping(BEEP, 0.5f);
   effects.SetPitch(2);
@@ -152,7 +152,7 @@ TEST_F(AudioMirrorTest, EachOneShotGetsAVoiceAtItsOwnVolumeAndPitchUntilItEnds) 
 }
 
 TEST_F(AudioMirrorTest, StoppingASourceSilencesItsOneShotsToo) {
-  AudioSource& effects = Speaker("effects");
+  SoundSource& effects = Speaker("effects");
   effects.SetClip(SONG);
   effects.Play();
   effects.PlayOverlapping(CHIME);
@@ -165,12 +165,12 @@ TEST_F(AudioMirrorTest, StoppingASourceSilencesItsOneShotsToo) {
 }
 
 TEST_F(AudioMirrorTest, InactiveAndDestroyedSourcesFallSilentAndAReawakenedOneStartsAfresh) {
-  AudioSource& music = Speaker("music");
+  SoundSource& music = Speaker("music");
   music.SetClip(SONG);
   music.SetLoop(true);
   music.SetPlaysWhenEnabled(true);
   music.Play();
-  AudioSource& effects = Speaker("effects");
+  SoundSource& effects = Speaker("effects");
   effects.PlayOverlapping(CHIME);
   Frames(1);
   EXPECT_EQ(device.Sounding().size(), 2u);
@@ -187,7 +187,7 @@ TEST_F(AudioMirrorTest, InactiveAndDestroyedSourcesFallSilentAndAReawakenedOneSt
 }
 
 TEST_F(AudioMirrorTest, ADisabledSourceIsSilent) {
-  AudioSource& effects = Speaker("effects");
+  SoundSource& effects = Speaker("effects");
   effects.PlayOverlapping(CHIME);
   Frames(1);
   effects.SetEnabled(false);
@@ -196,12 +196,12 @@ TEST_F(AudioMirrorTest, ADisabledSourceIsSilent) {
 }
 
 TEST_F(AudioMirrorSmallPoolTest, AFullPoolGivesUpTheOldestOneShotAndKeepsTheMusic) {
-  AudioSource& music = Speaker("music");
+  SoundSource& music = Speaker("music");
   music.SetClip(SONG);
   music.SetLoop(true);
   music.Play();
   Frames(1);
-  AudioSource& effects = Speaker("effects");
+  SoundSource& effects = Speaker("effects");
   effects.PlayOverlapping({"first", 5});
   Frames(1);
   effects.PlayOverlapping({"second", 5});
@@ -217,10 +217,10 @@ TEST_F(AudioMirrorSmallPoolTest, AFullPoolGivesUpTheOldestOneShotAndKeepsTheMusi
 }
 
 TEST_F(AudioMirrorSmallPoolTest, WithOnlyClipsPlayingTheOldestClipGivesWayAndStaysSilentUntilPlayedAgain) {
-  std::vector<AudioSource*> sources;
+  std::vector<SoundSource*> sources;
   for (const char* name : {"a", "b", "c", "d"}) {
-    AudioSource& source = Speaker(name);
-    source.SetClip(AudioClip{name, 60});
+    SoundSource& source = Speaker(name);
+    source.SetClip(SoundClip{name, 60});
     source.Play();
     Frames(1);
     sources.push_back(&source);

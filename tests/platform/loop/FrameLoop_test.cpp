@@ -76,18 +76,18 @@ TEST_F(Timers, DestroyedComponentsTimersStop) {
 using Clock = Fixture;
 
 TEST_F(Clock, ScaledClampedAndRealTime) {
-  runtime.SetTimeScale(0.5f);
+  runtime.SetSpeed(0.5f);
   runtime.Step(0.2f);
-  EXPECT_FLOAT_EQ(runtime.Time().deltaTime, 0.1f);
-  runtime.SetTimeScale(1);
+  EXPECT_FLOAT_EQ(runtime.Time().seconds, 0.1f);
+  runtime.SetSpeed(1);
   runtime.Step(2.0f);  // a stall: game time moves at most a third of a second
-  EXPECT_FLOAT_EQ(runtime.Time().deltaTime, FrameTime::MAX_DELTA);
+  EXPECT_FLOAT_EQ(runtime.Time().seconds, FrameTime::MAX_DELTA);
   EXPECT_NEAR(runtime.Time().time, 0.1 + 1.0 / 3.0, 1e-6);
   EXPECT_NEAR(runtime.Time().realTime, 2.2, 1e-6);
-  runtime.SetTimeScale(0);
+  runtime.SetSpeed(0);
   runtime.Step(0.5f);
-  EXPECT_EQ(runtime.Time().deltaTime, 0);
-  EXPECT_EQ(runtime.Time().frameCount, 3u);
+  EXPECT_EQ(runtime.Time().seconds, 0);
+  EXPECT_EQ(runtime.Time().index, 3u);
 }
 
 namespace {
@@ -101,7 +101,7 @@ Routine WaitThenMark(float seconds, std::vector<double>& marks, Runtime& runtime
 Routine CountFrames(std::vector<double>& marks, Runtime& runtime) {
   for (int i = 0; i < 3; ++i) {
     co_await NextFrame();
-    marks.push_back(static_cast<double>(runtime.Time().frameCount));
+    marks.push_back(static_cast<double>(runtime.Time().index));
   }
 }
 
@@ -140,7 +140,7 @@ TEST_F(Routines, EndOfFrameRunsAfterDrawingInTheSameFrame) {
       order->push_back("end of frame");
     }
     void Update(float) override {
-      if (GetRuntime().Time().frameCount == 2) StartRoutine(AfterDraw(order));
+      if (GetRuntime().Time().index == 2) StartRoutine(AfterDraw(order));
     }
   };
   runtime.CreateObject("s").AddComponent<Starter>().order = &order;

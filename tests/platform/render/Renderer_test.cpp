@@ -13,9 +13,9 @@
 #include "platform/render/PngFile.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/FadeGroup.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/SpriteRenderer.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiRect.h"
 #include "support/RecordingSink.h"
@@ -63,7 +63,7 @@ class RendererTest : public ::testing::Test {
   SceneObject& Sprite(const char* picture, Vector3 position, int order, Color color = Color::White()) {
     SceneObject& object = runtime.CreateObject(picture);
     object.GetTransform().SetPosition(position);
-    auto& sprite = object.AddComponent<engine::SpriteRenderer>(picture);
+    auto& sprite = object.AddComponent<engine::Sprite>(picture);
     sprite.SetSortingOrder(order);
     sprite.SetColor(color);
     return object;
@@ -108,7 +108,7 @@ TEST_F(RendererTest, DrawsBackCanvasesThenTheWorldBySortingOrderThenFrontCanvase
   Sprite("wide", {0, 0, 0}, 1, tint(20));
   Sprite("tall", {0, 0, 0}, 1, tint(25));  // same order: scene order
   SceneObject& hidden = Sprite("wide", {0, 0, 0}, 2, tint(99));
-  hidden.FindComponent<engine::SpriteRenderer>()->SetEnabled(false);
+  hidden.FindComponent<engine::Sprite>()->SetEnabled(false);
   Sprite("wide", {0, 0, 0}, 2, tint(98)).SetActive(false);
   UiImage(CanvasRoot(-10), {540, 960, 0}, 1080, 1920, tint(10));
   UiImage(CanvasRoot(5), {100, 100, 0}, 10, 10, tint(50));
@@ -149,7 +149,7 @@ TEST_F(RendererTest, PlacesWorldSpritesAtTheirSourceSizeWithScaleFlipsAndRotatio
     SceneObject& object = Sprite("wide", {1, 2, 0}, 0);
     object.GetTransform().SetLocalScale(c.scale);
     object.GetTransform().SetLocalRotation(c.degrees);
-    object.FindComponent<engine::SpriteRenderer>()->SetFlipX(c.flipX);
+    object.FindComponent<engine::Sprite>()->SetFlipX(c.flipX);
     const auto triangles = Frame();
     ASSERT_EQ(triangles.size(), 2u);
     const SpriteVertex* corner = nullptr;
@@ -191,7 +191,7 @@ TEST_F(RendererTest, FillsImagesHorizontallyAndRadially) {
   EXPECT_NEAR(triangles[0].corners[0].x, 550, 0.01);
   EXPECT_NEAR(triangles[0].corners[0].u, 0.75f * 20 / PAGE_WIDTH, 1e-6);
 
-  image.SetFillMethod(engine::Image::FillMethod::RADIAL_360);
+  image.SetFillMethod(engine::Image::FillMethod::RADIAL);
   object.FindComponent<engine::UiRect>()->SetSize(100, 100);
   float previous = -1;
   for (float amount : {0.0f, 0.1f, 0.125f, 0.25f, 0.3f, 0.375f, 0.5f, 0.625f, 0.77f, 0.875f, 0.99f, 1.0f}) {
@@ -220,12 +220,12 @@ TEST_F(RendererTest, FillsImagesHorizontallyAndRadially) {
   }
 }
 
-TEST_F(RendererTest, MultipliesTheAlphaOfEnabledCanvasGroupsAbove) {
+TEST_F(RendererTest, MultipliesTheAlphaOfEnabledFadeGroupsAbove) {
   SceneObject& canvas = CanvasRoot(0);
   SceneObject& outer = runtime.CreateObject("Outer", &canvas);
-  outer.AddComponent<engine::CanvasGroup>().SetAlpha(0.5f);
+  outer.AddComponent<engine::FadeGroup>().SetAlpha(0.5f);
   SceneObject& inner = runtime.CreateObject("Inner", &outer);
-  auto& innerGroup = inner.AddComponent<engine::CanvasGroup>();
+  auto& innerGroup = inner.AddComponent<engine::FadeGroup>();
   innerGroup.SetAlpha(0.5f);
   UiImage(inner, {10, 10, 0}, 10, 10, Color{1, 1, 1, 0.8f});
   auto triangles = Frame();
@@ -234,7 +234,7 @@ TEST_F(RendererTest, MultipliesTheAlphaOfEnabledCanvasGroupsAbove) {
   innerGroup.SetEnabled(false);
   triangles = Frame();
   EXPECT_EQ(triangles[0].corners[0].a, 102);
-  outer.FindComponent<engine::CanvasGroup>()->SetAlpha(0);
+  outer.FindComponent<engine::FadeGroup>()->SetAlpha(0);
   EXPECT_TRUE(Frame().empty());
 }
 

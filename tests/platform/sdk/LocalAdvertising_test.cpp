@@ -81,7 +81,7 @@ TEST_F(LocalAds, APlacementBecomesReadyAfterItsLoadAndIsReportedOnce) {
 
 TEST_F(LocalAds, AVideoWatchedToTheEndFinishesAfterItsCountdownOfRealTimeWithTheGamePaused) {
   Ready();
-  runtime.SetTimeScale(0.5f);
+  runtime.SetSpeed(0.5f);
   const double gameTime = runtime.Time().time;
   ads.Show("rewardedVideo");
   ASSERT_TRUE(ads.ShowingVideo());
@@ -89,7 +89,7 @@ TEST_F(LocalAds, AVideoWatchedToTheEndFinishesAfterItsCountdownOfRealTimeWithThe
   EXPECT_DOUBLE_EQ(ads.ShowingVideo()->secondsLeft, LocalAdvertising::DEFAULT_VIDEO_SECONDS);
   EXPECT_TRUE(ads.ShowingVideo()->closeOffered);
   EXPECT_FALSE(ads.IsReady("rewardedVideo"));  // the video is used up
-  EXPECT_EQ(runtime.Time().timeScale, 0.0f);
+  EXPECT_EQ(runtime.Time().speed, 0.0f);
   EXPECT_TRUE(recorder->events.empty());  // events come through polls only
 
   runtime.Step(1.0f);
@@ -101,7 +101,7 @@ TEST_F(LocalAds, AVideoWatchedToTheEndFinishesAfterItsCountdownOfRealTimeWithThe
   runtime.StepSeconds(0.1f, 0.1f);
   EXPECT_FALSE(ads.ShowingVideo());
   EXPECT_EQ(recorder->events, (Events{"started rewardedVideo", "finished rewardedVideo FINISHED"}));
-  EXPECT_EQ(runtime.Time().timeScale, 0.5f);  // the scale from before the video
+  EXPECT_EQ(runtime.Time().speed, 0.5f);  // the scale from before the video
 
   // The placement loads its next video.
   runtime.StepFrames(LocalAdvertising::DEFAULT_LOAD_POLLS - 1, FRAME);
@@ -122,7 +122,7 @@ TEST_F(LocalAds, ClosingEarlySkipsOnlyOnceTheCloseButtonIsOffered) {
   EXPECT_TRUE(ads.Close());
   EXPECT_FALSE(ads.ShowingVideo());
   EXPECT_FALSE(ads.Close());
-  EXPECT_EQ(runtime.Time().timeScale, 1.0f);
+  EXPECT_EQ(runtime.Time().speed, 1.0f);
   runtime.Step(FRAME);
   EXPECT_EQ(recorder->events, (Events{"started rewardedVideo", "finished rewardedVideo SKIPPED"}));
 }
@@ -157,7 +157,7 @@ TEST(LocalAdsRefusal, ShowsThatCannotStartReportAnErrorThenFail) {
     t.recorder->events.clear();
     t.ads.Show("rewardedVideo");
     EXPECT_FALSE(t.ads.ShowingVideo());
-    EXPECT_EQ(t.runtime.Time().timeScale, 1.0f);
+    EXPECT_EQ(t.runtime.Time().speed, 1.0f);
     t.runtime.Step(FRAME);
     EXPECT_EQ(t.recorder->events, (Events{c.error, "finished rewardedVideo FAILED"}));
   }

@@ -79,15 +79,15 @@ TEST_F(ObjectTweens, PauseAllFreezesRunningTweensOnly) {
   EXPECT_FLOAT_EQ(boat.GetTransform().Position().x, 1);
 }
 
-#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/FadeGroup.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/SpriteRenderer.h"
+#include "platform/ui/Sprite.h"
 
 TEST_F(ObjectTweens, AlphaFadesTheGroupOrTheColourKeepingItsHue) {
   SceneObject& panel = runtime.CreateObject("panel");
-  auto& group = panel.AddComponent<CanvasGroup>();
+  auto& group = panel.AddComponent<FadeGroup>();
   panel.AddComponent<Image>("panel").SetColor({0.2f, 0.4f, 0.6f, 1});
-  auto& sprite = boat.AddComponent<SpriteRenderer>("boat");
+  auto& sprite = boat.AddComponent<Sprite>("boat");
   sprite.SetColor({1, 0, 0, 1});
   Tweener::Alpha(panel, 0, 0.2f);
   Tweener::Alpha(boat, 0.5f, 0.2f);

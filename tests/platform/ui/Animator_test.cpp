@@ -5,7 +5,7 @@
 
 #include "platform/backend/headless/HeadlessRuntime.h"
 #include "platform/ui/Animator.h"
-#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/FadeGroup.h"
 
 using namespace engine;
 
@@ -28,7 +28,7 @@ struct AnimatorFixture : ::testing::Test {
   ~AnimatorFixture() override { Log::SetEcho(true); }
 
   // A clip that writes each sample and its end event into the journal.
-  AnimationClip Recording(const std::string& name, float duration) {
+  FrameClip Recording(const std::string& name, float duration) {
     return {duration, [this, name](float t) { journal.push_back(At(name, t)); },
             [this, name] { journal.push_back(name + " end"); }};
   }
@@ -42,9 +42,9 @@ TEST_F(AnimatorFixture, ClipRunsOnGameTimeAndEndsExactlyOnceOnItsLastFrame) {
   animator.SetTrigger("Show");
   runtime.Step(0.3f);
   runtime.Step(0.25f);
-  runtime.SetTimeScale(0.5f);
+  runtime.SetSpeed(0.5f);
   runtime.Step(0.3f);  // 0.15 s of game time
-  runtime.SetTimeScale(1);
+  runtime.SetSpeed(1);
   runtime.Step(0.1f);
   EXPECT_TRUE(animator.IsPlaying());
   runtime.Step(0.3f);  // overshoots the end: samples exactly 1, then the event
@@ -77,7 +77,7 @@ TEST_F(AnimatorFixture, ATriggerReplacesThePlayingClipWhoseEndNeverComes) {
 
 TEST_F(AnimatorFixture, AnEndEventMayChainTheNextClip) {
   Animator& animator = object.AddComponent<Animator>();
-  AnimationClip pop = Recording("Pop", 0.1f);
+  FrameClip pop = Recording("Pop", 0.1f);
   pop.onEnd = [&] {
     journal.push_back("Pop end");
     animator.SetTrigger("Settle");
@@ -131,7 +131,7 @@ TEST_F(AnimatorFixture, MissingDefaultClipIsLoggedOnce) {
 TEST_F(AnimatorFixture, FadeOutClipLoadsTheNextSceneAtItsEnd) {
   runtime.RegisterScene("Menu", [](Runtime& rt) {
     SceneObject& fader = rt.CreateObject("Fader");
-    CanvasGroup& curtain = fader.AddComponent<CanvasGroup>();
+    FadeGroup& curtain = fader.AddComponent<FadeGroup>();
     curtain.SetAlpha(0);
     Animator& animator = fader.AddComponent<Animator>();
     animator.AddState("FadeOut", {0.5f, [&curtain](float t) { curtain.SetAlpha(t); },
@@ -145,7 +145,7 @@ TEST_F(AnimatorFixture, FadeOutClipLoadsTheNextSceneAtItsEnd) {
   fader->FindComponent<Animator>()->SetTrigger("FadeOut");
   runtime.Step(0.2f);
   runtime.Step(0.2f);
-  EXPECT_FLOAT_EQ(fader->FindComponent<CanvasGroup>()->Alpha(), 0.8f);
+  EXPECT_FLOAT_EQ(fader->FindComponent<FadeGroup>()->Alpha(), 0.8f);
   EXPECT_EQ(runtime.ActiveSceneName(), "Menu");
   runtime.Step(0.2f);
   EXPECT_EQ(runtime.ActiveSceneName(), "Game");

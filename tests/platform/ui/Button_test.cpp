@@ -5,7 +5,7 @@
 
 #include "platform/backend/headless/HeadlessRuntime.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/FadeGroup.h"
 
 using namespace engine;
 
@@ -66,8 +66,8 @@ TEST_F(ButtonFixture, ClickIsRefusedWhereATapWouldNotClick) {
       {"parent active", [this](bool on) { panel.SetActive(on); }},
       {"parent group interactable",
        [this](bool on) {
-         CanvasGroup* group = panel.FindComponent<CanvasGroup>();
-         (group ? *group : panel.AddComponent<CanvasGroup>()).SetInteractable(on);
+         FadeGroup* group = panel.FindComponent<FadeGroup>();
+         (group ? *group : panel.AddComponent<FadeGroup>()).SetInteractable(on);
        }},
   };
   for (const auto& [name, set] : switches) {

@@ -12,7 +12,7 @@ using namespace engine;
 TEST(Image, FillAmountIsClampedToTheUnitInterval) {
   HeadlessRuntime runtime;
   Image& bar = runtime.CreateObject("LoadingBar").AddComponent<Image>("clock-bar");
-  bar.SetFillMethod(Image::FillMethod::RADIAL_360);
+  bar.SetFillMethod(Image::FillMethod::RADIAL);
   constexpr float inf = std::numeric_limits<float>::infinity();
   struct Case {
     float set;

@@ -7,7 +7,7 @@
 #include "platform/backend/headless/HeadlessRuntime.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/FadeGroup.h"
 #include "platform/ui/UiInput.h"
 #include "platform/ui/UiRect.h"
 
@@ -96,38 +96,38 @@ TEST(UiInput, HigherSortingOrderCanvasIsTappedFirst) {
 // The front button lies under a panel, over the back button; each case changes them and says which
 // button a tap on both gets, and whether the tap goes on to the world.
 TEST(UiInput, SkippedBlockingAndLockedButtons) {
-  struct Parts {
+  struct PanelButtons {
     Button& back;
     Button& front;
     SceneObject& panel;
   };
   struct Case {
     const char* name;
-    std::function<void(Parts&)> change;
+    std::function<void(PanelButtons&)> change;
     Names clicks;
     std::size_t worldTaps;
   };
   const std::vector<Case> cases{
-      {"nothing changed", [](Parts&) {}, {"front"}, 0},
-      {"front inactive", [](Parts& p) { p.front.Object().SetActive(false); }, {"back"}, 0},
-      {"panel inactive", [](Parts& p) { p.panel.SetActive(false); }, {"back"}, 0},
-      {"front component disabled", [](Parts& p) { p.front.SetEnabled(false); }, {"back"}, 0},
-      {"front not interactable: consumed, not clicked", [](Parts& p) { p.front.SetInteractable(false); }, {}, 0},
+      {"nothing changed", [](PanelButtons&) {}, {"front"}, 0},
+      {"front inactive", [](PanelButtons& p) { p.front.Object().SetActive(false); }, {"back"}, 0},
+      {"panel inactive", [](PanelButtons& p) { p.panel.SetActive(false); }, {"back"}, 0},
+      {"front component disabled", [](PanelButtons& p) { p.front.SetEnabled(false); }, {"back"}, 0},
+      {"front not interactable: consumed, not clicked", [](PanelButtons& p) { p.front.SetInteractable(false); }, {}, 0},
       {"panel group not interactable: consumed, not clicked",
-       [](Parts& p) { p.panel.AddComponent<CanvasGroup>().SetInteractable(false); }, {}, 0},
-      {"panel group lets taps through", [](Parts& p) { p.panel.AddComponent<CanvasGroup>().SetBlocksTaps(false); },
+       [](PanelButtons& p) { p.panel.AddComponent<FadeGroup>().SetInteractable(false); }, {}, 0},
+      {"panel group lets taps through", [](PanelButtons& p) { p.panel.AddComponent<FadeGroup>().SetBlocksTaps(false); },
        {"back"}, 0},
       {"a disabled group has no effect",
-       [](Parts& p) {
-         CanvasGroup& group = p.panel.AddComponent<CanvasGroup>();
+       [](PanelButtons& p) {
+         FadeGroup& group = p.panel.AddComponent<FadeGroup>();
          group.SetBlocksTaps(false);
          group.SetEnabled(false);
        },
        {"front"}, 0},
       {"both let taps through: the world gets it",
-       [](Parts& p) {
-         p.panel.AddComponent<CanvasGroup>().SetBlocksTaps(false);
-         p.back.Object().AddComponent<CanvasGroup>().SetBlocksTaps(false);
+       [](PanelButtons& p) {
+         p.panel.AddComponent<FadeGroup>().SetBlocksTaps(false);
+         p.back.Object().AddComponent<FadeGroup>().SetBlocksTaps(false);
        },
        {}, 1},
   };
@@ -137,7 +137,7 @@ TEST(UiInput, SkippedBlockingAndLockedButtons) {
     Button& back = ui.AddButton("back", nullptr, {540, 960}, 500, 500);
     SceneObject& panel = ui.runtime.CreateObject("panel", &ui.canvas.Object());
     Button& front = ui.AddButton("front", &panel, {540, 960}, 200, 200);
-    Parts parts{back, front, panel};
+    PanelButtons parts{back, front, panel};
     c.change(parts);
     ui.TapAndStep(540, 960);
     EXPECT_EQ(ui.clicks, c.clicks);

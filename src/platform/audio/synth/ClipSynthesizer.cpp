@@ -47,7 +47,7 @@ std::uint64_t SeedFor(std::string_view name) {
 
 }  // namespace
 
-std::optional<PcmClip> ClipSynthesizer::Synthesize(const AudioClip& clip) {
+std::optional<PcmClip> ClipSynthesizer::Synthesize(const SoundClip& clip) {
   const Recipe* recipe = Find(clip.name);
   if (!recipe) return std::nullopt;
   SampleBuffer buffer(SampleCount(clip.duration), recipe->loops, SeedFor(clip.name));

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/audio/AudioClip.h"
+#include "platform/audio/SoundClip.h"
 #include "platform/audio/synth/PcmClip.h"
 
 namespace engine {
@@ -13,7 +13,7 @@ namespace engine {
 class ClipSynthesizer {
  public:
   // Nothing for a name without a recipe.
-  static std::optional<PcmClip> Synthesize(const AudioClip& clip);
+  static std::optional<PcmClip> Synthesize(const SoundClip& clip);
   static bool Knows(std::string_view clipName);
   static std::size_t SampleCount(float duration);
 };

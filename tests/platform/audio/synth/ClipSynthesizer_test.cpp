@@ -15,15 +15,15 @@ namespace {
 
 constexpr double RATE = PcmClip::SAMPLE_RATE;
 
-std::vector<AudioClip> GameClips() {
+std::vector<SoundClip> GameClips() {
   const auto effects = brinewick::SoundClips::Effects();
-  std::vector<AudioClip> clips(effects.begin(), effects.end());
+  std::vector<SoundClip> clips(effects.begin(), effects.end());
   clips.push_back(brinewick::SoundClips::MenuMusic());
   return clips;
 }
 
 // Each clip made once for the whole suite: the music takes a while in unoptimised builds.
-const PcmClip& Made(const AudioClip& clip) {
+const PcmClip& Made(const SoundClip& clip) {
   static std::map<std::string, PcmClip> made;
   auto found = made.find(clip.name);
   if (found == made.end()) {
@@ -34,9 +34,9 @@ const PcmClip& Made(const AudioClip& clip) {
   return found->second;
 }
 
-const AudioClip& Named(const std::string& name) {
-  static const std::vector<AudioClip> clips = GameClips();
-  return *std::find_if(clips.begin(), clips.end(), [&](const AudioClip& clip) { return clip.name == name; });
+const SoundClip& Named(const std::string& name) {
+  static const std::vector<SoundClip> clips = GameClips();
+  return *std::find_if(clips.begin(), clips.end(), [&](const SoundClip& clip) { return clip.name == name; });
 }
 
 double Rms(const std::vector<std::int16_t>& samples, std::size_t from, std::size_t count) {
@@ -72,7 +72,7 @@ double StrongestPitch(const PcmClip& clip, double fromSeconds, double seconds) {
 }  // namespace
 
 TEST(ClipSynthesizerTest, EveryGameClipIsMadeToItsLengthAudibleAndUnclipped) {
-  for (const AudioClip& clip : GameClips()) {
+  for (const SoundClip& clip : GameClips()) {
     SCOPED_TRACE(clip.name);
     ASSERT_TRUE(ClipSynthesizer::Knows(clip.name));
     const PcmClip& pcm = Made(clip);
@@ -87,7 +87,7 @@ TEST(ClipSynthesizerTest, EveryGameClipIsMadeToItsLengthAudibleAndUnclipped) {
 }
 
 TEST(ClipSynthesizerTest, OnlyTheMenuMusicLoopsAndEffectsStartAndEndInSilence) {
-  for (const AudioClip& clip : GameClips()) {
+  for (const SoundClip& clip : GameClips()) {
     SCOPED_TRACE(clip.name);
     const PcmClip& pcm = Made(clip);
     const bool isMusic = clip == brinewick::SoundClips::MenuMusic();
@@ -167,7 +167,7 @@ TEST(ClipSynthesizerTest, TheWheelRatchetSlowsDown) {
 }
 
 TEST(ClipSynthesizerTest, TheSameClipComesOutTheSameWhateverWasMadeBefore) {
-  const AudioClip& shore = Named("sfx_shore");
+  const SoundClip& shore = Named("sfx_shore");
   const std::optional<PcmClip> first = ClipSynthesizer::Synthesize(shore);
   ClipSynthesizer::Synthesize(Named("sfx_shark"));
   EXPECT_EQ(ClipSynthesizer::Synthesize(shore), first);

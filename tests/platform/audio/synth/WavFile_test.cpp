@@ -62,10 +62,10 @@ TEST(WavFileTest, GameClipsReadBackInSox) {
   const std::filesystem::path folder = std::filesystem::path(BRINEWICK_BINARY_DIR) / "synth-clips";
   std::filesystem::create_directories(folder);
   const auto effects = brinewick::SoundClips::Effects();
-  std::vector<AudioClip> clips(effects.begin(), effects.end());
+  std::vector<SoundClip> clips(effects.begin(), effects.end());
   clips.push_back(brinewick::SoundClips::MenuMusic());
   std::vector<std::pair<std::filesystem::path, std::size_t>> written;
-  for (const AudioClip& clip : clips) {
+  for (const SoundClip& clip : clips) {
     const PcmClip pcm = *ClipSynthesizer::Synthesize(clip);
     const std::vector<std::uint8_t> bytes = WavFile::Encode(pcm);
     const std::filesystem::path path = folder / (clip.name + ".wav");

@@ -35,12 +35,12 @@ OpenAlAudioOutput::OpenAlAudioOutput(std::size_t voiceCount) : mirror_(*this, vo
 
 OpenAlAudioOutput::~OpenAlAudioOutput() { Close(); }
 
-void OpenAlAudioOutput::Preload(std::vector<AudioClip> clips) {
+void OpenAlAudioOutput::Preload(std::vector<SoundClip> clips) {
   if (!HasDevice()) return;
   CollectPreload();
   preload_ = std::async(std::launch::async, [clips = std::move(clips)] {
     Made made;
-    for (const AudioClip& clip : clips) made.emplace_back(clip, ClipSynthesizer::Synthesize(clip));
+    for (const SoundClip& clip : clips) made.emplace_back(clip, ClipSynthesizer::Synthesize(clip));
     return made;
   });
 }
@@ -73,7 +73,7 @@ void OpenAlAudioOutput::Mirror(const Runtime& runtime) {
   if (HasDevice()) mirror_.Sync(runtime);
 }
 
-void OpenAlAudioOutput::Start(std::size_t voice, const AudioClip& clip, const VoiceSettings& settings, double offset) {
+void OpenAlAudioOutput::Start(std::size_t voice, const SoundClip& clip, const VoiceSettings& settings, double offset) {
   const ALuint source = sources_[voice];
   alSourceStop(source);
   const ALuint buffer = BufferFor(clip);
@@ -96,13 +96,13 @@ void OpenAlAudioOutput::Stop(std::size_t voice) {
   alSourcei(sources_[voice], AL_BUFFER, 0);
 }
 
-ALuint OpenAlAudioOutput::BufferFor(const AudioClip& clip) {
+ALuint OpenAlAudioOutput::BufferFor(const SoundClip& clip) {
   CollectPreload();
   if (auto found = buffers_.find(clip.name); found != buffers_.end()) return found->second;
   return buffers_.emplace(clip.name, MakeBuffer(clip, ClipSynthesizer::Synthesize(clip))).first->second;
 }
 
-ALuint OpenAlAudioOutput::MakeBuffer(const AudioClip& clip, const std::optional<PcmClip>& pcm) {
+ALuint OpenAlAudioOutput::MakeBuffer(const SoundClip& clip, const std::optional<PcmClip>& pcm) {
   if (!pcm) {
     Log::Error("No samples for the sound \"" + clip.name + "\": it stays silent");
     return 0;

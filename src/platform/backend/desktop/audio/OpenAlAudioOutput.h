@@ -31,20 +31,20 @@ class OpenAlAudioOutput final : private VoiceOutput {
   bool HasDevice() const { return context_ != nullptr; }
   // Starts making these clips' samples on a worker thread, so that the frame which first plays one (the
   // menu music takes a good part of a second) need not wait for it.
-  void Preload(std::vector<AudioClip> clips);
+  void Preload(std::vector<SoundClip> clips);
   // Brings the device in line with the sources; call once a frame, from the draw hook.
   void Mirror(const Runtime& runtime);
 
  private:
-  void Start(std::size_t voice, const AudioClip& clip, const VoiceSettings& settings, double offset) override;
+  void Start(std::size_t voice, const SoundClip& clip, const VoiceSettings& settings, double offset) override;
   void Change(std::size_t voice, const VoiceSettings& settings) override;
   void Stop(std::size_t voice) override;
 
-  using Made = std::vector<std::pair<AudioClip, std::optional<PcmClip>>>;
+  using Made = std::vector<std::pair<SoundClip, std::optional<PcmClip>>>;
 
   // The buffer holding `clip`'s samples, made on first use; 0 when the clip has none (logged once).
-  ALuint BufferFor(const AudioClip& clip);
-  ALuint MakeBuffer(const AudioClip& clip, const std::optional<PcmClip>& pcm);
+  ALuint BufferFor(const SoundClip& clip);
+  ALuint MakeBuffer(const SoundClip& clip, const std::optional<PcmClip>& pcm);
   // Waits for a preload under way and keeps what it made.
   void CollectPreload();
   void Close();

@@ -7,7 +7,7 @@ namespace engine {
 // Settings over a whole UI subtree: an alpha that multiplies everything drawn under it, whether the
 // buttons under it accept clicks, and whether they take taps at all (when not, taps pass through them
 // to whatever lies below, in the UI or the world). Nested groups combine; a disabled group has no effect.
-class CanvasGroup : public Component {
+class FadeGroup : public Component {
  public:
   float Alpha() const { return alpha_; }
   // Clamped to [0, 1].

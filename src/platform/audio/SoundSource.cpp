@@ -1,4 +1,4 @@
-#include "platform/audio/AudioSource.h"
+#include "platform/audio/SoundSource.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,26 +9,26 @@
 
 namespace engine {
 
-void AudioSource::SetClip(std::optional<AudioClip> clip) {
+void SoundSource::SetClip(std::optional<SoundClip> clip) {
   if (clip != clip_) playing_ = false;
   clip_ = std::move(clip);
 }
 
-void AudioSource::SetLoop(bool loop) {
+void SoundSource::SetLoop(bool loop) {
   Settle();
   loop_ = loop;
 }
 
-void AudioSource::SetVolume(float volume) { volume_ = std::clamp(volume, 0.0f, 1.0f); }
+void SoundSource::SetVolume(float volume) { volume_ = std::clamp(volume, 0.0f, 1.0f); }
 
-void AudioSource::SetPitch(float pitch) {
+void SoundSource::SetPitch(float pitch) {
   Settle();
   pitch_ = std::clamp(pitch, MIN_PITCH, MAX_PITCH);
 }
 
-void AudioSource::SetPriority(int priority) { priority_ = std::clamp(priority, HIGHEST_PRIORITY, LOWEST_PRIORITY); }
+void SoundSource::SetPriority(int priority) { priority_ = std::clamp(priority, HIGHEST_PRIORITY, LOWEST_PRIORITY); }
 
-void AudioSource::Play() {
+void SoundSource::Play() {
   if (!clip_ || RefuseWhileInactive(*clip_)) return;
   playing_ = true;
   position_ = 0;
@@ -36,12 +36,12 @@ void AudioSource::Play() {
   ++playCount_;
 }
 
-void AudioSource::Stop() {
+void SoundSource::Stop() {
   playing_ = false;
   oneShots_.clear();
 }
 
-void AudioSource::PlayOverlapping(const AudioClip& clip, float volume) {
+void SoundSource::PlayOverlapping(const SoundClip& clip, float volume) {
   if (RefuseWhileInactive(clip)) return;
   OneShots();  // drop the expired ones first, so the list never outgrows what is sounding
   const double now = Now();
@@ -55,12 +55,12 @@ void AudioSource::PlayOverlapping(const AudioClip& clip, float volume) {
   oneShots_.push_back(std::move(shot));
 }
 
-bool AudioSource::IsPlaying() const {
+bool SoundSource::IsPlaying() const {
   if (!playing_) return false;
   return loop_ || ElapsedPosition(Now()) < clip_->duration;
 }
 
-double AudioSource::PlaybackPosition() const {
+double SoundSource::PlaybackPosition() const {
   if (!IsPlaying()) return 0;
   const double elapsed = ElapsedPosition(Now());
   const double length = clip_->duration;
@@ -68,30 +68,30 @@ double AudioSource::PlaybackPosition() const {
   return length > 0 ? std::fmod(elapsed, length) : 0;
 }
 
-const std::vector<OneShot>& AudioSource::OneShots() const {
+const std::vector<OneShot>& SoundSource::OneShots() const {
   const double now = Now();
   std::erase_if(oneShots_, [now](const OneShot& shot) { return shot.endTime <= now; });
   return oneShots_;
 }
 
-void AudioSource::Enabled() {
+void SoundSource::Enabled() {
   if (playsWhenEnabled_ && clip_) Play();
 }
 
-void AudioSource::Disabled() { Stop(); }
+void SoundSource::Disabled() { Stop(); }
 
-double AudioSource::Now() const { return GetRuntime().Time().realTime; }
+double SoundSource::Now() const { return GetRuntime().Time().realTime; }
 
-double AudioSource::ElapsedPosition(double now) const { return position_ + (now - anchorTime_) * pitch_; }
+double SoundSource::ElapsedPosition(double now) const { return position_ + (now - anchorTime_) * pitch_; }
 
-void AudioSource::Settle() {
+void SoundSource::Settle() {
   if (!playing_) return;
   playing_ = IsPlaying();
   position_ = PlaybackPosition();
   anchorTime_ = Now();
 }
 
-bool AudioSource::RefuseWhileInactive(const AudioClip& clip) const {
+bool SoundSource::RefuseWhileInactive(const SoundClip& clip) const {
   if (IsLive()) return false;
   Log::Error("Can't play \"" + clip.name + "\": the sound source on \"" + Object().Name() + "\" is inactive");
   return true;

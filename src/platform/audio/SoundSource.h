@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/audio/AudioClip.h"
+#include "platform/audio/SoundClip.h"
 #include "platform/audio/OneShot.h"
 #include "platform/audio/OneShotHistory.h"
 #include "platform/audio/RollOff.h"
@@ -23,16 +23,16 @@ namespace engine {
 //
 // A source that is not active and enabled plays nothing: becoming inactive stops it, and becoming
 // active again replays its clip when PlaysWhenEnabled is set.
-class AudioSource : public Component {
+class SoundSource : public Component {
  public:
   static constexpr float MIN_PITCH = 0.01f;
   static constexpr float MAX_PITCH = 3.0f;
   static constexpr int HIGHEST_PRIORITY = 0;
   static constexpr int LOWEST_PRIORITY = 256;
 
-  const std::optional<AudioClip>& Clip() const { return clip_; }
+  const std::optional<SoundClip>& Clip() const { return clip_; }
   // Changing the clip stops the clip voice (one-shots go on).
-  void SetClip(std::optional<AudioClip> clip);
+  void SetClip(std::optional<SoundClip> clip);
   bool Loop() const { return loop_; }
   void SetLoop(bool loop);
   float Volume() const { return volume_; }
@@ -45,7 +45,7 @@ class AudioSource : public Component {
   RollOff RollOffMode() const { return rollOff_; }
   void SetRollOffMode(RollOff rollOff) { rollOff_ = rollOff; }
   bool PlaysWhenEnabled() const { return playsWhenEnabled_; }
-  void SetPlaysWhenEnabled(bool playOnAwake) { playsWhenEnabled_ = playOnAwake; }
+  void SetPlaysWhenEnabled(bool playsWhenEnabled) { playsWhenEnabled_ = playsWhenEnabled; }
 
   // Starts the clip from its beginning, restarting it if it is playing. Without a clip, nothing.
   void Play();
@@ -53,7 +53,7 @@ class AudioSource : public Component {
   void Stop();
   // Plays `clip` once over whatever is sounding, at `volume` (0..1) times the source's volume and the
   // source's present pitch.
-  void PlayOverlapping(const AudioClip& clip, float volume = 1);
+  void PlayOverlapping(const SoundClip& clip, float volume = 1);
 
   // Whether the clip voice is sounding; one-shots do not count.
   bool IsPlaying() const;
@@ -75,9 +75,9 @@ class AudioSource : public Component {
   double ElapsedPosition(double now) const;
   // Folds the time played so far into the stored position, so a new pitch or loop flag counts from now.
   void Settle();
-  bool RefuseWhileInactive(const AudioClip& clip) const;
+  bool RefuseWhileInactive(const SoundClip& clip) const;
 
-  std::optional<AudioClip> clip_;
+  std::optional<SoundClip> clip_;
   bool loop_ = false;
   float volume_ = 1;
   float pitch_ = 1;

@@ -11,10 +11,10 @@ namespace engine {
 // Draws a picture in the world at its object's transform, tinted by a colour. Drawn while active and
 // enabled (SetEnabled is the show/hide switch) and a picture is set; a higher sorting order is drawn
 // over a lower one, equal orders in scene order.
-class SpriteRenderer : public Component {
+class Sprite : public Component {
  public:
-  SpriteRenderer() = default;
-  explicit SpriteRenderer(std::string picture) : picture_(std::move(picture)) {}
+  Sprite() = default;
+  explicit Sprite(std::string picture) : picture_(std::move(picture)) {}
 
   // The picture's name; empty: none.
   const std::string& Picture() const { return picture_; }

@@ -4,20 +4,20 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio/AudioSource.h"
+#include "platform/audio/SoundSource.h"
 #include "platform/backend/headless/HeadlessRuntime.h"
 
 using namespace engine;
 
 namespace {
 
-const AudioClip SONG{"song", 10.0f};
-const AudioClip BEEP{"beep", 0.5f};
-const AudioClip CHIME{"chime", 2.0f};
+const SoundClip SONG{"song", 10.0f};
+const SoundClip BEEP{"beep", 0.5f};
+const SoundClip CHIME{"chime", 2.0f};
 
 struct SourceFixture : ::testing::Test {
   HeadlessRuntime runtime;
-  AudioSource& source = runtime.CreateObject("speaker").AddComponent<AudioSource>();
+  SoundSource& source = runtime.CreateObject("speaker").AddComponent<SoundSource>();
 
   // Frames of 0.25 s, exact in binary, so real time lands on the boundaries the tests name.
   void Advance(float seconds) { runtime.StepSeconds(seconds, 0.25f); }
@@ -54,9 +54,9 @@ TEST_F(SourceFixture, PlayRunsTheClipFromItsStartUntilItsEndAndRestartsWhenAsked
 TEST_F(SourceFixture, PlaybackFollowsRealTimeNotTheGameClock) {
   source.SetClip(SONG);
   source.Play();
-  runtime.SetTimeScale(0);  // a paused game keeps its sounds going
+  runtime.SetSpeed(0);  // a paused game keeps its sounds going
   Advance(1);
-  runtime.SetTimeScale(1);
+  runtime.SetSpeed(1);
   runtime.Step(2);  // game time is clamped to a third of a second; the sound is not
   EXPECT_DOUBLE_EQ(source.PlaybackPosition(), 3);
 }
@@ -155,7 +155,7 @@ TEST_F(SourceFixture, StopEndsTheClipAndEveryOneShot) {
 }
 
 TEST_F(SourceFixture, AnHourOfOneShotsKeepsOnlyWhatSoundsAndABoundedHistory) {
-  const AudioClip tick{"tick", 0.2f};
+  const SoundClip tick{"tick", 0.2f};
   for (int i = 0; i < 14400; ++i) {  // one tick every quarter second for an hour
     source.PlayOverlapping(i % 100 == 0 ? CHIME : tick, static_cast<float>(i % 10) / 10);
     runtime.Step(0.25f);
@@ -182,9 +182,9 @@ TEST_F(SourceFixture, SettingsAreClampedToTheirRanges) {
       {"volume below 0", [&] { source.SetVolume(-0.5f); }, [&] { return source.Volume(); }, 0},
       {"volume above 1", [&] { source.SetVolume(1.5f); }, [&] { return source.Volume(); }, 1},
       {"volume inside", [&] { source.SetVolume(0.3f); }, [&] { return source.Volume(); }, 0.3f},
-      {"pitch 0", [&] { source.SetPitch(0); }, [&] { return source.Pitch(); }, AudioSource::MIN_PITCH},
-      {"pitch negative", [&] { source.SetPitch(-1); }, [&] { return source.Pitch(); }, AudioSource::MIN_PITCH},
-      {"pitch huge", [&] { source.SetPitch(50); }, [&] { return source.Pitch(); }, AudioSource::MAX_PITCH},
+      {"pitch 0", [&] { source.SetPitch(0); }, [&] { return source.Pitch(); }, SoundSource::MIN_PITCH},
+      {"pitch negative", [&] { source.SetPitch(-1); }, [&] { return source.Pitch(); }, SoundSource::MIN_PITCH},
+      {"pitch huge", [&] { source.SetPitch(50); }, [&] { return source.Pitch(); }, SoundSource::MAX_PITCH},
       {"pitch inside", [&] { source.SetPitch(0.75f); }, [&] { return source.Pitch(); }, 0.75f},
       {"priority negative", [&] { source.SetPriority(-3); }, [&] { return float(source.Priority()); }, 0},
       {"priority huge", [&] { source.SetPriority(1000); }, [&] { return float(source.Priority()); }, 256},
@@ -221,18 +221,18 @@ TEST_F(SourceFixture, AnInactiveSourcePlaysNothingAndReplaysOnAwakeWhenActiveAga
   EXPECT_FALSE(source.IsPlaying());
 }
 
-TEST(AudioSourceInScene, ASourceBuiltWithAScenePlaysOnAwakeOnceTheSceneExists) {
+TEST(SoundSourceInScene, ASourceBuiltWithAScenePlaysOnAwakeOnceTheSceneExists) {
   HeadlessRuntime runtime;
   runtime.RegisterScene("Menu", [](Runtime& rt) {
-    AudioSource& music = rt.CreateObject("music").AddComponent<AudioSource>();
+    SoundSource& music = rt.CreateObject("music").AddComponent<SoundSource>();
     music.SetClip(SONG);
     music.SetLoop(true);
-    AudioSource& quiet = rt.CreateObject("quiet").AddComponent<AudioSource>();
+    SoundSource& quiet = rt.CreateObject("quiet").AddComponent<SoundSource>();
     quiet.SetClip(SONG);
     quiet.SetPlaysWhenEnabled(false);
     EXPECT_FALSE(music.IsPlaying());  // nothing plays while the scene is still being built
   });
   runtime.LoadScene("Menu");
-  EXPECT_TRUE(runtime.FindNamed("music")->FindComponent<AudioSource>()->IsPlaying());
-  EXPECT_FALSE(runtime.FindNamed("quiet")->FindComponent<AudioSource>()->IsPlaying());
+  EXPECT_TRUE(runtime.FindNamed("music")->FindComponent<SoundSource>()->IsPlaying());
+  EXPECT_FALSE(runtime.FindNamed("quiet")->FindComponent<SoundSource>()->IsPlaying());
 }
