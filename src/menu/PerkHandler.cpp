@@ -1,0 +1,100 @@
+#include "menu/PerkHandler.h"
+
+#include "menu/ConfirmController.h"
+#include "menu/GameEvents.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/text/Culture.h"
+#include "platform/text/NumberFormat.h"
+#include "platform/ui/TextLabel.h"
+#include "progress/GameManager.h"
+
+namespace brinewick {
+namespace {
+
+// What one upgrade adds and the price table its level-ups read (the first price is never read).
+struct PerkSteps {
+  float nextValue;
+  std::vector<int> prices;
+};
+
+PerkSteps StepsOf(PerkType type) {
+  switch (type) {
+    case PerkType::LIFE: return {1, {1000, 20000}};
+    case PerkType::CLESSIDRA: return {0.5f, {75, 250, 700, 2000, 6000, 18000}};
+    case PerkType::MULTIPLIER: return {0.2f, {150, 600, 2500, 9500, 25000}};
+    case PerkType::DIAMOND: return {0.5f, {75, 600, 5000, 35000}};
+    case PerkType::BOAT: return {2, {25000}};
+  }
+  return {};
+}
+
+// A perk's value with its unit: seconds for the hourglass, a factor for the coins and the boat.
+std::string WithUnit(PerkType type, float value) {
+  const std::string number = engine::NumberFormat::General(value, engine::Culture::Current());
+  switch (type) {
+    case PerkType::CLESSIDRA: return number + "s";
+    case PerkType::MULTIPLIER:
+    case PerkType::BOAT: return "x" + number;
+    case PerkType::DIAMOND: return number + "%";
+    case PerkType::LIFE: break;
+  }
+  return number;
+}
+
+}  // namespace
+
+void PerkHandler::Started() {
+  GameEvents::current->OnPurchase.Add(*this, [this](const std::string& name) { AcceptPurchase(name); });
+  GameManager::LoadPerkValuesCloud.Add(*this, [this] { InitializePerkValues(); });
+  InitializePerkValues();
+}
+
+void PerkHandler::Destroyed() { GameManager::LoadPerkValuesCloud.Remove(*this); }
+
+void PerkHandler::InitializePerkValues() {
+  pw = &GameManager::instance->GetMenuPowerup(type);
+  PerkSteps steps = StepsOf(type);
+  nextValue = steps.nextValue;
+  prices = std::move(steps.prices);
+  SetUnitaMisura();
+  ShowLevel();
+}
+
+void PerkHandler::ShowLevel() {
+  if (pw->actualLevel < pw->maxLevel) {
+    actualLevelText->SetText("LV " + std::to_string(pw->actualLevel));
+    priceText->SetText(engine::NumberFormat::Grouped(pw->actualPrice, engine::Culture::Current()));
+    return;
+  }
+  priceText->SetText("MAX");
+  actualLevelText->SetText("LV MAX");
+  Object().FindChild("CoinsString_Txt")->SetActive(false);
+  Object().FindChild("Freccia_Img")->SetActive(false);
+  nextValueText->Object().SetActive(false);
+}
+
+void PerkHandler::SetUnitaMisura() {
+  valueText->SetText(WithUnit(type, pw->actualSkillValue));
+  nextValueText->SetText(WithUnit(type, pw->actualSkillValue + nextValue));
+}
+
+void PerkHandler::ActivePanel() {
+  if (pw->actualLevel >= pw->maxLevel) return;
+  if (GameManager::instance->VerifyEnoughMoney(pw->actualPrice)) {
+    ConfirmController::link->ActiveConfirmPanel(pw->name.value_or(""));
+  } else {
+    ConfirmController::link->ActiveNotEnoughMoneyPanel();
+  }
+}
+
+void PerkHandler::AcceptPurchase(const std::string& name) {
+  if (pw->name == name) {
+    pw->LevelUp(nextValue, prices);
+    ShowLevel();
+    SetUnitaMisura();
+  }
+  // Every entry saves on every purchase, its own or not.
+  GameManager::instance->SaveGame();
+}
+
+}  // namespace brinewick
