@@ -1,5 +1,6 @@
 #include "menu/MenuManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "audio/AudioManager.h"
