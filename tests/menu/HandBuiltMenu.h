@@ -62,7 +62,7 @@ inline engine::SceneObject& AddWarning(engine::Runtime& r, engine::SceneObject& 
 class HandBuiltMenu : public ::testing::Test {
  protected:
   testsupport::ProgressBoot boot;
-  int levelBoxes = 4;
+  static constexpr int LEVEL_BOXES = 4;
   std::vector<std::string> opened;  // links handed to the platform
   int quits = 0;
 
@@ -133,7 +133,7 @@ class HandBuiltMenu : public ::testing::Test {
     confirm.confirmPanel->SetActive(false);
     confirm.notEnoughMoneyPanel = &AddWarning(r, canvas, "PerkNotEnoughMoney");
 
-    for (int num = 1; num <= levelBoxes; ++num) {
+    for (int num = 1; num <= LEVEL_BOXES; ++num) {
       engine::SceneObject& box = r.CreateObject("Level" + std::to_string(num), &canvas);
       box.AddComponent<engine::Image>().SetColor({0.2f, 0.4f, 0.6f, 1});
       box.AddComponent<LevelBox>().numLevel = num;

@@ -125,7 +125,7 @@ TEST_F(LevelMap, APurchaseReachesOnlyTheBoxWithItsId) {
   VisitMenu();
   const std::vector<Perk> perks = Store().listaPowerups;
   Find<GameEvents>().EnterConfirm("3");
-  for (int num = 1; num <= levelBoxes; ++num) EXPECT_EQ(Store().GetLevel(num).isUnlocked, num <= 1 || num == 3) << num;
+  for (int num = 1; num <= LEVEL_BOXES; ++num) EXPECT_EQ(Store().GetLevel(num).isUnlocked, num <= 1 || num == 3) << num;
   EXPECT_FLOAT_EQ(BoxAlpha("Level3"), 1);
   EXPECT_FLOAT_EQ(BoxAlpha("Level2"), LevelBox::LOCKED_ALPHA);
   EXPECT_FALSE(Store().mysteryLevel.isUnlocked);
@@ -191,7 +191,7 @@ TEST_F(LevelMap, ACloudCopyRedrawsTheBoxesWithTheirNewLocks) {
 
 TEST_F(LevelMap, EachVisitHoldsOneCloudRegistrationPerBox) {
   for (int visit = 0; visit < 3; ++visit) VisitMenu();
-  EXPECT_EQ(GameManager::LoadLevelsProgressCloud.Count(), static_cast<std::size_t>(levelBoxes));
+  EXPECT_EQ(GameManager::LoadLevelsProgressCloud.Count(), static_cast<std::size_t>(LEVEL_BOXES));
   EXPECT_EQ(GameManager::LoadPerkValuesCloud.Count(), std::size(PERK_TYPES));
   boot.runtime.LoadScene("Game");
   Frames(1);
