@@ -12,6 +12,8 @@ sys.dont_write_bytecode = True  # keep the source tree clean
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from backgrounds import all_backgrounds  # noqa: E402
+from intro import all_intro  # noqa: E402
+from menu import all_menu  # noqa: E402
 from sprites import all_sprites  # noqa: E402
 from svgkit import svg  # noqa: E402
 from ui import all_ui  # noqa: E402
@@ -22,7 +24,7 @@ OUT_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "
 def main():
     os.makedirs(OUT_DIR, exist_ok=True)
     pictures = {}
-    for part in (all_sprites(), all_ui(), all_backgrounds()):
+    for part in (all_sprites(), all_ui(), all_backgrounds(), all_intro(), all_menu()):
         pictures.update(part)
     manifest = {}
     for name in sorted(pictures):

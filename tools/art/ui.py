@@ -103,12 +103,18 @@ def panels():
     return out
 
 
+def plate(w, h, face, dark, shine):
+    """A raised button plate: a dark lip under the face, a gold inner line and a shine along the top."""
+    rx = min(34, (h - 24) / 3.4)
+    return "\n".join([rect(6, 12, w - 12, h - 18, dark, stroke=OUT, sw=5, rx=rx),
+                      rect(6, 6, w - 12, h - 24, face, stroke=OUT, sw=5, rx=rx),
+                      rect(16, 14, w - 32, h - 40, "none", stroke=GOLD, sw=3, rx=rx - 8),
+                      path(f"M 40,26 L {fmt(w - 40)},26 Q {fmt(w - 28)},26 {fmt(w - 28)},36 L 28,36 Q 28,26 40,26 Z",
+                           shine, stroke=None)])
+
+
 def button():
-    body = [rect(6, 12, 408, 122, RED_D, stroke=OUT, sw=5, rx=34),
-            rect(6, 6, 408, 116, BUTTON_FILL, stroke=OUT, sw=5, rx=34),
-            rect(16, 14, 388, 100, "none", stroke=GOLD, sw=3, rx=26),
-            path("M 40,26 L 380,26 Q 392,26 392,36 L 28,36 Q 28,26 40,26 Z", "#D86A52", stroke=None)]
-    return {"button_panel": (420, 140, "\n".join(body))}
+    return {"button_panel": (420, 140, plate(420, 140, BUTTON_FILL, RED_D, "#D86A52"))}
 
 
 def control_panel():
