@@ -119,7 +119,7 @@ int main(int argc, char** argv) {
     std::vector<engine::SoundClip> clips(effects.begin(), effects.end());
     clips.push_back(SoundClips::MenuMusic());
     audio.Preload(clips);
-    runtime.Hooks().draw = [&audio, &runtime] { audio.Mirror(runtime); };  // the renderer chains after it
+    audio.Install(runtime);  // the sound is mirrored before the frame is drawn
     engine::Renderer renderer(window.Sink(), BRINEWICK_ATLAS_DIR, BRINEWICK_FONT_FILE);
     renderer.Install(runtime);
 
