@@ -4,7 +4,7 @@
 
 #include "platform/log/Log.h"
 #include "platform/loop/Runtime.h"
-#include "platform/sdk/AnalyticsNames.h"
+#include "platform/services/AnalyticsNames.h"
 
 namespace brinewick {
 
