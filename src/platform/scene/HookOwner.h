@@ -16,6 +16,8 @@ class HookOwner {
   HookOwner(const void* service, const std::shared_ptr<const void>& lifetime)
       : key_(service), lifetime_(lifetime), watched_(true) {}
   HookOwner(const void* service) : key_(service) {}
+  // A component is named by reference, so that its hook ends with it.
+  HookOwner(const Component* component) = delete;
 
   const void* Key() const { return key_; }
   bool Alive() const { return !watched_ || static_cast<bool>(component_) || !lifetime_.expired(); }

@@ -17,23 +17,33 @@ Services::Services(Services&&) noexcept = default;
 Services& Services::operator=(Services&&) noexcept = default;
 Services::~Services() = default;
 
+namespace {
+
+// A provider given empty is the service's null provider.
+template <class Null, class Provider>
+void Fill(std::unique_ptr<Provider>& slot, std::unique_ptr<Provider> given) {
+  slot = given ? std::move(given) : std::make_unique<Null>();
+}
+
+}  // namespace
+
 Services& Services::SetHttp(std::unique_ptr<HttpClient> http) {
-  http_ = http ? std::move(http) : std::make_unique<NullHttpClient>();
+  Fill<NullHttpClient>(http_, std::move(http));
   return *this;
 }
 
 Services& Services::SetGames(std::unique_ptr<GameServices> games) {
-  games_ = games ? std::move(games) : std::make_unique<NullGameServices>();
+  Fill<NullGameServices>(games_, std::move(games));
   return *this;
 }
 
 Services& Services::SetAds(std::unique_ptr<Advertising> ads) {
-  ads_ = ads ? std::move(ads) : std::make_unique<NullAdvertising>();
+  Fill<NullAdvertising>(ads_, std::move(ads));
   return *this;
 }
 
 Services& Services::SetTracking(std::unique_ptr<Analytics> tracking) {
-  tracking_ = tracking ? std::move(tracking) : std::make_unique<NullAnalytics>();
+  Fill<NullAnalytics>(tracking_, std::move(tracking));
   return *this;
 }
 
