@@ -6,8 +6,7 @@
 #include "platform/backend/headless/HeadlessRuntime.h"
 #include "platform/log/Log.h"
 #include "progress/GameManager.h"
-#include "scenes/MatchScene.h"
-#include "scenes/RunObjects.h"
+#include "scenes/Boot.h"
 #include "simulation/Bot.h"
 #include "simulation/MatchSimulator.h"
 
@@ -17,9 +16,7 @@ using namespace brinewick;
 static void BM_MatchFrame(benchmark::State& state) {
   engine::Log::SetEcho(false);
   engine::HeadlessRuntime runtime({.seed = 9, .online = false});
-  runtime.RegisterScene("Boot", RunObjects::Build);
-  runtime.RegisterScene("Game", MatchScene::Build);
-  runtime.LoadScene("Boot");
+  Boot::Start(runtime);
   runtime.Step(1.0f / 60);
   GameManager::instance->actualLevel = 10;
   runtime.LoadScene("Game");

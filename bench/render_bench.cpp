@@ -13,8 +13,7 @@
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiRect.h"
 #include "progress/GameManager.h"
-#include "scenes/MatchScene.h"
-#include "scenes/RunObjects.h"
+#include "scenes/Boot.h"
 
 // Allocations are counted so that a frame's are reported next to its time (the render path makes none).
 namespace {
@@ -61,9 +60,7 @@ void ShowEverySprite(engine::SceneObject& object) {
 static void BM_ComposeBusyMatchFrame(benchmark::State& state) {
   engine::Log::SetEcho(false);
   engine::HeadlessRuntime runtime({.seed = 7, .online = false});
-  runtime.RegisterScene("Boot", brinewick::RunObjects::Build);
-  runtime.RegisterScene("Game", brinewick::MatchScene::Build);
-  runtime.LoadScene("Boot");
+  brinewick::Boot::Start(runtime);
   runtime.Step(1.0f / 60);
   brinewick::GameManager::instance->GetLevel(5).isUnlocked = true;
   brinewick::GameManager::instance->actualLevel = 5;

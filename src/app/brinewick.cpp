@@ -18,8 +18,8 @@
 #include "platform/log/Log.h"
 #include "platform/render/Renderer.h"
 #include "progress/GameManager.h"
-#include "scenes/MatchScene.h"
-#include "scenes/RunObjects.h"
+#include "scenes/Boot.h"
+#include "scenes/BuildList.h"
 
 namespace {
 
@@ -119,15 +119,11 @@ int main(int argc, char** argv) {
     std::vector<engine::SoundClip> clips(effects.begin(), effects.end());
     clips.push_back(SoundClips::MenuMusic());
     audio.Preload(clips);
-    runtime.Hooks().draw = [&audio, &runtime] { audio.Mirror(runtime); };  // the renderer chains after it
+    audio.Install(runtime);  // the sound is mirrored before the frame is drawn
     engine::Renderer renderer(window.Sink(), BRINEWICK_ATLAS_DIR, BRINEWICK_FONT_FILE);
     renderer.Install(runtime);
 
-    runtime.RegisterScene("Boot", RunObjects::Build);
-    runtime.RegisterScene("Game", MatchScene::Build);
-    runtime.RegisterScene("Mystery", MatchScene::Build);
-    runtime.RegisterScene("Menu", [](engine::Runtime&) {});
-    runtime.LoadScene("Boot");
+    Boot::Start(runtime);
     runtime.Step(FIXED_FRAME);
     const std::string match = ChooseMatch(arguments);
     runtime.LoadScene(match);
@@ -138,7 +134,7 @@ int main(int argc, char** argv) {
         last = std::chrono::steady_clock::now();  // the time away is not played
         continue;
       }
-      if (runtime.ActiveSceneName() == "Menu") runtime.LoadScene(ChooseMatch(arguments));
+      if (runtime.ActiveSceneName() == BuildList::MENU) runtime.LoadScene(ChooseMatch(arguments));
       const auto now = std::chrono::steady_clock::now();
       const float seconds =
           screenshotRun ? FIXED_FRAME : std::chrono::duration<float>(now - last).count() * arguments.speed;

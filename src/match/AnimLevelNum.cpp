@@ -5,7 +5,7 @@
 #include "match/LevelManager.h"
 #include "platform/loop/Runtime.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/tween/Tweener.h"
+#include "platform/ui/Tweener.h"
 #include "platform/ui/FadeGroup.h"
 #include "platform/ui/TextLabel.h"
 

@@ -10,7 +10,7 @@
 #include "match/UImanager.h"
 #include "platform/loop/Runtime.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/tween/Tweener.h"
+#include "platform/ui/Tweener.h"
 #include "platform/ui/TextLabel.h"
 #include "progress/GameManager.h"
 #include "progress/Stats.h"

@@ -3,7 +3,7 @@
 #include "match/LevelManager.h"
 #include "platform/loop/Runtime.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/tween/Tweener.h"
+#include "platform/ui/Tweener.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Sprite.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/scene/Component.h"
-#include "platform/tween/Tweener.h"
+#include "platform/ui/Tweener.h"
 
 namespace engine {
 class SceneObject;

@@ -3,7 +3,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/text/Culture.h"
 #include "platform/text/NumberFormat.h"
-#include "platform/tween/Tweener.h"
+#include "platform/ui/Tweener.h"
 #include "platform/ui/TextLabel.h"
 
 namespace brinewick {

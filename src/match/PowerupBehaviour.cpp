@@ -7,7 +7,7 @@
 #include "match/PowerupCountdown.h"
 #include "match/UImanager.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/tween/Tweener.h"
+#include "platform/ui/Tweener.h"
 #include "progress/Stats.h"
 
 namespace brinewick {

@@ -5,7 +5,7 @@
 
 namespace brinewick {
 
-engine::Advertising& AdsManager::Ads() const { return GetRuntime().GetAdvertising(); }
+engine::Advertising& AdsManager::Ads() const { return GetRuntime().GetServices().Ads(); }
 
 void AdsManager::Started() {
   if (instance) {

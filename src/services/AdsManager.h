@@ -4,7 +4,7 @@
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
-#include "platform/sdk/Advertising.h"
+#include "platform/services/Advertising.h"
 #include "services/GameConfig.h"
 #include "services/IAdsButton.h"
 

@@ -4,7 +4,7 @@
 
 #include "platform/log/Log.h"
 #include "platform/loop/Runtime.h"
-#include "platform/sdk/AnalyticsNames.h"
+#include "platform/services/AnalyticsNames.h"
 
 namespace brinewick {
 
@@ -12,7 +12,7 @@ using engine::AnalyticsNames;
 
 void AnalyticsEvents::Created() {
   engine::Runtime& runtime = GetRuntime();
-  engine::Analytics& analytics = runtime.GetAnalytics();
+  engine::Analytics& analytics = runtime.GetServices().Tracking();
   if (analytics.IsInitialized()) {
     analytics.ActivateApp();
     return;
@@ -39,7 +39,7 @@ void AnalyticsEvents::LogTutorialCompleted() {
 }
 
 void AnalyticsEvents::LogProgress(const char* event, const char* contentId, const std::string& description) {
-  engine::Analytics& analytics = engine::Runtime::Current().GetAnalytics();
+  engine::Analytics& analytics = engine::Runtime::Current().GetServices().Tracking();
   if (!analytics.IsInitialized()) return;
   analytics.LogEvent(event, std::nullopt,
                      {{AnalyticsNames::CONTENT_ID, contentId},

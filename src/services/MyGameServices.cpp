@@ -17,7 +17,7 @@ auto MyGameServices::WhileAlive(Reply reply) {
   };
 }
 
-engine::GameServices& MyGameServices::Services() const { return GetRuntime().GetGameServices(); }
+engine::GameServices& MyGameServices::Services() const { return GetRuntime().GetServices().Games(); }
 
 void MyGameServices::UseIdentifiers(const GameConfig& config) {
   levelAchievementIds = config.levelAchievements;

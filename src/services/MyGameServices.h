@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/scene/Component.h"
-#include "platform/sdk/GameServices.h"
+#include "platform/services/GameServices.h"
 #include "services/GameConfig.h"
 
 namespace brinewick {

@@ -6,7 +6,7 @@
 
 namespace brinewick {
 
-engine::Advertising& RewardedAdsButton::Ads() const { return GetRuntime().GetAdvertising(); }
+engine::Advertising& RewardedAdsButton::Ads() const { return GetRuntime().GetServices().Ads(); }
 
 void RewardedAdsButton::Started() {
   engine::Button* button = FindComponent<engine::Button>();

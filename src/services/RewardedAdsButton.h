@@ -5,7 +5,7 @@
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
-#include "platform/sdk/Advertising.h"
+#include "platform/services/Advertising.h"
 #include "platform/ui/Button.h"
 #include "services/GameConfig.h"
 

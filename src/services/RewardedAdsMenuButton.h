@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/scene/Component.h"
-#include "platform/sdk/Advertising.h"
+#include "platform/services/Advertising.h"
 
 namespace brinewick {
 

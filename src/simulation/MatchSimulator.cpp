@@ -11,8 +11,7 @@
 #include "platform/ui/Button.h"
 #include "progress/GameManager.h"
 #include "progress/Stats.h"
-#include "scenes/MatchScene.h"
-#include "scenes/RunObjects.h"
+#include "scenes/Boot.h"
 #include "simulation/Bot.h"
 
 namespace brinewick {
@@ -24,11 +23,7 @@ bool Shown(const engine::SceneObject* object) { return object && object->ActiveI
 
 MatchResult MatchSimulator::Play(const SimulationOptions& options, Bot& bot) {
   engine::HeadlessRuntime runtime({.seed = options.seed, .online = false});
-  runtime.RegisterScene("Boot", RunObjects::Build);
-  runtime.RegisterScene("Game", MatchScene::Build);
-  runtime.RegisterScene("Mystery", MatchScene::Build);
-  runtime.RegisterScene("Menu", [](engine::Runtime&) {});
-  runtime.LoadScene("Boot");
+  Boot::Start(runtime);
   runtime.Step(options.frameSeconds);
 
   GameManager& store = *GameManager::instance;

@@ -232,13 +232,13 @@ TEST_F(SoundRun, ASecondPlayerDestroysItselfWithoutTouchingTheFirstOrItsMusic) {
 
   // What the sound output would see in each frame: how many music voices sound.
   std::vector<int> musicVoices;
-  runtime.Hooks().draw = [&] {
+  runtime.Hooks().draw.Add(&musicVoices, [&] {
     int playing = 0;
     for (SoundSource* source : runtime.FindComponentsInScene<SoundSource>()) {
       if (source->Clip() == SoundClips::MenuMusic() && source->IsPlaying()) ++playing;
     }
     musicVoices.push_back(playing);
-  };
+  });
   runtime.LoadScene("Intro");  // the scene that holds the player, again
   Frame();
   Frame();

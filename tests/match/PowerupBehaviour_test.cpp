@@ -12,7 +12,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/text/Culture.h"
 #include "platform/text/NumberFormat.h"
-#include "platform/tween/Tweener.h"
+#include "platform/ui/Tweener.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
 #include "support/MatchBoot.h"

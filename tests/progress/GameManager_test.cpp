@@ -227,7 +227,7 @@ TEST(ProgressStore, ASecondStoreDestroysItselfAndTheFirstKeepsItsState) {
   boot.Start();
   boot.Store().AddActualMoney(42);
   GameManager* first = GameManager::instance;
-  boot.runtime.LoadScene("Boot");
+  boot.runtime.LoadScene("Intro");
   boot.Frames(2);
   EXPECT_EQ(GameManager::instance, first);
   EXPECT_EQ(boot.Store().actualMoney, 42);

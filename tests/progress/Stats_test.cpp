@@ -44,7 +44,7 @@ TEST(LifetimeStatistics, LoadedOnceASecondObjectLeavesTheCountersAlone) {
   boot.Start();
   boot.Statistics().pirateDead = 9;  // in memory only
   boot.runtime.GetSettings().SetInt("pirateDead", 1);
-  boot.runtime.LoadScene("Boot");  // the scene that holds a Stats object, again
+  boot.runtime.LoadScene("Intro");  // the scene that holds a Stats object, again
   boot.Frames(2);
   EXPECT_EQ(boot.Statistics().pirateDead, 9);
   EXPECT_EQ(boot.runtime.FindComponentsInScene<Stats>().size(), 1u);

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/backend/headless/HeadlessRuntime.h"
-#include "platform/sdk/AnalyticsNames.h"
+#include "platform/services/AnalyticsNames.h"
 #include "services/AnalyticsEvents.h"
 #include "support/LogSearch.h"
 

@@ -9,7 +9,6 @@
 #include "platform/log/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
-#include "scenes/MatchScene.h"
 
 namespace testsupport {
 
@@ -19,11 +18,9 @@ MatchBoot::MatchBoot() : previousCulture_(engine::Culture::Current()) {
   engine::Culture::SetCurrent(engine::Culture::Find("en-US")->WithDotDecimalSeparator());
   engine::Log::SetEcho(false);
   MatrixManager::isDeathAnimation = false;  // a scene without a grid would inherit it
-  runtime.RegisterScene("Game", MatchScene::Build);
-  runtime.RegisterScene("Mystery", MatchScene::Build);
-  runtime.RegisterScene("Menu", [](engine::Runtime&) {});
-  runtime.RegisterScene("Tutorial", [this](engine::Runtime& rt) { tutorial_(rt); });
   Start();
+  // The tutorial's stand-in takes the build index the tutorial will have.
+  runtime.RegisterScene("Tutorial", [this](engine::Runtime& rt) { tutorial_(rt); });
 }
 
 MatchBoot::~MatchBoot() {

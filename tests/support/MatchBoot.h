@@ -29,7 +29,8 @@ class MatchBoot : public ProgressBoot {
   // 2.26 s: the match runs and the intro is gone).
   void LoadMatch(int level, bool skipIntro = true);
   void LoadMystery(bool skipIntro = true);
-  // The tutorial has no scene of its own yet: a "Tutorial" scene holding only `content`, first frame run.
+  // The tutorial has no scene of its own yet: a "Tutorial" scene (build index 4) holding only `content`,
+  // first frame run.
   void LoadTutorial(Content content);
 
   brinewick::LevelManager& Rules() const { return *brinewick::LevelManager::link; }

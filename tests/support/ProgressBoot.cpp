@@ -5,7 +5,7 @@
 #include "platform/files/FileIo.h"
 #include "progress/GameDataSerializer.h"
 #include "progress/SaveSystem.h"
-#include "scenes/RunObjects.h"
+#include "scenes/Boot.h"
 
 namespace testsupport {
 
@@ -14,12 +14,10 @@ using namespace brinewick;
 ProgressBoot::ProgressBoot(std::optional<std::filesystem::path> dataRoot)
     : runtime({.dataRoot = std::move(dataRoot), .online = false}),
       table(LevelTable::Load(runtime.Folders().Assets() / LevelTable::FILE_NAME)),
-      config(GameConfig::Load(runtime.Folders().Assets() / GameConfig::FILE_NAME)) {
-  runtime.RegisterScene("Boot", RunObjects::Build);
-}
+      config(GameConfig::Load(runtime.Folders().Assets() / GameConfig::FILE_NAME)) {}
 
 void ProgressBoot::Start(int frames) {
-  runtime.LoadScene("Boot");
+  Boot::Start(runtime);
   Frames(frames);
 }
 

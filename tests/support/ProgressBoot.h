@@ -13,13 +13,14 @@
 
 namespace testsupport {
 
-// A headless runtime whose "Boot" scene holds only the objects that live for the whole run, with the
-// shipped level table and configuration at hand for comparisons.
+// A headless offline runtime started as every program starts the game (the build list, then the intro,
+// which holds only the objects that live for the whole run), with the shipped level table and
+// configuration at hand for comparisons.
 class ProgressBoot {
  public:
   explicit ProgressBoot(std::optional<std::filesystem::path> dataRoot = std::nullopt);
 
-  // Builds the scene and runs `frames` frames of 1/60 s (sign-in and cloud replies take a frame each).
+  // Boots the game and runs `frames` frames of 1/60 s (sign-in and cloud replies take a frame each).
   void Start(int frames = 3);
   void Frames(int frames);
 

@@ -24,7 +24,7 @@ void Input::Dispatch() {
       frameKeys_.push_back(event.key);
       continue;
     }
-    if (interceptor_ && interceptor_(event.point)) continue;
+    if (interceptors_.RunUntilTaken(event.point)) continue;
     frameTaps_.push_back(event.point);
     // Index loop: a listener may add listeners.
     for (std::size_t i = 0; i < listeners_.size(); ++i) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/scene/Handle.h"
+#include "platform/scene/HookList.h"
 #include "platform/scene/Vector3.h"
 
 namespace engine {
@@ -13,16 +14,16 @@ class Component;
 enum class Key { LEFT, RIGHT, RETURN, KEYPAD_ENTER, ESCAPE, SPACE };
 
 // Taps and key presses queued by the backend and delivered at the start of the next frame.
-// A tap first goes to the interceptor (the UI's buttons); when none takes it, to the tap listeners.
+// A tap first goes to the interceptors (the UI's buttons), in order; when none takes it, to the tap listeners.
 class Input {
  public:
-  using TapInterceptor = std::function<bool(Vector3 screenPoint)>;
   using TapListener = std::function<void(Vector3 screenPoint)>;
 
   void QueueTap(float x, float y) { queued_.push_back({Event::TAP, {x, y, 0}, Key::SPACE}); }
   void QueueKey(Key key) { queued_.push_back({Event::KEY, {}, key}); }
 
-  void SetTapInterceptor(TapInterceptor interceptor) { interceptor_ = std::move(interceptor); }
+  // Hooks that may take a tap (answering true) before the listeners hear it.
+  HookList<bool(Vector3 screenPoint)>& TapInterceptors() { return interceptors_; }
   // The listener is called while its owner lives.
   void AddTapListener(Handle<Component> owner, TapListener listener);
 
@@ -49,7 +50,7 @@ class Input {
   std::vector<Vector3> frameTaps_;
   std::vector<Key> frameKeys_;
   std::vector<Listener> listeners_;
-  TapInterceptor interceptor_;
+  HookList<bool(Vector3 screenPoint)> interceptors_;
 };
 
 }  // namespace engine

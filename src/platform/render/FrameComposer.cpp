@@ -7,6 +7,7 @@
 
 #include "platform/log/Log.h"
 #include "platform/loop/Runtime.h"
+#include "platform/render/Camera.h"
 #include "platform/render/TextLayout.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Canvas.h"
@@ -110,8 +111,9 @@ void FrameComposer::DrawSprite(const Sprite& sprite) {
   const float radians = transform.Rotation() * PI / 180.0f;
   const float cosine = std::cos(radians);
   const float sine = std::sin(radians);
-  const Vector3 centre = runtime_->WorldToScreen(transform.Position());
-  const float pixelsPerUnit = static_cast<float>(runtime_->ScreenHeight()) / Runtime::WORLD_HEIGHT;
+  const Camera camera(runtime_->ScreenWidth(), runtime_->ScreenHeight());
+  const Vector3 centre = camera.WorldToScreen(transform.Position());
+  const float pixelsPerUnit = camera.PixelsPerUnit();
   std::uint8_t rgba[4];
   ToBytes(color, 1, rgba);
   const float u0 = static_cast<float>(region->x) / pageWidth_;
@@ -288,11 +290,12 @@ void FrameComposer::DrawCanvasText(const TextLabel& label, float alpha) {
 void FrameComposer::DrawWorldText(const TextLabel& label) {
   if (label.Text().empty() || !font_.HasGlyphs() || label.GetColor().a <= 0) return;
   const Transform& transform = label.Object().GetTransform();
-  const float pixelsPerUnit = static_cast<float>(runtime_->ScreenHeight()) / Runtime::WORLD_HEIGHT;
+  const Camera camera(runtime_->ScreenWidth(), runtime_->ScreenHeight());
+  const float pixelsPerUnit = camera.PixelsPerUnit();
   // The font size is in the object's own units: a 0.01 scale makes 60 of them 0.6 world units.
   const float scale =
       static_cast<float>(label.FontSize()) * std::abs(transform.WorldScale().y) * pixelsPerUnit / font_.BakeHeight();
-  const Vector3 anchor = runtime_->WorldToScreen(transform.Position());
+  const Vector3 anchor = camera.WorldToScreen(transform.Position());
   std::uint8_t rgba[4];
   ToBytes(label.GetColor(), 1, rgba);
   // No rect: lines break only at '\n', placed about the anchor.

@@ -33,11 +33,7 @@ Renderer::Renderer(RenderSink& sink, const std::filesystem::path& atlasFolder, c
 }
 
 void Renderer::Install(Runtime& runtime) {
-  auto previous = std::move(runtime.Hooks().draw);
-  runtime.Hooks().draw = [this, &runtime, previous = std::move(previous)] {
-    if (previous) previous();
-    DrawFrame(runtime);
-  };
+  runtime.Hooks().draw.Add({this, lifetime_}, [this, &runtime] { DrawFrame(runtime); });
 }
 
 void Renderer::DrawFrame(const Runtime& runtime) {

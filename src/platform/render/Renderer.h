@@ -20,7 +20,8 @@ class Renderer {
   // A missing atlas (logged) leaves only text and plain colour blocks; a missing font, no text.
   Renderer(RenderSink& sink, const std::filesystem::path& atlasFolder, const std::filesystem::path& fontFile);
 
-  // Draws every frame of the runtime from its draw hook, after any hook already set (the sound mirror).
+  // Adds a draw hook that draws every frame of the runtime, after the hooks already there (the sound
+  // mirror); it ends with the renderer.
   void Install(Runtime& runtime);
   void DrawFrame(const Runtime& runtime);
 
@@ -41,6 +42,7 @@ class Renderer {
   FrameComposer composer_;
   Pixmap readBack_;
   int lastDrawCalls_ = 0;
+  std::shared_ptr<const void> lifetime_ = std::make_shared<char>();
 };
 
 }  // namespace engine

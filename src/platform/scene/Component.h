@@ -4,17 +4,15 @@
 #include <functional>
 #include <memory>
 
-#include "platform/loop/Routine.h"
 #include "platform/scene/Handle.h"
+#include "platform/scene/SceneScheduler.h"
 
 namespace engine {
 
 class SceneObject;
 class Runtime;
 
-using RoutineId = std::uint64_t;
-
-// Behaviour attached to a scene object. The runtime calls, in order: Created (once, when first active),
+// Behaviour attached to a scene object. Its scene tree calls, in order: Created (once, when first active),
 // Enabled (each time it becomes active), Started (once, before its first frame), Update (each frame),
 // Disabled, Destroyed. Timers and routines started here end with the component.
 class Component : public std::enable_shared_from_this<Component> {
@@ -40,7 +38,7 @@ class Component : public std::enable_shared_from_this<Component> {
 
   // Runs the routine's first part at once; it then resumes on later frames. Refused (and logged) when
   // the object is inactive. Returns 0 when the routine finished or was refused.
-  RoutineId StartRoutine(Routine routine);
+  RoutineId StartRoutine(Routine&& routine);
   void StopRoutine(RoutineId id);
   void StopRoutines();
 
@@ -57,7 +55,9 @@ class Component : public std::enable_shared_from_this<Component> {
 
  private:
   friend class SceneObject;
-  friend class Runtime;
+  friend class SceneTree;
+
+  SceneScheduler& Scheduler() const;
 
   SceneObject* object_ = nullptr;
   bool enabled_ = true;

@@ -2,24 +2,26 @@
 
 #include <algorithm>
 
-#include "platform/loop/Runtime.h"
+#include "platform/scene/SceneTree.h"
 
 namespace engine {
 
-SceneObject::SceneObject(Runtime& runtime, std::string name) : runtime_(runtime), name_(std::move(name)) {}
+SceneObject::SceneObject(SceneTree& tree, std::string name) : tree_(tree), name_(std::move(name)) {}
+
+Runtime& SceneObject::GetRuntime() const { return tree_.GetRuntime(); }
 
 SceneObject::~SceneObject() = default;
 
 void SceneObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
-  runtime_.SetObjectActive(*this, active);
+  tree_.SetObjectActive(*this);
 }
 
 void SceneObject::Attach(std::shared_ptr<Component> component) {
   component->object_ = this;
   components_.push_back(component);
-  runtime_.OnComponentAttached(*component);
+  tree_.OnComponentAttached(*component);
 }
 
 void SceneObject::SetActiveInTree(bool active) {
@@ -45,12 +47,12 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPosition) {
   if (parent == parent_) return;
   const Vector3 world = transform_.Position();
   const float worldRotation = transform_.Rotation();
-  std::shared_ptr<SceneObject> self = parent_ ? DetachFromParent() : runtime_.DetachRoot(*this);
+  std::shared_ptr<SceneObject> self = parent_ ? DetachFromParent() : tree_.DetachRoot(*this);
   if (parent) {
     parent_ = parent;
     parent->children_.push_back(std::move(self));
   } else {
-    runtime_.AdoptRoot(std::move(self));
+    tree_.AdoptRoot(std::move(self));
   }
   if (keepWorldPosition) {
     transform_.SetPosition(world);
@@ -58,7 +60,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPosition) {
   }
   const bool wasActive = activeInTree_;
   RefreshActiveInTree();
-  if (wasActive != activeInTree_) runtime_.SetObjectActive(*this, activeSelf_);
+  if (wasActive != activeInTree_) tree_.SetObjectActive(*this);
 }
 
 SceneObject* SceneObject::FindChild(std::string_view path) const {

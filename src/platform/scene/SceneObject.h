@@ -13,16 +13,18 @@
 namespace engine {
 
 class Runtime;
+class SceneTree;
 
 // A node of the scene tree: name, tag, active flag, transform, children and owned components.
 class SceneObject : public std::enable_shared_from_this<SceneObject> {
  public:
-  SceneObject(Runtime& runtime, std::string name);
+  SceneObject(SceneTree& tree, std::string name);
   SceneObject(const SceneObject&) = delete;
   SceneObject& operator=(const SceneObject&) = delete;
   ~SceneObject();
 
-  Runtime& GetRuntime() const { return runtime_; }
+  Runtime& GetRuntime() const;
+  SceneTree& Tree() const { return tree_; }
   const std::string& Name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
   const std::string& Tag() const { return tag_; }
@@ -80,18 +82,18 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
   const std::vector<std::shared_ptr<Component>>& Components() const { return components_; }
 
  private:
-  friend class Runtime;
+  friend class SceneTree;
 
   void Attach(std::shared_ptr<Component> component);
   void RefreshActiveInTree();
   void SetActiveInTree(bool active);
   std::shared_ptr<SceneObject> DetachFromParent();
 
-  Runtime& runtime_;
+  SceneTree& tree_;
   std::string name_;
   std::string tag_;
   bool activeSelf_ = true;
-  bool activeInTree_ = false;  // true once the runtime has brought it into the scene
+  bool activeInTree_ = false;  // true once the tree has brought it into the scene
   bool inScene_ = false;
   bool destroyPending_ = false;
   bool persistent_ = false;

@@ -8,7 +8,7 @@
 #include <system_error>
 
 #include "platform/log/Log.h"
-#include "platform/sdk/AnalyticsNames.h"
+#include "platform/services/AnalyticsNames.h"
 
 namespace engine {
 namespace {

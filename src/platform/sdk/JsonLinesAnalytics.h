@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/sdk/Analytics.h"
+#include "platform/services/Analytics.h"
 
 namespace engine {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/sdk/Advertising.h"
+#include "platform/services/Advertising.h"
 #include "platform/sdk/AdvertisingOverlay.h"
 
 namespace engine {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/sdk/GameServices.h"
+#include "platform/services/GameServices.h"
 #include "platform/sdk/GameServicesOverlay.h"
 
 namespace engine {

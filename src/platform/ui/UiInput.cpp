@@ -11,8 +11,15 @@
 
 namespace engine {
 
+namespace {
+// The key that names the UI's buttons as the owner of their tap interceptor.
+const char UI_BUTTONS = 0;
+}  // namespace
+
 void UiInput::Install(Runtime& runtime) {
-  runtime.GetInput().SetTapInterceptor([&runtime](Vector3 point) { return HandleTap(runtime, point); });
+  auto& interceptors = runtime.GetInput().TapInterceptors();
+  if (interceptors.Has(&UI_BUTTONS)) return;
+  interceptors.Add(&UI_BUTTONS, [&runtime](Vector3 point) { return HandleTap(runtime, point); });
 }
 
 Button* UiInput::ButtonAt(Runtime& runtime, Vector3 screenPoint) {

@@ -15,7 +15,8 @@ class Runtime;
 // clicked. A tap on no button goes on to the world's tap listeners.
 class UiInput {
  public:
-  // Makes the runtime's input ask the UI first. Canvases call it when created; calling again is harmless.
+  // Adds the UI's tap interceptor to the runtime's input, once. Canvases call it when created; calling
+  // again is harmless. The hook is owned by UiInput and lasts as long as the runtime.
   static void Install(Runtime& runtime);
   // The button a tap at this screen point would hit, or null when the tap would reach the world.
   static Button* ButtonAt(Runtime& runtime, Vector3 screenPoint);

@@ -58,7 +58,7 @@ using Names = std::vector<std::string>;
 
 struct AudioMirrorTest : ::testing::Test {
   explicit AudioMirrorTest(std::size_t voiceCount = 8) : device(voiceCount), mirror(device, voiceCount) {
-    runtime.Hooks().draw = [this] { mirror.Sync(runtime); };
+    runtime.Hooks().draw.Add(this, [this] { mirror.Sync(runtime); });
   }
 
   HeadlessRuntime runtime;
@@ -115,7 +115,7 @@ TEST_F(AudioMirrorTest, AClipFirstSeenMidwayStartsWhereTheSourceIs) {
   SoundSource& music = Speaker("music");
   music.SetClip(SONG);
   music.Play();
-  runtime.Hooks().draw = nullptr;
+  runtime.Hooks().draw.Remove(this);
   Frames(4);  // a second passes before the device catches up
   mirror.Sync(runtime);
   ASSERT_NE(device.Playing("song"), nullptr);

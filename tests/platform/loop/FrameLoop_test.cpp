@@ -132,7 +132,7 @@ TEST_F(Routines, ZeroWaitAndNextFrameResumeOnTheFollowingFrame) {
 
 TEST_F(Routines, EndOfFrameRunsAfterDrawingInTheSameFrame) {
   std::vector<std::string> order;
-  runtime.Hooks().draw = [&] { order.push_back("draw"); };
+  runtime.Hooks().draw.Add(&order, [&] { order.push_back("draw"); });
   struct Starter : Component {
     std::vector<std::string>* order;
     static Routine AfterDraw(std::vector<std::string>* order) {
@@ -207,7 +207,7 @@ using InputDispatch = Fixture;
 TEST_F(InputDispatch, ButtonsTakeTapsFirstAndListenersSeeTheRest) {
   std::vector<Vector3> heard;
   runtime.GetInput().AddTapListener(HandleOf<Component>(probe), [&](Vector3 p) { heard.push_back(p); });
-  runtime.GetInput().SetTapInterceptor([](Vector3 p) { return p.y > 1800; });
+  runtime.GetInput().TapInterceptors().Add(&heard, [](Vector3 p) { return p.y > 1800; });
   runtime.Tap(100, 1900);
   runtime.Tap(700, 300);
   runtime.PressKey(Key::RETURN);
@@ -251,7 +251,7 @@ TEST(RoutineHttp, AwaitsAGetWithoutBlockingFrames) {
   Probe& probe = runtime.CreateObject("probe").AddComponent<Probe>();
   std::string answer;
   auto fetch = [](Runtime& rt, std::string url, std::string& answer) -> Routine {
-    auto request = rt.HttpGet(std::move(url));
+    auto request = rt.GetServices().Http().Get(std::move(url));
     co_await request;
     answer = request->IsNetworkError() ? "failed" : request->Body();
   };
@@ -265,7 +265,7 @@ TEST(RoutineHttp, AwaitsAGetWithoutBlockingFrames) {
 
 TEST(RoutineHttp, AnOfflineRuntimeFailsRequestsOnTheNextFrame) {
   HeadlessRuntime runtime{{.online = false}};
-  auto request = runtime.HttpGet("http://127.0.0.1:1/");
+  auto request = runtime.GetServices().Http().Get("http://127.0.0.1:1/");
   EXPECT_FALSE(request->IsDone());
   runtime.Step(0.016f);
   EXPECT_TRUE(request->IsNetworkError());

@@ -10,7 +10,7 @@
 
 #include "platform/files/FileIo.h"
 #include "platform/log/Log.h"
-#include "platform/sdk/AnalyticsNames.h"
+#include "platform/services/AnalyticsNames.h"
 #include "platform/sdk/JsonLinesAnalytics.h"
 #include "support/LogSearch.h"
 #include "support/ScratchFolder.h"

@@ -1,20 +1,14 @@
 #include "platform/backend/desktop/DesktopRuntime.h"
 
-#include "platform/backend/native/CurlHttpClient.h"
-#include "platform/sdk/JsonLinesAnalytics.h"
-#include "platform/sdk/LocalAdvertising.h"
-#include "platform/sdk/LocalGameServices.h"
+#include "platform/backend/native/NativeServices.h"
 
 namespace engine {
 namespace {
 
 RuntimeSetup MakeSetup(const DesktopRuntime::Options& options) {
-  RuntimeSetup setup{.folders = AppFolders::ForDesktop(options.dataDir), .seed = options.seed};
-  setup.http = std::make_unique<CurlHttpClient>();
-  setup.gameServices = std::make_unique<LocalGameServices>(setup.folders.Data() / "cloud");
-  setup.advertising = std::make_unique<LocalAdvertising>();
-  setup.analytics = std::make_unique<JsonLinesAnalytics>(setup.folders.Data() / JsonLinesAnalytics::FILE_NAME);
-  return setup;
+  AppFolders folders = AppFolders::ForDesktop(options.dataDir);
+  Services services = NativeServices::Make(folders, true);
+  return {.folders = std::move(folders), .services = std::move(services), .seed = options.seed};
 }
 
 }  // namespace

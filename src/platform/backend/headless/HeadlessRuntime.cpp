@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "platform/backend/native/CurlHttpClient.h"
+#include "platform/backend/native/NativeServices.h"
 
 namespace engine {
 namespace {
@@ -17,12 +17,9 @@ std::filesystem::path MakeTemporaryRoot() {
 }
 
 RuntimeSetup MakeSetup(const HeadlessRuntime::Options& options, const std::filesystem::path& root) {
-  RuntimeSetup setup{.folders = AppFolders(BRINEWICK_ASSET_DIR, root / "data", root / "cache"), .seed = options.seed};
-  if (options.online) setup.http = std::make_unique<CurlHttpClient>();
-  setup.gameServices = std::make_unique<LocalGameServices>(setup.folders.Data() / "cloud");
-  setup.advertising = std::make_unique<LocalAdvertising>();
-  setup.analytics = std::make_unique<JsonLinesAnalytics>(setup.folders.Data() / JsonLinesAnalytics::FILE_NAME);
-  return setup;
+  AppFolders folders(BRINEWICK_ASSET_DIR, root / "data", root / "cache");
+  Services services = NativeServices::Make(folders, options.online);
+  return {.folders = std::move(folders), .services = std::move(services), .seed = options.seed};
 }
 
 }  // namespace

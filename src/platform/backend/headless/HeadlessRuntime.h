@@ -24,7 +24,8 @@ class HeadlessRuntime : public Runtime {
     // Where the persistent data and cache folders live. Unset: a fresh temporary folder, removed with
     // the runtime. Two runtimes over the same root see each other's files (a restart).
     std::optional<std::filesystem::path> dataRoot;
-    // Offline runtimes answer every HTTP request with a network failure (simulator, soak runs).
+    // Offline runtimes have the null HTTP client: every request fails as with no network (simulator,
+    // soak runs).
     bool online = true;
   };
 
@@ -40,9 +41,9 @@ class HeadlessRuntime : public Runtime {
   void PressKey(Key key) { GetInput().QueueKey(key); }
   void ScriptRandom(const std::vector<double>& draws) { GetRandom().Script(draws); }
   const std::vector<LogLine>& LogLines() const { return Log::Lines(); }
-  LocalGameServices& LocalServices() { return static_cast<LocalGameServices&>(GetGameServices()); }
-  LocalAdvertising& LocalAds() { return static_cast<LocalAdvertising&>(GetAdvertising()); }
-  JsonLinesAnalytics& LocalAnalytics() { return static_cast<JsonLinesAnalytics&>(GetAnalytics()); }
+  LocalGameServices& LocalServices() { return static_cast<LocalGameServices&>(GetServices().Games()); }
+  LocalAdvertising& LocalAds() { return static_cast<LocalAdvertising&>(GetServices().Ads()); }
+  JsonLinesAnalytics& LocalAnalytics() { return static_cast<JsonLinesAnalytics&>(GetServices().Tracking()); }
 
  private:
   HeadlessRuntime(const Options& options, const std::filesystem::path& root, bool ownsRoot);

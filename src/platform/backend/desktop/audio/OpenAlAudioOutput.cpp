@@ -69,6 +69,10 @@ void OpenAlAudioOutput::Close() {
   device_ = nullptr;
 }
 
+void OpenAlAudioOutput::Install(Runtime& runtime) {
+  runtime.Hooks().draw.Add({this, lifetime_}, [this, &runtime] { Mirror(runtime); });
+}
+
 void OpenAlAudioOutput::Mirror(const Runtime& runtime) {
   if (HasDevice()) mirror_.Sync(runtime);
 }

@@ -5,6 +5,7 @@
 
 #include <future>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -32,7 +33,9 @@ class OpenAlAudioOutput final : private VoiceOutput {
   // Starts making these clips' samples on a worker thread, so that the frame which first plays one (the
   // menu music takes a good part of a second) need not wait for it.
   void Preload(std::vector<SoundClip> clips);
-  // Brings the device in line with the sources; call once a frame, from the draw hook.
+  // Adds a draw hook that mirrors the runtime's sources every frame; it ends with the output.
+  void Install(Runtime& runtime);
+  // Brings the device in line with the sources; the draw hook calls it once a frame.
   void Mirror(const Runtime& runtime);
 
  private:
@@ -55,6 +58,7 @@ class OpenAlAudioOutput final : private VoiceOutput {
   std::map<std::string, ALuint, std::less<>> buffers_;
   std::future<Made> preload_;
   AudioMirror mirror_;
+  std::shared_ptr<const void> lifetime_ = std::make_shared<char>();
 };
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/backend/headless/HeadlessRuntime.h"
-#include "platform/tween/Tweener.h"
+#include "platform/ui/Tweener.h"
 
 using namespace engine;
 

@@ -1,4 +1,4 @@
-#include "platform/tween/Tweener.h"
+#include "platform/ui/Tweener.h"
 
 #include "platform/loop/Runtime.h"
 #include "platform/log/Log.h"

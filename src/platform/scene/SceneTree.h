@@ -1,0 +1,128 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/scene/Component.h"
+#include "platform/scene/Handle.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/SceneScheduler.h"
+
+namespace engine {
+
+class Runtime;
+
+// Builds a scene's objects. Registered with a name; the build index is the registration order.
+using SceneBuilder = std::function<void(Runtime&)>;
+// Builds a fresh object tree under `parent` (null: a scene root) and returns its root.
+using Template = std::function<SceneObject&(Runtime&, SceneObject* parent)>;
+
+// The objects of the active scene and those kept across loads, their components' lifecycle, deferred
+// destroys and the registered scenes. Builders and templates are handed the runtime that owns the tree.
+class SceneTree {
+ public:
+  SceneTree(Runtime& runtime, SceneScheduler& scheduler);
+  SceneTree(const SceneTree&) = delete;
+  SceneTree& operator=(const SceneTree&) = delete;
+  ~SceneTree();
+
+  Runtime& GetRuntime() const { return runtime_; }
+  SceneScheduler& Scheduler() const { return scheduler_; }
+
+  // Objects. Outside a build, components added to an active object are created at once.
+  SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
+  SceneObject& CopyTemplate(const Template& tmpl, SceneObject* parent = nullptr);
+  void Destroy(SceneObject& object);
+  void Destroy(Component& component);
+  // Moves a root object (or detaches it to a root) into the set that survives scene loads.
+  void KeepAcrossLoads(SceneObject& object);
+
+  // Scenes. A load asked for while `deferLoads` is set (inside a frame) happens at RunPendingLoad.
+  void RegisterScene(std::string name, SceneBuilder builder);
+  void LoadScene(const std::string& name, bool deferLoads);
+  void LoadScene(int buildIndex, bool deferLoads);
+  void RunPendingLoad();
+  const std::string& ActiveSceneName() const { return activeScene_; }
+  int ActiveSceneBuildIndex() const { return activeSceneIndex_; }
+
+  // Searches of the active scene and the surviving objects; only active objects are found.
+  template <class T>
+  T* FindComponentInScene() const {
+    for (const auto* roots : {&sceneRoots_, &persistentRoots_}) {
+      for (const auto& root : *roots) {
+        if (T* found = root->template FindComponentInTree<T>()) return found;
+      }
+    }
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> FindComponentsInScene() const {
+    std::vector<T*> found;
+    for (const auto* roots : {&sceneRoots_, &persistentRoots_}) {
+      for (const auto& root : *roots) root->template FindComponentsInTree<T>(found);
+    }
+    return found;
+  }
+  SceneObject* FindTagged(const std::string& tag) const;
+  SceneObject* FindNamed(const std::string& name) const;
+  const std::vector<std::shared_ptr<SceneObject>>& SceneRoots() const { return sceneRoots_; }
+  const std::vector<std::shared_ptr<SceneObject>>& PersistentRoots() const { return persistentRoots_; }
+  std::size_t LiveObjectCount() const;
+
+  // The frame's parts that belong to the tree.
+  void RunStarts();
+  void RunUpdates(float seconds);
+  void RunDestroys();
+  // Tells every live component, in creation order, that the application paused, resumed or is quitting.
+  void NotifyApplicationPaused(bool paused);
+  void NotifyApplicationQuitting();
+  // Destroys every object, surviving ones included, as at the end of the run. Safe to call twice.
+  void DestroyAll();
+
+  // Called by objects and components.
+  void OnComponentAttached(Component& component);
+  void SetComponentEnabled(Component& component, bool enabled);
+  void SetObjectActive(SceneObject& object);
+  std::shared_ptr<SceneObject> DetachRoot(SceneObject& object);
+  void AdoptRoot(std::shared_ptr<SceneObject> object);
+
+ private:
+  void Wake(Component& component);
+  void WakeTree(SceneObject& object);
+  void Sleep(SceneObject& object);
+  void DestroyNow(SceneObject& object);
+  void ReleaseDestroyed();
+  void TearDown(Component& component);
+  void UnloadScene();
+  void ForEachComponent(const std::function<void(Component&)>& visit);
+  void BuildScene(std::size_t index);
+  std::optional<std::size_t> SceneIndex(const std::string& name) const;
+  // The first active object, in tree order, that `matches`.
+  SceneObject* FindFirst(const std::function<bool(const SceneObject&)>& matches) const;
+
+  struct SceneEntry {
+    std::string name;
+    SceneBuilder builder;
+  };
+
+  Runtime& runtime_;
+  SceneScheduler& scheduler_;
+  std::vector<std::shared_ptr<SceneObject>> sceneRoots_;
+  std::vector<std::shared_ptr<SceneObject>> persistentRoots_;
+  std::vector<Component*> updateOrder_;
+  std::vector<std::shared_ptr<SceneObject>> graveyard_;
+  std::vector<std::shared_ptr<Component>> graveyardComponents_;
+  std::vector<Handle<Component>> startQueue_;
+  std::vector<Handle<SceneObject>> destroyObjects_;
+  std::vector<Handle<Component>> destroyComponents_;
+  std::vector<SceneEntry> scenes_;
+  std::optional<std::size_t> pendingScene_;
+  std::string activeScene_;
+  int activeSceneIndex_ = -1;
+  int building_ = 0;
+};
+
+}  // namespace engine

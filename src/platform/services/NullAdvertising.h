@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/services/Advertising.h"
+
+namespace engine {
+
+// Advertising where there is none: no placement is ever ready, and a video asked for anyway fails on
+// the next poll.
+class NullAdvertising : public Advertising {
+ public:
+  void Attach(Runtime& runtime) override { (void)runtime; }
+  void Initialize(const std::string& gameId, bool testMode) override;
+  void AddListener(std::weak_ptr<AdvertisingListener> listener) override;
+  void RemoveListener(const AdvertisingListener* listener) override;
+  bool IsReady(const std::string& placementId) const override;
+  void Show(const std::string& placementId) override;
+  void Poll() override;
+
+ private:
+  std::vector<std::weak_ptr<AdvertisingListener>> listeners_;
+  std::vector<std::string> failing_;
+};
+
+}  // namespace engine

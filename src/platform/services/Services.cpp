@@ -1,0 +1,62 @@
+#include "platform/services/Services.h"
+
+#include "platform/net/NullHttpClient.h"
+#include "platform/services/NullAdvertising.h"
+#include "platform/services/NullAnalytics.h"
+#include "platform/services/NullGameServices.h"
+
+namespace engine {
+
+Services::Services()
+    : http_(std::make_unique<NullHttpClient>()),
+      games_(std::make_unique<NullGameServices>()),
+      ads_(std::make_unique<NullAdvertising>()),
+      tracking_(std::make_unique<NullAnalytics>()) {}
+
+Services::Services(Services&&) noexcept = default;
+Services& Services::operator=(Services&&) noexcept = default;
+Services::~Services() = default;
+
+namespace {
+
+// A provider given empty is the service's null provider.
+template <class Null, class Provider>
+void Fill(std::unique_ptr<Provider>& slot, std::unique_ptr<Provider> given) {
+  slot = given ? std::move(given) : std::make_unique<Null>();
+}
+
+}  // namespace
+
+Services& Services::SetHttp(std::unique_ptr<HttpClient> http) {
+  Fill<NullHttpClient>(http_, std::move(http));
+  return *this;
+}
+
+Services& Services::SetGames(std::unique_ptr<GameServices> games) {
+  Fill<NullGameServices>(games_, std::move(games));
+  return *this;
+}
+
+Services& Services::SetAds(std::unique_ptr<Advertising> ads) {
+  Fill<NullAdvertising>(ads_, std::move(ads));
+  return *this;
+}
+
+Services& Services::SetTracking(std::unique_ptr<Analytics> tracking) {
+  Fill<NullAnalytics>(tracking_, std::move(tracking));
+  return *this;
+}
+
+void Services::Attach(Runtime& runtime) {
+  games_->Attach(runtime);
+  ads_->Attach(runtime);
+}
+
+void Services::Poll() {
+  http_->Poll();
+  games_->Poll();
+  ads_->Poll();
+  tracking_->Poll();
+}
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/net/HttpClient.h"
+#include "platform/services/Advertising.h"
+#include "platform/services/Analytics.h"
+#include "platform/services/GameServices.h"
+
+namespace engine {
+
+class Runtime;
+
+// The platform's providers a runtime serves the game with. None is mandatory: a provider left out (or
+// set empty) is its null provider, which answers every call with the failure the service would give.
+class Services {
+ public:
+  Services();
+  Services(Services&&) noexcept;
+  Services& operator=(Services&&) noexcept;
+  ~Services();
+
+  Services& SetHttp(std::unique_ptr<HttpClient> http);
+  Services& SetGames(std::unique_ptr<GameServices> games);
+  Services& SetAds(std::unique_ptr<Advertising> ads);
+  Services& SetTracking(std::unique_ptr<Analytics> tracking);
+
+  HttpClient& Http() const { return *http_; }
+  GameServices& Games() const { return *games_; }
+  Advertising& Ads() const { return *ads_; }
+  Analytics& Tracking() const { return *tracking_; }
+
+  // Tells the providers that draw (views, videos) which runtime they serve.
+  void Attach(Runtime& runtime);
+  // Delivers every provider's pending replies: HTTP, game services, advertising, analytics.
+  void Poll();
+
+ private:
+  std::unique_ptr<HttpClient> http_;
+  std::unique_ptr<GameServices> games_;
+  std::unique_ptr<Advertising> ads_;
+  std::unique_ptr<Analytics> tracking_;
+};
+
+}  // namespace engine

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace engine {
+class Runtime;
+}
+
+namespace brinewick {
+
+// Starts the game in a runtime made with its platform's services (the desktop, headless or web
+// runtime): registers the build list and loads the intro, so the run objects are alive and start in
+// the next frame. Every program and every test fixture starts the game here.
+class Boot {
+ public:
+  static void Start(engine::Runtime& runtime);
+};
+
+}  // namespace brinewick

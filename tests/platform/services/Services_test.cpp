@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/loop/Runtime.h"
+#include "platform/services/NullGameServices.h"
+#include "support/ScratchFolder.h"
+
+using namespace engine;
+
+namespace {
+
+// A runtime made with no provider at all: every service is its null provider.
+struct NoProviders : ::testing::Test {
+  testsupport::ScratchFolder folder;
+  Runtime runtime{{.folders = AppFolders(folder.Path() / "assets", folder.Path() / "data", folder.Path() / "cache")}};
+  Services& services = runtime.GetServices();
+};
+
+class Heard : public AdvertisingListener {
+ public:
+  std::vector<std::pair<std::string, ShowResult>> finished;
+  void OnAdsReady(const std::string&) override {}
+  void OnAdsError(const std::string&) override {}
+  void OnAdsStarted(const std::string&) override {}
+  void OnAdsFinished(const std::string& placement, ShowResult result) override {
+    finished.emplace_back(placement, result);
+  }
+};
+
+}  // namespace
+
+TEST_F(NoProviders, HttpRequestsFailOnTheNextFrame) {
+  auto request = services.Http().Get("http://127.0.0.1:1/");
+  EXPECT_FALSE(request->IsDone());
+  runtime.Step(0.016f);
+  EXPECT_TRUE(request->IsNetworkError());
+}
+
+TEST_F(NoProviders, GameServiceCallsFailLaterWithTheirMessage) {
+  std::vector<std::string> failures;
+  auto record = [&](const ServiceResult& result) {
+    if (!result.success) failures.push_back(result.message);
+  };
+  services.Games().SignIn(record);
+  services.Games().SaveGame("slot", "bytes", record);
+  services.Games().FetchSavedGames([&](const ServiceResult& result, const auto& games) {
+    record(result);
+    EXPECT_TRUE(games.empty());
+  });
+  services.Games().UnlockAchievement("first");
+  EXPECT_TRUE(failures.empty());  // replies arrive through a poll, never inside the call
+  runtime.Step(0.016f);
+  EXPECT_EQ(failures, std::vector<std::string>(3, NullGameServices::NO_SERVICE));
+  EXPECT_EQ(services.Games().GetPlayerState(), PlayerState::SIGNED_OUT);
+}
+
+TEST_F(NoProviders, NoVideoIsEverReadyAndOneShownAnywayFails) {
+  auto listener = std::make_shared<Heard>();
+  services.Ads().Initialize("game", true);
+  services.Ads().AddListener(listener);
+  EXPECT_FALSE(services.Ads().IsReady("rewardedVideo"));
+  services.Ads().Show("rewardedVideo");
+  runtime.Step(0.016f);
+  ASSERT_EQ(listener->finished.size(), 1u);
+  EXPECT_EQ(listener->finished[0], std::make_pair(std::string("rewardedVideo"), ShowResult::FAILED));
+}
+
+TEST_F(NoProviders, AnalyticsEndsItsInitialisationUninitialisedAndDropsEvents) {
+  bool done = false;
+  services.Tracking().Initialize([&] { done = true; }, [](bool) {});
+  services.Tracking().LogEvent("level_achieved", 1.0, {{"level", "3"}});
+  runtime.Step(0.016f);
+  EXPECT_TRUE(done);
+  EXPECT_FALSE(services.Tracking().IsInitialized());
+}
+
+TEST(ServicesRecord, AnEmptyProviderIsReplacedByItsNullProvider) {
+  Services services;
+  services.SetGames(nullptr).SetAds(nullptr).SetHttp(nullptr).SetTracking(nullptr);
+  EXPECT_NE(dynamic_cast<NullGameServices*>(&services.Games()), nullptr);
+  EXPECT_FALSE(services.Ads().IsReady("any"));
+  EXPECT_FALSE(services.Tracking().IsInitialized());
+  auto request = services.Http().Get("http://127.0.0.1:1/");
+  services.Poll();
+  EXPECT_TRUE(request->IsNetworkError());
+}

@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/backend/headless/HeadlessRuntime.h"
+#include "platform/log/Log.h"
+#include "progress/GameManager.h"
+#include "scenes/Boot.h"
+#include "scenes/BuildList.h"
+
+namespace {
+
+struct Booted : ::testing::Test {
+  Booted() {
+    engine::Log::SetEcho(false);
+    brinewick::Boot::Start(runtime);
+    runtime.Step(1.0f / 60);
+  }
+  engine::HeadlessRuntime runtime{{.online = false}};
+};
+
+}  // namespace
+
+TEST_F(Booted, TheGameStartsInTheIntroWithTheRunObjectsAlive) {
+  EXPECT_EQ(runtime.ActiveSceneName(), brinewick::BuildList::INTRO);
+  EXPECT_EQ(runtime.ActiveSceneBuildIndex(), 0);
+  ASSERT_NE(brinewick::GameManager::instance, nullptr);
+  EXPECT_TRUE(brinewick::GameManager::instance->IsStarted());
+}
+
+TEST_F(Booted, EachSceneLoadsByItsBuildIndex) {
+  const struct {
+    int index;
+    std::string name;
+  } cases[] = {{1, "Menu"}, {2, "Game"}, {0, "Intro"}, {3, "Mystery"}, {1, "Menu"}};
+  for (const auto& c : cases) {
+    if (c.name == "Mystery") {
+      brinewick::GameManager::instance->actualLevel = brinewick::GameManager::instance->mysteryLevel.num;
+    }
+    runtime.LoadScene(c.index);
+    runtime.Step(1.0f / 60);
+    EXPECT_EQ(runtime.ActiveSceneName(), c.name) << c.index;
+    EXPECT_EQ(runtime.ActiveSceneBuildIndex(), c.index);
+  }
+  const auto errorsBefore = runtime.LogLines().size();
+  runtime.LoadScene(4);  // the tutorial's index stays free until it is built
+  EXPECT_EQ(runtime.ActiveSceneName(), "Menu");
+  EXPECT_GT(runtime.LogLines().size(), errorsBefore);
+}
