@@ -1,7 +1,7 @@
 #include "menu/NotEnoughCoinsWarning.h"
 
 #include "platform/scene/SceneObject.h"
-#include "platform/tween/Tweener.h"
+#include "platform/ui/Tweener.h"
 
 namespace brinewick {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "platform/loop/Runtime.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/tween/Tweener.h"
+#include "platform/ui/Tweener.h"
 #include "platform/ui/Image.h"
 
 namespace brinewick {

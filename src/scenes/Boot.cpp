@@ -6,7 +6,8 @@
 namespace brinewick {
 
 void Boot::Start(engine::Runtime& runtime) {
-  BuildList::Register(runtime);
+  // A test fixture registers the list first when it swaps one of the scenes for a stand-in.
+  if (!runtime.HasScene(BuildList::INTRO)) BuildList::Register(runtime);
   runtime.LoadScene(BuildList::INTRO);
 }
 

@@ -6,6 +6,7 @@
 #include "progress/GameDataSerializer.h"
 #include "progress/SaveSystem.h"
 #include "scenes/Boot.h"
+#include "scenes/BuildList.h"
 
 namespace testsupport {
 
@@ -14,7 +15,10 @@ using namespace brinewick;
 ProgressBoot::ProgressBoot(std::optional<std::filesystem::path> dataRoot)
     : runtime({.dataRoot = std::move(dataRoot), .online = false}),
       table(LevelTable::Load(runtime.Folders().Assets() / LevelTable::FILE_NAME)),
-      config(GameConfig::Load(runtime.Folders().Assets() / GameConfig::FILE_NAME)) {}
+      config(GameConfig::Load(runtime.Folders().Assets() / GameConfig::FILE_NAME)) {
+  // Registered before the test's own scenes, so a stand-in for one of them keeps its build index.
+  BuildList::Register(runtime);
+}
 
 void ProgressBoot::Start(int frames) {
   Boot::Start(runtime);

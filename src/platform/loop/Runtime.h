@@ -60,6 +60,7 @@ class Runtime : private SceneScheduler {
   void Destroy(Component& component) { tree_.Destroy(component); }
   void KeepAcrossLoads(SceneObject& object) { tree_.KeepAcrossLoads(object); }
   void RegisterScene(std::string name, SceneBuilder builder) { tree_.RegisterScene(std::move(name), std::move(builder)); }
+  bool HasScene(const std::string& name) const { return tree_.HasScene(name); }
   // Outside a frame the load happens at once; inside one, at the end of that frame.
   void LoadScene(const std::string& name) { tree_.LoadScene(name, inFrame_); }
   void LoadScene(int buildIndex) { tree_.LoadScene(buildIndex, inFrame_); }

@@ -254,6 +254,11 @@ void SceneTree::RunDestroys() {
 // ---- scenes ------------------------------------------------------------------------------------------
 
 void SceneTree::RegisterScene(std::string name, SceneBuilder builder) {
+  // A name given again keeps its build index and takes the new builder (a test's stand-in scene).
+  if (const auto index = SceneIndex(name)) {
+    scenes_[*index].builder = std::move(builder);
+    return;
+  }
   scenes_.push_back({std::move(name), std::move(builder)});
 }
 

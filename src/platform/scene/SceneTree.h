@@ -42,6 +42,7 @@ class SceneTree {
 
   // Scenes. A load asked for while `deferLoads` is set (inside a frame) happens at RunPendingLoad.
   void RegisterScene(std::string name, SceneBuilder builder);
+  bool HasScene(const std::string& name) const { return SceneIndex(name).has_value(); }
   void LoadScene(const std::string& name, bool deferLoads);
   void LoadScene(int buildIndex, bool deferLoads);
   void RunPendingLoad();
