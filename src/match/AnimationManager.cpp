@@ -80,6 +80,7 @@ void AnimationManager::SharkDeathAnimation(int pos) {
   if (Stats::instance) Stats::instance->pirateDead += 1;
   Show(manInSea.at(static_cast<std::size_t>(pos)), true);
   contatore = 0;
+  isSharkDeath = true;
   for (SharkEnableColor* frame : shark) frame->DisableSprite();
   shark[0]->EnableSprite();
   for (SharkEnableColor* frame : shark) frame->SetColore();
@@ -105,10 +106,20 @@ void AnimationManager::FrameShark() {
   }
   // Every lost life ends on the game-over sound, not only the last one.
   if (AudioManager::instance) AudioManager::instance->PlayGameoverSFX();
-  shark[5]->DisableSprite();
+  FinishSharkDeath();
+}
+
+void AnimationManager::EndSharkDeathAnimation() {
+  if (isSharkDeath) FinishSharkDeath();
+}
+
+void AnimationManager::FinishSharkDeath() {
+  // Cut short, any frame and any sea place may be the shown one.
+  for (SharkEnableColor* frame : shark) frame->DisableSprite();
   shark[(count + 1) % IDLE_FRAMES]->EnableSprite();
-  Show(manInSea[4], false);
+  for (engine::SceneObject* place : manInSea) Show(place, false);
   CancelTimers();
+  isSharkDeath = false;
   MatrixManager::isDeathAnimation = false;
   for (SharkEnableColor* frame : shark) frame->SetSeppia();
 }
