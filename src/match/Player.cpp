@@ -38,6 +38,9 @@ void Player::Started() {
 void Player::MovePlayerTouch(float touchX) {
   // Taps come before starts in a frame: one in the scene's first frame finds the boats not started yet.
   if (!IsStarted() || !lvMG->isGame) return;
+  // The window may have been resized since the last touch: split the screen as it is now.
+  screenWidth = GetRuntime().ScreenWidth();
+  screenHeight = GetRuntime().ScreenHeight();
   const float half = static_cast<float>(screenWidth / 2);
   if (touchX > half && playerOnePos < xMax) {
     animMG->PullerAnimation("Right");

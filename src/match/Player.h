@@ -34,7 +34,7 @@ class Player : public engine::Component {
   std::int32_t onBoardOne = 0;
   std::int32_t onBoardTwo = 0;
   std::int32_t maxManInBoat = PLACES;
-  std::int32_t screenWidth = 0;
+  std::int32_t screenWidth = 0;  // the screen at the last touch (only the width is used)
   std::int32_t screenHeight = 0;
 
   void MovePlayerTouch(float touchX);

@@ -38,6 +38,26 @@ TEST(Boats, TouchesOnEitherHalfMoveBothBoatsOneSlot) {
   }
 }
 
+// A window resized after the match started: touches split the screen at its current middle.
+TEST(Boats, AfterAResizeTouchesSplitTheNewScreenAtItsMiddle) {
+  struct Case {
+    int newWidth;
+    float touchX;
+    int expectedPos;
+  };
+  // Enlarged: x = 700 lies on the left half of 2160 (and on the right of the old 1080).
+  // Shrunk: x = 400 lies on the right half of 540 (and on the left of the old 1080).
+  for (const Case& c : {Case{2160, 700, 0}, Case{2160, 1500, 2}, Case{540, 400, 2}, Case{540, 100, 0},
+                        Case{540, 270, 1}}) {
+    MatchBoot boot;
+    boot.LoadMatch(1);
+    boot.runtime.SetScreenSize(c.newWidth, c.newWidth * 16 / 9);
+    boot.runtime.Tap(c.touchX, 100);
+    boot.Frames(1);
+    EXPECT_EQ(boot.Boats().playerOnePos, c.expectedPos) << c.newWidth << " " << c.touchX;
+  }
+}
+
 TEST(Boats, LimitsAndAStoppedMatchIgnoreTouches) {
   MatchBoot boot;
   boot.LoadMatch(1);
