@@ -44,9 +44,11 @@ void PowerupController::PlaceAtCell(engine::SceneObject& object, int colonnaInde
     case 1: markers = &foldersRiga1; break;
     case 2: markers = &foldersRiga2; break;
     case 3: markers = &foldersRiga3; break;
-    default: return;  // the bottom row keeps the template's own position
+    case 4: markers = &foldersRiga4; break;
+    default: return;  // off the grid: the template's own position
   }
-  object.GetTransform().SetPosition(markers->at(colonnaIndex)->GetTransform().Position());
+  const engine::SceneObject* cell = markers->at(colonnaIndex);
+  if (cell) object.GetTransform().SetPosition(cell->GetTransform().Position());  // a scene may leave a row out
 }
 
 void PowerupController::ActivatePowerup(Powerup& powerup) {

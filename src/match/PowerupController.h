@@ -20,6 +20,8 @@ class PowerupController : public engine::Component {
   std::vector<Powerup*> keys;
   engine::SceneObject* folder = nullptr;
   std::array<engine::SceneObject*, 4> foldersRiga0{}, foldersRiga1{}, foldersRiga2{}, foldersRiga3{};
+  // The bottom row's cells: a power-up stepping down there is caught at its cell, not at its template's place.
+  std::array<engine::SceneObject*, 4> foldersRiga4{};
 
   engine::SceneObject& SpawnPowerup(int colonnaIndex, int typeIndex, int rigaIndex);
   engine::SceneObject& SpawnPowerupTutorial(int colonnaIndex, int rigaIndex, const engine::Template& tmpl);

@@ -135,6 +135,7 @@ void BuildPowerups(Runtime& rt, SceneObject& hud) {
   controller.foldersRiga1 = markers(1);
   controller.foldersRiga2 = markers(2);
   controller.foldersRiga3 = markers(3);
+  controller.foldersRiga4 = markers(4);
 
   // The hourglass clock of the HUD, driven by the countdown on the actions' object.
   SceneObject& clock = CanvasObject(rt, "Clock", &hud, L::CLOCK, 150, 150);

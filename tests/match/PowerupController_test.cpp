@@ -140,17 +140,18 @@ struct Spawning : ::testing::Test {
   PowerupController& Controller() const { return boot.Powerups(); }
   engine::Vector3 Marker(int row, int column) const {
     const std::array<engine::SceneObject*, 4>* rows[] = {&Controller().foldersRiga0, &Controller().foldersRiga1,
-                                                         &Controller().foldersRiga2, &Controller().foldersRiga3};
+                                                         &Controller().foldersRiga2, &Controller().foldersRiga3,
+                                                         &Controller().foldersRiga4};
     return rows[row]->at(static_cast<std::size_t>(column))->GetTransform().Position();
   }
 };
 
 }  // namespace
 
-TEST_F(Spawning, APowerupTakesItsRecordsNameAndItsCellsPlaceInRowsZeroToThree) {
+TEST_F(Spawning, APowerupTakesItsRecordsNameAndItsCellsPlaceInEveryGridRow) {
   const char* names[] = {"Life", "Clessidra", "Diamond"};
   for (int kind = 0; kind < 3; ++kind) {
-    for (int row = 0; row < 4; ++row) {
+    for (int row = 0; row < MatrixManager::ROWS; ++row) {
       for (int column = 0; column < 4; ++column) {
         SCOPED_TRACE(std::to_string(kind) + " at " + std::to_string(row) + "," + std::to_string(column));
         engine::SceneObject& object = Controller().SpawnPowerup(column, kind, row);
@@ -166,10 +167,10 @@ TEST_F(Spawning, APowerupTakesItsRecordsNameAndItsCellsPlaceInRowsZeroToThree) {
   }
 }
 
-TEST_F(Spawning, OutsideRowsZeroToThreeAPowerupKeepsThePlaceItWasCreatedWith) {
+TEST_F(Spawning, OffTheGridAPowerupKeepsThePlaceItWasCreatedWith) {
   const engine::Vector3 folderPlace{2.5f, -4.0f, 0};  // no cell is there
   Controller().folder->GetTransform().SetPosition(folderPlace);
-  for (int row : {4, 5, -1}) {
+  for (int row : {5, -1}) {
     SCOPED_TRACE(row);
     engine::SceneObject& object = Controller().SpawnPowerup(2, static_cast<int>(PowerupType::DIAMOND), row);
     EXPECT_EQ(object.GetTransform().Position(), folderPlace);
@@ -200,5 +201,7 @@ TEST_F(Spawning, TheTutorialVariantCopiesTheGivenTemplateAndBindsNoRecord) {
   EXPECT_EQ(top.FindComponent<PowerupBehaviour>()->powerup, nullptr);
 
   engine::SceneObject& bottom = Controller().SpawnPowerupTutorial(3, 4, diamante);
-  EXPECT_EQ(bottom.GetTransform().Position(), (engine::Vector3{-2, -4, 0}));
+  EXPECT_EQ(bottom.GetTransform().Position(), Marker(4, 3));
+  engine::SceneObject& offGrid = Controller().SpawnPowerupTutorial(3, 5, diamante);
+  EXPECT_EQ(offGrid.GetTransform().Position(), (engine::Vector3{-2, -4, 0}));
 }
