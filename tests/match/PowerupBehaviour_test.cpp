@@ -22,8 +22,8 @@ using namespace brinewick;
 
 namespace {
 
-constexpr int LIFE = static_cast<int>(PowerupType::LIFE);
-constexpr int DIAMOND = static_cast<int>(PowerupType::DIAMOND);
+constexpr int LIFE = KindIndex(PowerupType::LIFE);
+constexpr int DIAMOND = KindIndex(PowerupType::DIAMOND);
 
 std::vector<std::string> SoundingEffects() {
   std::vector<std::string> names;

@@ -149,13 +149,17 @@ struct Spawning : ::testing::Test {
 }  // namespace
 
 TEST_F(Spawning, APowerupTakesItsRecordsNameAndItsCellsPlaceInEveryGridRow) {
-  const char* names[] = {"Life", "Clessidra", "Diamond"};
-  for (int kind = 0; kind < 3; ++kind) {
+  const struct {
+    PowerupType type;
+    const char* name;
+  } kinds[] = {{PowerupType::LIFE, "Life"}, {PowerupType::CLESSIDRA, "Clessidra"}, {PowerupType::DIAMOND, "Diamond"}};
+  for (const auto& [type, name] : kinds) {
+    const int kind = KindIndex(type);
     for (int row = 0; row < MatrixManager::ROWS; ++row) {
       for (int column = 0; column < 4; ++column) {
         SCOPED_TRACE(std::to_string(kind) + " at " + std::to_string(row) + "," + std::to_string(column));
         engine::SceneObject& object = Controller().SpawnPowerup(column, kind, row);
-        EXPECT_EQ(object.Name(), names[kind]);
+        EXPECT_EQ(object.Name(), name);
         EXPECT_EQ(object.Parent(), Controller().folder);
         EXPECT_EQ(object.GetTransform().Position(), Marker(row, column));
         auto* behaviour = object.FindComponent<PowerupBehaviour>();
@@ -172,7 +176,7 @@ TEST_F(Spawning, OffTheGridAPowerupKeepsThePlaceItWasCreatedWith) {
   Controller().folder->GetTransform().SetPosition(folderPlace);
   for (int row : {5, -1}) {
     SCOPED_TRACE(row);
-    engine::SceneObject& object = Controller().SpawnPowerup(2, static_cast<int>(PowerupType::DIAMOND), row);
+    engine::SceneObject& object = Controller().SpawnPowerup(2, KindIndex(PowerupType::DIAMOND), row);
     EXPECT_EQ(object.GetTransform().Position(), folderPlace);
     EXPECT_EQ(object.Name(), "Diamond");
   }
@@ -183,7 +187,7 @@ TEST_F(Spawning, AKindOrColumnOutsideTheSceneListsIsRefusedAndCreatesNothing) {
   EXPECT_THROW(Controller().SpawnPowerup(0, 3, 0), std::out_of_range);
   EXPECT_THROW(Controller().SpawnPowerup(0, -1, 4), std::out_of_range);
   EXPECT_EQ(Controller().folder->ChildCount(), before);
-  EXPECT_THROW(Controller().SpawnPowerup(4, 0, 1), std::out_of_range);
+  EXPECT_THROW(Controller().SpawnPowerup(4, KindIndex(PowerupType::LIFE), 1), std::out_of_range);
 }
 
 TEST_F(Spawning, TheTutorialVariantCopiesTheGivenTemplateAndBindsNoRecord) {
