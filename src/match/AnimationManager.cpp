@@ -3,6 +3,7 @@
 #include <string>
 
 #include "audio/AudioManager.h"
+#include "match/HandleOrNone.h"
 #include "match/LevelManager.h"
 #include "match/MatrixManager.h"
 #include "match/Player.h"
@@ -45,11 +46,11 @@ void PayRescue(const LevelManager& rules, const engine::SceneObject* popupFrame)
 
 void AnimationManager::Created() {
   engine::Runtime& runtime = GetRuntime();
-  player = runtime.FindComponentInScene<Player>();
+  player = HandleOrNone(runtime.FindComponentInScene<Player>());
   if (runtime.ActiveSceneName() == "Tutorial") {
     sharkSpeed = TUTORIAL_SHARK_SPEED;
   } else {
-    lvMG = LevelManager::link;
+    lvMG = HandleOrNone(LevelManager::link);
     sharkSpeed = 0.6f - costanteShark * static_cast<float>(lvMG->GetLevel().num);
   }
   count = 0;
@@ -189,7 +190,10 @@ void AnimationManager::AnimCountDown() {
   engine::TextLabel* text = countDown->FindComponent<engine::TextLabel>();
   text->SetColor(text->GetColor().WithAlpha(1));
   text->SetText(std::to_string(numCountDown));
-  engine::Tweener::Scale(*countDown, {1, 1, 1}, 1.0f, {.onComplete = [this] { AnimCountDown(); }});
+  // The tween belongs to the countdown's object, which may outlive this component.
+  engine::Tweener::Scale(*countDown, {1, 1, 1}, 1.0f, {.onComplete = [self = engine::HandleOf(*this)] {
+                           if (self) self->AnimCountDown();
+                         }});
   engine::Tweener::Value(
       *countDown, 1, 0, 0.8f, [text](float alpha) { text->SetColor(text->GetColor().WithAlpha(alpha)); },
       {.delay = 0.2f});

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/Handle.h"
 
 namespace engine {
 class SceneObject;
@@ -24,8 +25,8 @@ class AnimationManager : public engine::Component {
   static inline std::int32_t count = 0;  // ticks of the idle animations
   static constexpr float costanteShark = 0.02f;
 
-  Player* player = nullptr;
-  LevelManager* lvMG = nullptr;
+  engine::Handle<Player> player;
+  engine::Handle<LevelManager> lvMG;
   std::array<engine::SceneObject*, 2> bucketMan{};
   std::array<engine::SceneObject*, 2> pullerLeft{};
   std::array<engine::SceneObject*, 2> pullerRight{};

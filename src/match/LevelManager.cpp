@@ -4,6 +4,7 @@
 
 #include "audio/AudioManager.h"
 #include "match/AnimationManager.h"
+#include "match/HandleOrNone.h"
 #include "match/MatrixManager.h"
 #include "match/UImanager.h"
 #include "platform/log/Log.h"
@@ -16,8 +17,8 @@ namespace brinewick {
 
 void LevelManager::Created() {
   link = this;
-  uiManager = GetRuntime().FindComponentInScene<UImanager>();
-  GM = GameManager::instance;
+  uiManager = HandleOrNone(GetRuntime().FindComponentInScene<UImanager>());
+  GM = HandleOrNone(GameManager::instance);
   gameMode = GetRuntime().ActiveSceneName();
   isGame = false;
   ultimaChance = true;

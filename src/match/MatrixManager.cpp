@@ -2,6 +2,7 @@
 
 #include "audio/AudioManager.h"
 #include "match/AnimationManager.h"
+#include "match/HandleOrNone.h"
 #include "match/LevelManager.h"
 #include "match/Player.h"
 #include "match/PowerupBehaviour.h"
@@ -25,11 +26,11 @@ PowerupType PowerupKind(const std::string& name) {
 
 void MatrixManager::Started() {
   engine::Runtime& runtime = GetRuntime();
-  player = runtime.FindComponentInScene<Player>();
-  animMG = runtime.FindComponentInScene<AnimationManager>();
-  lvMG = LevelManager::link;
-  uiMG = runtime.FindComponentInScene<UImanager>();
-  powerupController = runtime.FindComponentInScene<PowerupController>();
+  player = HandleOrNone(runtime.FindComponentInScene<Player>());
+  animMG = HandleOrNone(runtime.FindComponentInScene<AnimationManager>());
+  lvMG = HandleOrNone(LevelManager::link);
+  uiMG = HandleOrNone(runtime.FindComponentInScene<UImanager>());
+  powerupController = HandleOrNone(runtime.FindComponentInScene<PowerupController>());
   maxLife = lvMG->actualLife;
   timer = 0;
   columns = COLUMNS;

@@ -1,6 +1,7 @@
 #include "match/Player.h"
 
 #include "match/AnimationManager.h"
+#include "match/HandleOrNone.h"
 #include "match/LevelManager.h"
 #include "match/MatrixManager.h"
 #include "platform/loop/Runtime.h"
@@ -20,8 +21,8 @@ bool Shown(const engine::SceneObject* figure) { return figure && figure->ActiveF
 }  // namespace
 
 void Player::Started() {
-  lvMG = LevelManager::link;
-  animMG = GetRuntime().FindComponentInScene<AnimationManager>();
+  lvMG = HandleOrNone(LevelManager::link);
+  animMG = HandleOrNone(GetRuntime().FindComponentInScene<AnimationManager>());
   playerOnePos = 1;
   playerTwoPos = 4;
   xMin = 0;

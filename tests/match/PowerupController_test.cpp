@@ -40,9 +40,9 @@ struct ActiveSet : ::testing::Test {
   }
   Powerup& Record(std::size_t index) { return controller->powerups[index]; }
   void Frames(int count) { runtime.StepFrames(count, FRAME); }
-  std::vector<Powerup*> Keys(std::initializer_list<std::size_t> indices) {
-    std::vector<Powerup*> keys;
-    for (std::size_t i : indices) keys.push_back(&Record(i));
+  std::vector<engine::Handle<Powerup>> Keys(std::initializer_list<std::size_t> indices) {
+    std::vector<engine::Handle<Powerup>> keys;
+    for (std::size_t i : indices) keys.push_back(controller->RecordHandle(Record(i)));
     return keys;
   }
   using Journal = std::vector<std::string>;
