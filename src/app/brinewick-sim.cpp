@@ -1,75 +1,45 @@
 // Plays whole matches headless with a bot, for balancing, soak runs and benchmarks.
 
 #include <cstdio>
-#include <cstdlib>
 #include <nlohmann/json.hpp>
-#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/log/Log.h"
 #include "simulation/Bot.h"
 #include "simulation/MatchSimulator.h"
+#include "simulation/SimulatorArguments.h"
 
 namespace {
 
-[[noreturn]] void Usage(const char* problem) {
-  std::fprintf(stderr,
-               "brinewick-sim: %s\nusage: brinewick-sim [--level N | --mystery] [--seed S] [--matches K] "
-               "[--bot idle|random|capable] [--json]\n",
-               problem);
-  std::exit(1);
-}
+constexpr int USAGE_ERROR = 2;
 
 }  // namespace
 
 int main(int argc, char** argv) {
   using namespace brinewick;
-  SimulationOptions options;
-  int matches = 1;
-  std::string botName = "capable";
-  bool json = false;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view flag = argv[i];
-    if (flag == "--mystery") {
-      options.mystery = true;
-      continue;
-    }
-    if (flag == "--json") {
-      json = true;
-      continue;
-    }
-    if (i + 1 >= argc) Usage("an option lacks its value");
-    const std::string value = argv[++i];
-    try {
-      if (flag == "--level") {
-        options.level = std::stoi(value);
-      } else if (flag == "--seed") {
-        options.seed = std::stoull(value);
-      } else if (flag == "--matches") {
-        matches = std::stoi(value);
-      } else if (flag == "--bot") {
-        botName = value;
-      } else {
-        Usage("unknown option");
-      }
-    } catch (const std::exception&) {
-      Usage("not a number");
-    }
+  SimulatorArguments arguments;
+  try {
+    arguments = SimulatorArguments::Parse(std::vector<std::string_view>(argv + 1, argv + argc));
+  } catch (const SimulatorArguments::Error& problem) {
+    std::fprintf(stderr,
+                 "brinewick-sim: %s\nusage: brinewick-sim [--level 1-%d | --mystery] [--seed S] [--matches K] "
+                 "[--bot idle|random|capable] [--json]\n",
+                 problem.what(), SimulatorArguments::LEVELS);
+    return USAGE_ERROR;
   }
-  if (options.level < 1 || options.level > 10) Usage("--level takes 1 to 10");
-  if (matches < 1) Usage("--matches takes a positive number");
-  auto bot = Bot::Named(botName);
-  if (!bot) Usage("unknown bot");
+  SimulationOptions options = arguments.options;
+  auto bot = Bot::Named(arguments.botName);
 
   engine::Log::SetEcho(false);
   int victories = 0;
   const std::uint64_t firstSeed = options.seed;
-  for (int match = 0; match < matches; ++match) {
+  for (int match = 0; match < arguments.matches; ++match) {
     options.seed = firstSeed + static_cast<std::uint64_t>(match);
     const MatchResult result = MatchSimulator::Play(options, *bot);
     engine::Log::Clear();
     victories += result.outcome == "victory";
-    if (json) {
+    if (arguments.json) {
       const nlohmann::json line = {{"match", match},        {"seed", options.seed},      {"outcome", result.outcome},
                                    {"frames", result.frames}, {"ticks", result.ticks},     {"rescued", result.rescued},
                                    {"lost", result.lost},     {"coins", result.coins},     {"revives", result.revives}};
@@ -81,6 +51,6 @@ int main(int argc, char** argv) {
                   result.coins, result.revives);
     }
   }
-  if (!json) std::printf("%d of %d won\n", victories, matches);
+  if (!arguments.json) std::printf("%d of %d won\n", victories, arguments.matches);
   return 0;
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "audio/AudioManager.h"
+#include "match/HandleOrNone.h"
 #include "match/LevelManager.h"
 #include "match/MatrixManager.h"
 #include "match/Player.h"
@@ -45,11 +46,11 @@ void PayRescue(const LevelManager& rules, const engine::SceneObject* popupFrame)
 
 void AnimationManager::Created() {
   engine::Runtime& runtime = GetRuntime();
-  player = runtime.FindComponentInScene<Player>();
+  player = HandleOrNone(runtime.FindComponentInScene<Player>());
   if (runtime.ActiveSceneName() == "Tutorial") {
     sharkSpeed = TUTORIAL_SHARK_SPEED;
   } else {
-    lvMG = LevelManager::link;
+    lvMG = HandleOrNone(LevelManager::link);
     sharkSpeed = 0.6f - costanteShark * static_cast<float>(lvMG->GetLevel().num);
   }
   count = 0;
@@ -80,6 +81,7 @@ void AnimationManager::SharkDeathAnimation(int pos) {
   if (Stats::instance) Stats::instance->pirateDead += 1;
   Show(manInSea.at(static_cast<std::size_t>(pos)), true);
   contatore = 0;
+  isSharkDeath = true;
   for (SharkEnableColor* frame : shark) frame->DisableSprite();
   shark[0]->EnableSprite();
   for (SharkEnableColor* frame : shark) frame->SetColore();
@@ -105,10 +107,20 @@ void AnimationManager::FrameShark() {
   }
   // Every lost life ends on the game-over sound, not only the last one.
   if (AudioManager::instance) AudioManager::instance->PlayGameoverSFX();
-  shark[5]->DisableSprite();
+  FinishSharkDeath();
+}
+
+void AnimationManager::EndSharkDeathAnimation() {
+  if (isSharkDeath) FinishSharkDeath();
+}
+
+void AnimationManager::FinishSharkDeath() {
+  // Cut short, any frame and any sea place may be the shown one.
+  for (SharkEnableColor* frame : shark) frame->DisableSprite();
   shark[(count + 1) % IDLE_FRAMES]->EnableSprite();
-  Show(manInSea[4], false);
+  for (engine::SceneObject* place : manInSea) Show(place, false);
   CancelTimers();
+  isSharkDeath = false;
   MatrixManager::isDeathAnimation = false;
   for (SharkEnableColor* frame : shark) frame->SetSeppia();
 }
@@ -178,7 +190,10 @@ void AnimationManager::AnimCountDown() {
   engine::TextLabel* text = countDown->FindComponent<engine::TextLabel>();
   text->SetColor(text->GetColor().WithAlpha(1));
   text->SetText(std::to_string(numCountDown));
-  engine::Tweener::Scale(*countDown, {1, 1, 1}, 1.0f, {.onComplete = [this] { AnimCountDown(); }});
+  // The tween belongs to the countdown's object, which may outlive this component.
+  engine::Tweener::Scale(*countDown, {1, 1, 1}, 1.0f, {.onComplete = [self = engine::HandleOf(*this)] {
+                           if (self) self->AnimCountDown();
+                         }});
   engine::Tweener::Value(
       *countDown, 1, 0, 0.8f, [text](float alpha) { text->SetColor(text->GetColor().WithAlpha(alpha)); },
       {.delay = 0.2f});

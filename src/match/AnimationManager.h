@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/Handle.h"
 
 namespace engine {
 class SceneObject;
@@ -24,8 +25,8 @@ class AnimationManager : public engine::Component {
   static inline std::int32_t count = 0;  // ticks of the idle animations
   static constexpr float costanteShark = 0.02f;
 
-  Player* player = nullptr;
-  LevelManager* lvMG = nullptr;
+  engine::Handle<Player> player;
+  engine::Handle<LevelManager> lvMG;
   std::array<engine::SceneObject*, 2> bucketMan{};
   std::array<engine::SceneObject*, 2> pullerLeft{};
   std::array<engine::SceneObject*, 2> pullerRight{};
@@ -37,12 +38,15 @@ class AnimationManager : public engine::Component {
   std::int32_t contatore = 0;
   float sharkSpeed = 0;
   std::int32_t numCountDown = 3;
+  bool isSharkDeath = false;  // the shark-death animation is running
 
   void BucketAnimation();
   void SharkAnimation();
   void PullerAnimation(std::string_view direction);
   void SharkDeathAnimation(int pos);
   void FrameShark();
+  // Ends a running shark-death animation at once and silently: back to the idle shark, match unfrozen.
+  void EndSharkDeathAnimation();
   void JumpManLeft(int playerPos, int xMin);
   void JumpManRight(int playerPos, int xMax);
   void VerifyJumpRescue();
@@ -54,6 +58,8 @@ class AnimationManager : public engine::Component {
  private:
   // A rescue counts against the quota in a numbered level, towards the score in the Mystery mode.
   void CountRescue();
+  // The idle shark again, no pirate in the sea, the timer stopped and the match unfrozen.
+  void FinishSharkDeath();
   // The jumper's three frames in order: `first` is shown when it starts, `last` is hidden at its end.
   engine::Routine JumpRoutine(std::string_view boat, engine::SceneObject* first, engine::SceneObject* second,
                               engine::SceneObject* last);

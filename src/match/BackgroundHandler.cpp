@@ -1,5 +1,6 @@
 #include "match/BackgroundHandler.h"
 
+#include "match/HandleOrNone.h"
 #include "match/LevelManager.h"
 #include "platform/loop/Runtime.h"
 #include "platform/scene/SceneObject.h"
@@ -36,15 +37,18 @@ void BackgroundHandler::Created() {
   const auto slot = static_cast<std::size_t>(index);
   screenBackground[slot]->SetActive(true);
   sepiaBackground[slot]->SetActive(true);
-  actualScreenImg = screenBackground[slot]->FindComponent<engine::Image>();
+  actualScreenImg = HandleOrNone(screenBackground[slot]->FindComponent<engine::Image>());
   StartRoutine(FadeScreenPicture());
 }
 
 engine::Routine BackgroundHandler::FadeScreenPicture() {
   co_await engine::WaitSeconds(1.8f);
-  engine::Image* picture = actualScreenImg;
+  // The picture is another object's: the fade reaches it through a handle.
   engine::Tweener::Value(
-      Object(), 1, 0, 0.9f, [picture](float alpha) { picture->SetColor(picture->GetColor().WithAlpha(alpha)); },
+      Object(), 1, 0, 0.9f,
+      [picture = actualScreenImg](float alpha) {
+        if (picture) picture->SetColor(picture->GetColor().WithAlpha(alpha));
+      },
       {.onComplete = [this] { Rise(); }});
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/Handle.h"
 
 namespace engine {
 class Image;
@@ -21,7 +22,7 @@ class BackgroundHandler : public engine::Component {
 
   std::array<engine::SceneObject*, BACKGROUNDS> screenBackground{};
   std::array<engine::SceneObject*, BACKGROUNDS> sepiaBackground{};
-  engine::Image* actualScreenImg = nullptr;
+  engine::Handle<engine::Image> actualScreenImg;
   engine::Sprite* rightArrow = nullptr;
   engine::Sprite* leftArrow = nullptr;
   std::int32_t levelValue = 0;

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "audio/AudioManager.h"
+#include "match/AnimationManager.h"
+#include "match/HandleOrNone.h"
 #include "match/MatrixManager.h"
 #include "match/UImanager.h"
 #include "platform/log/Log.h"
@@ -15,8 +17,8 @@ namespace brinewick {
 
 void LevelManager::Created() {
   link = this;
-  uiManager = GetRuntime().FindComponentInScene<UImanager>();
-  GM = GameManager::instance;
+  uiManager = HandleOrNone(GetRuntime().FindComponentInScene<UImanager>());
+  GM = HandleOrNone(GameManager::instance);
   gameMode = GetRuntime().ActiveSceneName();
   isGame = false;
   ultimaChance = true;
@@ -60,10 +62,13 @@ void LevelManager::Update(float) {
       uiManager->SetGameoverPanel();
     }
   }
-  // Quota reached: victory, in numbered levels only.
-  if (gameMode == "Game" && pirateRemaining == 0 && isGame) {
+  // Quota reached: victory, in numbered levels only. Several rescues between two checks (taps and a tick
+  // in one frame) can take the count below 0; that is a win too.
+  if (gameMode == "Game" && pirateRemaining <= 0 && isGame) {
     isGame = false;
     if (Stats::instance) Stats::instance->SaveStats();
+    // A pirate lost in the winning tick: its shark, whose steps wait for a running match, ends here.
+    if (auto* animations = GetRuntime().FindComponentInScene<AnimationManager>()) animations->EndSharkDeathAnimation();
     const std::int32_t reward = GM->GetLevel(level.num).isCompleted ? levelReward / 5 : levelReward;
     GM->AddActualMoney(reward);
     uiManager->SetVictoryPanel(reward);

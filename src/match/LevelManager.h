@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/Handle.h"
 #include "progress/Level.h"
 
 namespace brinewick {
@@ -18,8 +19,8 @@ class LevelManager : public engine::Component {
   static inline LevelManager* link = nullptr;
 
   Level level;
-  UImanager* uiManager = nullptr;
-  GameManager* GM = nullptr;
+  engine::Handle<UImanager> uiManager;
+  engine::Handle<GameManager> GM;
   bool isGame = false;
   bool ultimaChance = true;
   std::int32_t pirateRemaining = 0;

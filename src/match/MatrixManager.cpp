@@ -2,10 +2,12 @@
 
 #include "audio/AudioManager.h"
 #include "match/AnimationManager.h"
+#include "match/HandleOrNone.h"
 #include "match/LevelManager.h"
 #include "match/Player.h"
 #include "match/PowerupBehaviour.h"
 #include "match/PowerupController.h"
+#include "match/PowerupType.h"
 #include "match/UImanager.h"
 
 namespace brinewick {
@@ -14,21 +16,21 @@ namespace {
 constexpr const char* PIRATE_TAG = "Pirate";
 constexpr const char* POWERUP_TAG = "Powerup";
 
-int PowerupKind(const std::string& name) {
-  if (name == "Clessidra") return 1;
-  if (name == "Diamond") return 2;
-  return 0;  // "Life"
+PowerupType PowerupKind(const std::string& name) {
+  if (name == "Clessidra") return PowerupType::CLESSIDRA;
+  if (name == "Diamond") return PowerupType::DIAMOND;
+  return PowerupType::LIFE;
 }
 
 }  // namespace
 
 void MatrixManager::Started() {
   engine::Runtime& runtime = GetRuntime();
-  player = runtime.FindComponentInScene<Player>();
-  animMG = runtime.FindComponentInScene<AnimationManager>();
-  lvMG = LevelManager::link;
-  uiMG = runtime.FindComponentInScene<UImanager>();
-  powerupController = runtime.FindComponentInScene<PowerupController>();
+  player = HandleOrNone(runtime.FindComponentInScene<Player>());
+  animMG = HandleOrNone(runtime.FindComponentInScene<AnimationManager>());
+  lvMG = HandleOrNone(LevelManager::link);
+  uiMG = HandleOrNone(runtime.FindComponentInScene<UImanager>());
+  powerupController = HandleOrNone(runtime.FindComponentInScene<PowerupController>());
   maxLife = lvMG->actualLife;
   timer = 0;
   columns = COLUMNS;
@@ -96,9 +98,9 @@ void MatrixManager::RefreshMatrixTopDown() {
         Clear(b, c);
         matrix[a][c] = CreatePirate(a, c);
       } else {
-        const int kind = PowerupKind(source->Name());
+        const PowerupType kind = PowerupKind(source->Name());
         Clear(b, c);
-        matrix[a][c] = &powerupController->SpawnPowerup(c, kind, a);
+        matrix[a][c] = &powerupController->SpawnPowerup(c, KindIndex(kind), a);
       }
     }
   }
@@ -124,15 +126,15 @@ void MatrixManager::CreateFirstMatrixLine(int index) {
   const int a = random.Range(0, 200);
   const int b = random.Range(0, 14);
   if (a >= 20 && a <= 23 && lvMG->actualLife < maxLife) {
-    matrix[0][index] = &powerupController->SpawnPowerup(index, 0, 0);
+    matrix[0][index] = &powerupController->SpawnPowerup(index, KindIndex(PowerupType::LIFE), 0);
     return;
   }
   if (a >= 30 && a <= 33) {
-    matrix[0][index] = &powerupController->SpawnPowerup(index, 1, 0);
+    matrix[0][index] = &powerupController->SpawnPowerup(index, KindIndex(PowerupType::CLESSIDRA), 0);
     return;
   }
   if (2 * lvMG->diamondOdds >= static_cast<float>(a)) {
-    matrix[0][index] = &powerupController->SpawnPowerup(index, 2, 0);
+    matrix[0][index] = &powerupController->SpawnPowerup(index, KindIndex(PowerupType::DIAMOND), 0);
     return;
   }
   if (b != 0) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "platform/loop/Runtime.h"
+#include "platform/scene/Handle.h"
 #include "platform/scene/Component.h"
 
 namespace brinewick {
@@ -30,11 +31,12 @@ class MatrixManager : public engine::Component {
   std::array<std::array<const engine::Template*, COLUMNS>, ROWS> matrixMenObjects{};
   Row row1, row2, row3, row4, rowDeath;  // authored: the figure of each cell, rows 0 to 4
   engine::SceneObject* folder = nullptr;
-  Player* player = nullptr;
-  AnimationManager* animMG = nullptr;
-  LevelManager* lvMG = nullptr;
-  UImanager* uiMG = nullptr;
-  PowerupController* powerupController = nullptr;
+  // Partners found at start: weak, so a partner destroyed first reads as none.
+  engine::Handle<Player> player;
+  engine::Handle<AnimationManager> animMG;
+  engine::Handle<LevelManager> lvMG;
+  engine::Handle<UImanager> uiMG;
+  engine::Handle<PowerupController> powerupController;
   std::int32_t columns = COLUMNS;
   std::int32_t rows = ROWS;
   std::int32_t ultimaRiga = ROWS - 1;

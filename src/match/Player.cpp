@@ -1,6 +1,7 @@
 #include "match/Player.h"
 
 #include "match/AnimationManager.h"
+#include "match/HandleOrNone.h"
 #include "match/LevelManager.h"
 #include "match/MatrixManager.h"
 #include "platform/loop/Runtime.h"
@@ -20,8 +21,8 @@ bool Shown(const engine::SceneObject* figure) { return figure && figure->ActiveF
 }  // namespace
 
 void Player::Started() {
-  lvMG = LevelManager::link;
-  animMG = GetRuntime().FindComponentInScene<AnimationManager>();
+  lvMG = HandleOrNone(LevelManager::link);
+  animMG = HandleOrNone(GetRuntime().FindComponentInScene<AnimationManager>());
   playerOnePos = 1;
   playerTwoPos = 4;
   xMin = 0;
@@ -38,6 +39,9 @@ void Player::Started() {
 void Player::MovePlayerTouch(float touchX) {
   // Taps come before starts in a frame: one in the scene's first frame finds the boats not started yet.
   if (!IsStarted() || !lvMG->isGame) return;
+  // The window may have been resized since the last touch: split the screen as it is now.
+  screenWidth = GetRuntime().ScreenWidth();
+  screenHeight = GetRuntime().ScreenHeight();
   const float half = static_cast<float>(screenWidth / 2);
   if (touchX > half && playerOnePos < xMax) {
     animMG->PullerAnimation("Right");

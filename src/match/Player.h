@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/Handle.h"
 
 namespace engine {
 class SceneObject;
@@ -22,8 +23,8 @@ class Player : public engine::Component {
   static constexpr int PLACES = 4;
   using ManBoats = std::array<std::array<engine::SceneObject*, PLACES>, SLOTS>;
 
-  LevelManager* lvMG = nullptr;
-  AnimationManager* animMG = nullptr;
+  engine::Handle<LevelManager> lvMG;
+  engine::Handle<AnimationManager> animMG;
   std::array<engine::SceneObject*, SLOTS> playerBoats{};           // authored
   std::array<engine::SceneObject*, SLOTS * PLACES> manInBoats{};  // authored: place k of slot s at 4s + k
   ManBoats manBoats{};
@@ -34,7 +35,7 @@ class Player : public engine::Component {
   std::int32_t onBoardOne = 0;
   std::int32_t onBoardTwo = 0;
   std::int32_t maxManInBoat = PLACES;
-  std::int32_t screenWidth = 0;
+  std::int32_t screenWidth = 0;  // the screen at the last touch (only the width is used)
   std::int32_t screenHeight = 0;
 
   void MovePlayerTouch(float touchX);

@@ -1,6 +1,7 @@
 #include "match/PowerupActions.h"
 
 #include "audio/AudioManager.h"
+#include "match/HandleOrNone.h"
 #include "match/LevelManager.h"
 #include "match/MatrixManager.h"
 #include "match/PowerupCountdown.h"
@@ -23,10 +24,10 @@ void SetTickPitchDrop(float drop) {
 
 void PowerupActions::Created() {
   engine::Runtime& runtime = GetRuntime();
-  matrixManager = runtime.FindComponentInScene<MatrixManager>();
-  uiMG = runtime.FindComponentInScene<UImanager>();
-  lvMG = runtime.FindComponentInScene<LevelManager>();
-  powerupCountdown = FindComponent<PowerupCountdown>();
+  matrixManager = HandleOrNone(runtime.FindComponentInScene<MatrixManager>());
+  uiMG = HandleOrNone(runtime.FindComponentInScene<UImanager>());
+  lvMG = HandleOrNone(runtime.FindComponentInScene<LevelManager>());
+  powerupCountdown = HandleOrNone(FindComponent<PowerupCountdown>());
 }
 
 void PowerupActions::SlowDownTimeStartAction() {

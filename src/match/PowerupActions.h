@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/Component.h"
+#include "platform/scene/Handle.h"
 
 namespace brinewick {
 
@@ -12,10 +13,10 @@ class UImanager;
 // The effects the power-up records' action lists call.
 class PowerupActions : public engine::Component {
  public:
-  MatrixManager* matrixManager = nullptr;
-  UImanager* uiMG = nullptr;
-  LevelManager* lvMG = nullptr;
-  PowerupCountdown* powerupCountdown = nullptr;
+  engine::Handle<MatrixManager> matrixManager;
+  engine::Handle<UImanager> uiMG;
+  engine::Handle<LevelManager> lvMG;
+  engine::Handle<PowerupCountdown> powerupCountdown;
 
   void SlowDownTimeStartAction();
   void SlowDownTimeEndAction();

@@ -17,9 +17,9 @@ constexpr int DIAMOND_VALUE = 1000;
 
 }  // namespace
 
-void PowerupBehaviour::SetPowerup(Powerup& record) {
-  powerup = &record;
-  Object().SetName(record.name);
+void PowerupBehaviour::SetPowerup(engine::Handle<Powerup> record) {
+  powerup = std::move(record);
+  Object().SetName(powerup->name);
 }
 
 void PowerupBehaviour::ActivatePowerup() {
@@ -39,7 +39,7 @@ void PowerupBehaviour::ActivatePowerup() {
       AudioManager::instance->PlayBonusSFX();
     }
   }
-  controller->ActivatePowerup(*powerup);
+  if (controller) controller->ActivatePowerup(*powerup);
   Object().SetActive(false);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/Component.h"
+#include "platform/scene/Handle.h"
 
 namespace brinewick {
 
@@ -11,10 +12,10 @@ struct Powerup;
 // from it and catch without the match's effects; the controller binds itself to either kind.
 class PowerupBehaviour : public engine::Component {
  public:
-  PowerupController* controller = nullptr;
-  Powerup* powerup = nullptr;
+  engine::Handle<PowerupController> controller;
+  engine::Handle<Powerup> powerup;  // owned by the controller's scene list
 
-  void SetPowerup(Powerup& record);
+  void SetPowerup(engine::Handle<Powerup> record);
   // The object reached the bottom row in a boat's lane.
   virtual void ActivatePowerup();
 

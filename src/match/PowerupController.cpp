@@ -22,8 +22,8 @@ void PowerupController::Update(float) { HandleActivePowerup(); }
 engine::SceneObject& PowerupController::SpawnPowerup(int colonnaIndex, int typeIndex, int rigaIndex) {
   engine::SceneObject& object = GetRuntime().CopyTemplate(powerupTemplates.at(typeIndex), folder);
   PowerupBehaviour& behaviour = *object.FindComponent<PowerupBehaviour>();
-  behaviour.controller = this;
-  behaviour.SetPowerup(powerups.at(typeIndex));
+  behaviour.controller = engine::HandleOf(*this);
+  behaviour.SetPowerup(RecordHandle(powerups.at(typeIndex)));
   PlaceAtCell(object, colonnaIndex, rigaIndex);
   return object;
 }
@@ -32,7 +32,7 @@ engine::SceneObject& PowerupController::SpawnPowerupTutorial(int colonnaIndex, i
                                                              const engine::Template& tmpl) {
   engine::SceneObject& object = GetRuntime().CopyTemplate(tmpl, folder);
   // The tutorial's power-up component is a PowerupBehaviour; its record comes with the template.
-  if (auto* behaviour = object.FindComponent<PowerupBehaviour>()) behaviour->controller = this;
+  if (auto* behaviour = object.FindComponent<PowerupBehaviour>()) behaviour->controller = engine::HandleOf(*this);
   PlaceAtCell(object, colonnaIndex, rigaIndex);
   return object;
 }
@@ -44,9 +44,16 @@ void PowerupController::PlaceAtCell(engine::SceneObject& object, int colonnaInde
     case 1: markers = &foldersRiga1; break;
     case 2: markers = &foldersRiga2; break;
     case 3: markers = &foldersRiga3; break;
-    default: return;  // the bottom row keeps the template's own position
+    case 4: markers = &foldersRiga4; break;
+    default: return;  // off the grid: the template's own position
   }
-  object.GetTransform().SetPosition(markers->at(colonnaIndex)->GetTransform().Position());
+  const engine::SceneObject* cell = markers->at(colonnaIndex);
+  if (cell) object.GetTransform().SetPosition(cell->GetTransform().Position());  // a scene may leave a row out
+}
+
+engine::Handle<Powerup> PowerupController::RecordHandle(Powerup& record) {
+  // Owned with this controller: the record lives exactly as long as the controller does.
+  return engine::Handle<Powerup>(std::shared_ptr<Powerup>(shared_from_this(), &record));
 }
 
 void PowerupController::ActivatePowerup(Powerup& powerup) {
@@ -57,7 +64,7 @@ void PowerupController::ActivatePowerup(Powerup& powerup) {
     entry->second += powerup.duration;
   } else {
     Run(powerup.startAction);
-    activePowerups.emplace_back(&powerup, powerup.duration);
+    activePowerups.emplace_back(RecordHandle(powerup), powerup.duration);
   }
   RebuildKeys();
 }
@@ -67,8 +74,8 @@ void PowerupController::HandleActivePowerup() {
   const float elapsed = GetRuntime().Time().seconds;
   bool keysChanged = false;
   // A snapshot, so entries can end (and end actions can catch new ones) during the pass.
-  const std::vector<Powerup*> snapshot = keys;
-  for (Powerup* powerup : snapshot) {
+  const std::vector<engine::Handle<Powerup>> snapshot = keys;
+  for (const engine::Handle<Powerup>& powerup : snapshot) {
     if (MatrixManager::isDeathAnimation) continue;
     auto entry = std::find_if(activePowerups.begin(), activePowerups.end(),
                               [&](const auto& active) { return active.first == powerup; });

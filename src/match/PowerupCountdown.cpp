@@ -1,5 +1,6 @@
 #include "match/PowerupCountdown.h"
 
+#include "match/HandleOrNone.h"
 #include "match/MatrixManager.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/text/Culture.h"
@@ -12,8 +13,8 @@ namespace brinewick {
 void PowerupCountdown::Created() {
   timer = 0;
   timeRemaining = 0;
-  clockLoadingBar = clockObject->FindChild("RadialProgressBar/LoadingBar")->FindComponent<engine::Image>();
-  countdownNumber = clockObject->FindChild("Countdown_Txt")->FindComponent<engine::TextLabel>();
+  clockLoadingBar = HandleOrNone(clockObject->FindChild("RadialProgressBar/LoadingBar")->FindComponent<engine::Image>());
+  countdownNumber = HandleOrNone(clockObject->FindChild("Countdown_Txt")->FindComponent<engine::TextLabel>());
 }
 
 void PowerupCountdown::StartClockCountdown(float time) {

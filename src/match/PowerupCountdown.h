@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/Component.h"
+#include "platform/scene/Handle.h"
 
 namespace engine {
 class Image;
@@ -17,8 +18,8 @@ class PowerupCountdown : public engine::Component {
   static inline float timeRemaining = 0;  // hourglass time left
 
   engine::SceneObject* clockObject = nullptr;
-  engine::Image* clockLoadingBar = nullptr;
-  engine::TextLabel* countdownNumber = nullptr;
+  engine::Handle<engine::Image> clockLoadingBar;
+  engine::Handle<engine::TextLabel> countdownNumber;
 
   void StartClockCountdown(float time);
 

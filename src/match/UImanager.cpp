@@ -2,6 +2,7 @@
 
 #include "audio/AudioManager.h"
 #include "match/AnimationManager.h"
+#include "match/HandleOrNone.h"
 #include "match/LevelManager.h"
 #include "match/PointScoreController.h"
 #include "match/RecordManager.h"
@@ -25,7 +26,7 @@ std::string PlainInteger(int value) { return engine::NumberFormat::Integer(value
 
 void UImanager::Created() {
   link = this;
-  lvMG = LevelManager::link;
+  lvMG = HandleOrNone(LevelManager::link);
   RefreshPirateRemainingText(lvMG->pirateRemaining);
   RefreshMoney();
   for (int i = 0; i < lvMG->actualLife; ++i) lifes.at(static_cast<std::size_t>(i))->SetActive(true);
@@ -95,7 +96,7 @@ void UImanager::SetAdsPanel() {
   adsPanel->SetActive(true);
   timerAds = REVIVE_SECONDS;
   engine::SceneObject* timerObject = adsPanel->FindChild("Timer_Txt");
-  timerText = timerObject ? timerObject->FindComponent<engine::TextLabel>() : nullptr;
+  timerText = HandleOrNone(timerObject ? timerObject->FindComponent<engine::TextLabel>() : nullptr);
   isCountdownAds = true;
   RepeatEvery(COUNTDOWN_STEP, COUNTDOWN_STEP, [this] { CountdownStep(); });
 }

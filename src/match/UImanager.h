@@ -6,6 +6,7 @@
 
 #include "platform/loop/Runtime.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Handle.h"
 #include "platform/scene/Vector3.h"
 
 namespace engine {
@@ -24,7 +25,7 @@ class UImanager : public engine::Component {
  public:
   static inline UImanager* link = nullptr;
 
-  LevelManager* lvMG = nullptr;
+  engine::Handle<LevelManager> lvMG;
   std::vector<engine::SceneObject*> lifes;
   engine::TextLabel* pirateRemainingText = nullptr;
   engine::TextLabel* money = nullptr;
@@ -34,7 +35,7 @@ class UImanager : public engine::Component {
   engine::SceneObject* victoryPanel = nullptr;
   engine::TextLabel* reward = nullptr;
   engine::SceneObject* adsPanel = nullptr;
-  engine::TextLabel* timerText = nullptr;
+  engine::Handle<engine::TextLabel> timerText;
   float timerAds = 0;
   bool isCountdownAds = false;
   engine::SceneObject* returnLifeButton = nullptr;

@@ -31,6 +31,8 @@
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiRect.h"
 #include "scenes/MatchLayout.h"
+#include "services/GameConfig.h"
+#include "services/RewardedAdsButton.h"
 
 namespace brinewick {
 namespace {
@@ -135,6 +137,7 @@ void BuildPowerups(Runtime& rt, SceneObject& hud) {
   controller.foldersRiga1 = markers(1);
   controller.foldersRiga2 = markers(2);
   controller.foldersRiga3 = markers(3);
+  controller.foldersRiga4 = markers(4);
 
   // The hourglass clock of the HUD, driven by the countdown on the actions' object.
   SceneObject& clock = CanvasObject(rt, "Clock", &hud, L::CLOCK, 150, 150);
@@ -309,9 +312,11 @@ SceneObject& BuildHud(Runtime& rt, SceneObject& canvas, bool mystery) {
   Label(rt, "ReviveTitle", &ads, "Revive?", {0, 330, 0}, 100, 860);
   Label(rt, "Timer_Txt", &ads, "5.0", {0, 170, 0}, 110);
   SceneObject& video = ButtonObject(rt, "VideoButton", &ads, "Watch a video", {0, -40, 0}, {});
-  auto& revive = video.AddComponent<ReviveAction>();
-  ReviveAction* reviveAction = &revive;
-  video.FindComponent<engine::Button>()->AddClickHandler([reviveAction] { reviveAction->StartAds(); });
+  // The match's rewarded-video button: it takes taps once a video is ready, shows it and revives when it is
+  // watched to the end. ReviveAction stays beside it for a revive asked through the ads front end.
+  video.AddComponent<ReviveAction>();
+  video.AddComponent<RewardedAdsButton>().UseIdentifiers(
+      GameConfig::Load(rt.Folders().Assets() / GameConfig::FILE_NAME));
   ButtonObject(rt, "DeclineButton", &ads, "No thanks", {0, -210, 0}, [ui] { ui->DeclineRevive(); });
   ads.SetActive(false);
   hud.adsPanel = &ads;

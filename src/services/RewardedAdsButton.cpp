@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "match/LevelManager.h"
 #include "platform/loop/Runtime.h"
 
 namespace brinewick {
@@ -26,7 +27,7 @@ void RewardedAdsButton::OnAdsReady(const std::string& placementId) {
 
 void RewardedAdsButton::OnAdsFinished(const std::string& placementId, engine::ShowResult result) {
   (void)placementId;
-  if (result == engine::ShowResult::FINISHED && reviveLife) reviveLife();
+  if (result == engine::ShowResult::FINISHED && LevelManager::link) LevelManager::link->ReviveLife();
 }
 
 void RewardedAdsButton::OnAdsError(const std::string& message) { (void)message; }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "platform/scene/Component.h"
@@ -11,15 +10,13 @@
 
 namespace brinewick {
 
-// A match button that shows a rewarded video by itself and revives the player when it is watched to the
-// end. Needs an engine::Button on its object.
+// A match button that shows a rewarded video by itself and revives the match (its rules' ReviveLife) when
+// any rewarded video is watched to the end. Needs an engine::Button on its object.
 class RewardedAdsButton : public engine::Component, public engine::AdvertisingListener {
  public:
   std::string gameId;
   engine::Handle<engine::Button> myButton;
   std::string myPlacementId = "rewardedVideo";
-  // The match's revive (its rules' ReviveLife); the match scene sets it.
-  std::function<void()> reviveLife;
 
   void UseIdentifiers(const GameConfig& config) { gameId = config.advertisingGameId; }
 

@@ -58,8 +58,8 @@ MatchResult MatchSimulator::Play(const SimulationOptions& options, Bot& bot) {
         runtime.FindComponentInScene<ReviveAction>()->StartAds();
       }
     }
-    if (Shown(hud.returnLifeButton)) {
-      hud.returnLifeButton->FindComponent<engine::Button>()->Click();
+    // The resume panel refuses clicks for a moment after it opens: count the click it takes.
+    if (Shown(hud.returnLifeButton) && hud.returnLifeButton->FindComponent<engine::Button>()->Click()) {
       result.revives += 1;
     }
     const MatrixManager& grid = *runtime.FindComponentInScene<MatrixManager>();

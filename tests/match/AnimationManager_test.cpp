@@ -445,3 +445,16 @@ TEST_F(Animations, TheCountdownEndsNearThreeSecondsAndRunsOncePerMatch) {
 }
 
 }  // namespace
+
+// The countdown's tweens run on the countdown text's object: the animations going first end the chain
+// instead of calling into a destroyed component.
+TEST_F(Animations, TheCountdownChainStopsWhenTheAnimationsAreDestroyedFirst) {
+  StartMatch();
+  boot.Rules().isGame = false;  // no ticks: the grid would want its animations
+  Anim().AnimCountDown();
+  engine::SceneObject& countDown = *Anim().countDown;
+  boot.runtime.Destroy(Anim().Object());
+  boot.runtime.StepSeconds(3.5f, 1.0f / 60);
+  EXPECT_TRUE(countDown.ActiveFlag());  // left as it was: nobody counts on
+  EXPECT_EQ(countDown.FindComponent<engine::TextLabel>()->Text(), "3");
+}

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "match/AnimationManager.h"
+#include "match/SharkEnableColor.h"
 #include "match/UImanager.h"
+#include "platform/ui/Sprite.h"
 #include "platform/files/FileIo.h"
 #include "platform/scene/SceneObject.h"
 #include "support/MatchBoot.h"
@@ -116,4 +119,75 @@ TEST(MatchRules, ReloadingTheMatchLeavesNothingBehind) {
     EXPECT_EQ(measure(), fresh) << "replay " << replay;
   }
   EXPECT_EQ(boot.runtime.ActiveSceneName(), "Game");
+}
+
+namespace {
+
+// Taps low on the screen: the left or the right half.
+void TapHalf(MatchBoot& boot, char half) { boot.runtime.Tap(half == 'L' ? 100.0f : 980.0f, 300); }
+
+}  // namespace
+
+// Rescues that pile up between two end checks take the count below 0: the level is won all the same.
+TEST(MatchRules, VictoryComesWhenRescuesBetweenTwoChecksOvershootTheQuota) {
+  struct Case {
+    const char* name;
+    int startPos;  // boat "One"'s slot when the passengers board
+    // 'T' a tick, 'L' / 'R' a tap on a half; the taps of a run share one frame.
+    const char* moves;
+  };
+  for (const Case& c : {Case{"three taps in one frame", 1, "LRR"}, Case{"a tick, then two taps", 0, "TRR"}}) {
+    SCOPED_TRACE(c.name);
+    MatchBoot boot;
+    boot.LoadMatch(1);
+    if (c.startPos == 0) {
+      TapHalf(boot, 'L');
+      boot.Frames(1);
+    }
+    boot.Boats().AddPirateOnBoard("One");
+    boot.Boats().AddPirateOnBoard("Two");
+    boot.Rules().pirateRemaining = 1;
+    for (const char* move = c.moves; *move; ++move) {
+      if (*move == 'T') {
+        boot.NextTick();
+      } else {
+        TapHalf(boot, *move);
+      }
+    }
+    boot.Frames(1);
+    EXPECT_EQ(boot.Rules().pirateRemaining, -1);
+    EXPECT_FALSE(boot.Rules().isGame);
+    EXPECT_TRUE(boot.Hud().victoryPanel->ActiveFlag());
+    EXPECT_TRUE(boot.Store().GetLevel(1).isCompleted);
+  }
+}
+
+// The last rescue and a lost pirate in the same tick: the victory panel opens while the shark has just
+// started; it must not stay frozen, coloured and holding the match behind the panel.
+TEST(MatchRules, APirateLostInTheWinningTickLeavesNoSharkAndNoFreezeBehindTheVictoryPanel) {
+  MatchBoot boot;
+  boot.LoadMatch(1);
+  TapHalf(boot, 'L');  // boat "One" at the left shore: nothing is under it
+  boot.Frames(1);
+  boot.Boats().AddPirateOnBoard("One");  // ready to jump at the next tick
+  boot.Rules().pirateRemaining = 1;
+  MatrixManager& grid = boot.Grid();
+  grid.matrix[3][1] = &boot.runtime.CopyTemplate(grid.row4[1], grid.folder);  // lands in column 1 and is lost
+  boot.ScriptPirate(2);
+  boot.NextTick();
+  ASSERT_EQ(boot.Rules().pirateRemaining, 0);
+  ASSERT_TRUE(MatrixManager::isDeathAnimation);
+
+  boot.RunTo(boot.SinceLoad() + 5, 1.0f / 60);
+  EXPECT_TRUE(boot.Hud().victoryPanel->ActiveFlag());
+  EXPECT_FALSE(MatrixManager::isDeathAnimation);
+  const AnimationManager& animations = *boot.runtime.FindComponentInScene<AnimationManager>();
+  int sharksShown = 0;
+  for (const SharkEnableColor* frame : animations.shark) {
+    sharksShown += frame->IsShown() ? 1 : 0;
+    EXPECT_EQ(frame->spriteRenderer->Picture(), frame->sepiaSprite);
+  }
+  EXPECT_EQ(sharksShown, 1);
+  for (const engine::SceneObject* place : animations.manInSea) EXPECT_FALSE(place->ActiveFlag());
+  EXPECT_EQ(boot.Played(SFX::SHARK), 0u);  // ended at once, not played on behind the panel
 }

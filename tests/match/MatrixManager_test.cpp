@@ -170,3 +170,26 @@ TEST(CatchAndLoss, ThePassengerAndLifeTable) {
     EXPECT_EQ(MatrixManager::isDeathAnimation, c.lifeLost);
   }
 }
+
+// The grid's partners are found at start and held weakly: one destroyed first reads as none, never as a
+// dangling pointer.
+TEST(GameClock, APartnerDestroyedFirstReadsAsNone) {
+  struct Case {
+    const char* object;
+    bool (*held)(const MatrixManager&);
+  };
+  for (const Case& c : {Case{"Boats", [](const MatrixManager& g) { return bool(g.player); }},
+                        Case{"Animations", [](const MatrixManager& g) { return bool(g.animMG); }},
+                        Case{"HUD", [](const MatrixManager& g) { return bool(g.uiMG); }},
+                        Case{"Powerups", [](const MatrixManager& g) { return bool(g.powerupController); }},
+                        Case{"LevelManager", [](const MatrixManager& g) { return bool(g.lvMG); }}}) {
+    SCOPED_TRACE(c.object);
+    MatchBoot boot;
+    boot.LoadMatch(1);
+    const MatrixManager& grid = boot.Grid();
+    ASSERT_TRUE(c.held(grid));
+    boot.runtime.Destroy(*boot.runtime.FindNamed(c.object));
+    boot.Frames(1);  // destroyed at the end of this frame
+    EXPECT_FALSE(c.held(grid));
+  }
+}

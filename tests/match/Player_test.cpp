@@ -19,20 +19,27 @@ std::string Places(const Player& boats, int slot) {
 
 }  // namespace
 
+// Touches split the screen at its middle as it is at the touch: a window resized after the match started
+// (enlarged: x = 700 is on the left of 2160 but the right of 1080; shrunk: x = 400 is on the right of 540
+// but the left of 1080) keeps both halves right.
 TEST(Boats, TouchesOnEitherHalfMoveBothBoatsOneSlot) {
   struct Case {
-    int screenWidth;
+    int widthAtStart;
+    int widthAtTouch;
     float touchX;
     int expectedPos;
   };
-  for (const Case& c : {Case{1080, 540, 1}, Case{1080, 541, 2}, Case{1080, 539, 0}, Case{1081, 540, 1},
-                        Case{1081, 540.5f, 2}}) {
+  for (const Case& c : {Case{1080, 1080, 540, 1}, Case{1080, 1080, 541, 2}, Case{1080, 1080, 539, 0},
+                        Case{1081, 1081, 540, 1}, Case{1081, 1081, 540.5f, 2}, Case{1080, 2160, 700, 0},
+                        Case{1080, 2160, 1500, 2}, Case{1080, 540, 400, 2}, Case{1080, 540, 100, 0},
+                        Case{1080, 540, 270, 1}}) {
     MatchBoot boot;
-    boot.runtime.SetScreenSize(c.screenWidth, 1920);
+    boot.runtime.SetScreenSize(c.widthAtStart, 1920);
     boot.LoadMatch(1);
+    boot.runtime.SetScreenSize(c.widthAtTouch, 1920);
     boot.runtime.Tap(c.touchX, 300);
     boot.Frames(1);
-    EXPECT_EQ(boot.Boats().playerOnePos, c.expectedPos) << c.screenWidth << " " << c.touchX;
+    EXPECT_EQ(boot.Boats().playerOnePos, c.expectedPos) << c.widthAtStart << " " << c.widthAtTouch << " " << c.touchX;
     EXPECT_EQ(boot.Boats().playerTwoPos, c.expectedPos + 3);
     EXPECT_TRUE(boot.Boats().playerBoats[static_cast<std::size_t>(c.expectedPos)]->ActiveFlag());
   }

@@ -15,14 +15,15 @@
 #include "platform/ui/Tweener.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
+#include "scenes/MatchLayout.h"
 #include "support/MatchBoot.h"
 
 using namespace brinewick;
 
 namespace {
 
-constexpr int LIFE = static_cast<int>(PowerupType::LIFE);
-constexpr int DIAMOND = static_cast<int>(PowerupType::DIAMOND);
+constexpr int LIFE = KindIndex(PowerupType::LIFE);
+constexpr int DIAMOND = KindIndex(PowerupType::DIAMOND);
 
 std::vector<std::string> SoundingEffects() {
   std::vector<std::string> names;
@@ -163,4 +164,34 @@ TEST_F(Catching, CaughtOrSteppingDownAPowerupLeavesTheCoinPopupsRising) {
   EXPECT_FALSE(earlier.ActiveFlag());
   EXPECT_FALSE(diamondPopup.ActiveFlag());
   EXPECT_FLOAT_EQ(diamondPopup.GetTransform().Position().y, caughtAtY);
+}
+
+// A diamond that falls the whole grid and lands in a boat: its "+1,000" rises from the cell where it was
+// caught, in whichever column that is.
+TEST(DiamondPopup, RisesWhereTheGridCaughtTheDiamond) {
+  struct Case {
+    int column;
+    char move;  // a tap that puts a boat over the column first: 'L', 'R' or none
+  };
+  for (const Case& c : {Case{0, 0}, Case{1, 'R'}, Case{2, 'L'}, Case{3, 0}}) {
+    SCOPED_TRACE(c.column);
+    testsupport::MatchBoot boot;
+    boot.LoadMatch(1);
+    if (c.move) boot.runtime.Tap(c.move == 'L' ? 100.0f : 980.0f, 300);
+    boot.ScriptSpawn(c.column, 0, 5);  // a = 0: a diamond at the top of the column
+    boot.NextTick();
+    ASSERT_EQ(boot.Cells()[0][static_cast<std::size_t>(c.column)], 'D');
+    for (int row = 1; row < MatrixManager::ROWS; ++row) {
+      boot.ScriptSpawn(c.column == 0 ? 3 : 0, 199, 5);  // pirates elsewhere, never in its way
+      boot.NextTick();
+    }
+    const engine::SceneObject* popup = nullptr;
+    for (std::size_t i = 0; i < boot.Hud().scoreFolder->ChildCount(); ++i) {
+      engine::SceneObject* child = boot.Hud().scoreFolder->Child(i);
+      if (child->FindComponent<PointScoreController>()->scoreValue == 1000) popup = child;
+    }
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FLOAT_EQ(popup->GetTransform().Position().x, MatchLayout::COLUMN_X[static_cast<std::size_t>(c.column)]);
+    EXPECT_FLOAT_EQ(popup->GetTransform().Position().y, MatchLayout::ROW_Y[MatrixManager::ROWS - 1]);  // not risen yet
+  }
 }

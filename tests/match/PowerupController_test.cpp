@@ -40,9 +40,9 @@ struct ActiveSet : ::testing::Test {
   }
   Powerup& Record(std::size_t index) { return controller->powerups[index]; }
   void Frames(int count) { runtime.StepFrames(count, FRAME); }
-  std::vector<Powerup*> Keys(std::initializer_list<std::size_t> indices) {
-    std::vector<Powerup*> keys;
-    for (std::size_t i : indices) keys.push_back(&Record(i));
+  std::vector<engine::Handle<Powerup>> Keys(std::initializer_list<std::size_t> indices) {
+    std::vector<engine::Handle<Powerup>> keys;
+    for (std::size_t i : indices) keys.push_back(controller->RecordHandle(Record(i)));
     return keys;
   }
   using Journal = std::vector<std::string>;
@@ -140,21 +140,26 @@ struct Spawning : ::testing::Test {
   PowerupController& Controller() const { return boot.Powerups(); }
   engine::Vector3 Marker(int row, int column) const {
     const std::array<engine::SceneObject*, 4>* rows[] = {&Controller().foldersRiga0, &Controller().foldersRiga1,
-                                                         &Controller().foldersRiga2, &Controller().foldersRiga3};
+                                                         &Controller().foldersRiga2, &Controller().foldersRiga3,
+                                                         &Controller().foldersRiga4};
     return rows[row]->at(static_cast<std::size_t>(column))->GetTransform().Position();
   }
 };
 
 }  // namespace
 
-TEST_F(Spawning, APowerupTakesItsRecordsNameAndItsCellsPlaceInRowsZeroToThree) {
-  const char* names[] = {"Life", "Clessidra", "Diamond"};
-  for (int kind = 0; kind < 3; ++kind) {
-    for (int row = 0; row < 4; ++row) {
+TEST_F(Spawning, APowerupTakesItsRecordsNameAndItsCellsPlaceInEveryGridRow) {
+  const struct {
+    PowerupType type;
+    const char* name;
+  } kinds[] = {{PowerupType::LIFE, "Life"}, {PowerupType::CLESSIDRA, "Clessidra"}, {PowerupType::DIAMOND, "Diamond"}};
+  for (const auto& [type, name] : kinds) {
+    const int kind = KindIndex(type);
+    for (int row = 0; row < MatrixManager::ROWS; ++row) {
       for (int column = 0; column < 4; ++column) {
         SCOPED_TRACE(std::to_string(kind) + " at " + std::to_string(row) + "," + std::to_string(column));
         engine::SceneObject& object = Controller().SpawnPowerup(column, kind, row);
-        EXPECT_EQ(object.Name(), names[kind]);
+        EXPECT_EQ(object.Name(), name);
         EXPECT_EQ(object.Parent(), Controller().folder);
         EXPECT_EQ(object.GetTransform().Position(), Marker(row, column));
         auto* behaviour = object.FindComponent<PowerupBehaviour>();
@@ -166,12 +171,12 @@ TEST_F(Spawning, APowerupTakesItsRecordsNameAndItsCellsPlaceInRowsZeroToThree) {
   }
 }
 
-TEST_F(Spawning, OutsideRowsZeroToThreeAPowerupKeepsThePlaceItWasCreatedWith) {
+TEST_F(Spawning, OffTheGridAPowerupKeepsThePlaceItWasCreatedWith) {
   const engine::Vector3 folderPlace{2.5f, -4.0f, 0};  // no cell is there
   Controller().folder->GetTransform().SetPosition(folderPlace);
-  for (int row : {4, 5, -1}) {
+  for (int row : {5, -1}) {
     SCOPED_TRACE(row);
-    engine::SceneObject& object = Controller().SpawnPowerup(2, static_cast<int>(PowerupType::DIAMOND), row);
+    engine::SceneObject& object = Controller().SpawnPowerup(2, KindIndex(PowerupType::DIAMOND), row);
     EXPECT_EQ(object.GetTransform().Position(), folderPlace);
     EXPECT_EQ(object.Name(), "Diamond");
   }
@@ -182,7 +187,7 @@ TEST_F(Spawning, AKindOrColumnOutsideTheSceneListsIsRefusedAndCreatesNothing) {
   EXPECT_THROW(Controller().SpawnPowerup(0, 3, 0), std::out_of_range);
   EXPECT_THROW(Controller().SpawnPowerup(0, -1, 4), std::out_of_range);
   EXPECT_EQ(Controller().folder->ChildCount(), before);
-  EXPECT_THROW(Controller().SpawnPowerup(4, 0, 1), std::out_of_range);
+  EXPECT_THROW(Controller().SpawnPowerup(4, KindIndex(PowerupType::LIFE), 1), std::out_of_range);
 }
 
 TEST_F(Spawning, TheTutorialVariantCopiesTheGivenTemplateAndBindsNoRecord) {
@@ -200,5 +205,7 @@ TEST_F(Spawning, TheTutorialVariantCopiesTheGivenTemplateAndBindsNoRecord) {
   EXPECT_EQ(top.FindComponent<PowerupBehaviour>()->powerup, nullptr);
 
   engine::SceneObject& bottom = Controller().SpawnPowerupTutorial(3, 4, diamante);
-  EXPECT_EQ(bottom.GetTransform().Position(), (engine::Vector3{-2, -4, 0}));
+  EXPECT_EQ(bottom.GetTransform().Position(), Marker(4, 3));
+  engine::SceneObject& offGrid = Controller().SpawnPowerupTutorial(3, 5, diamante);
+  EXPECT_EQ(offGrid.GetTransform().Position(), (engine::Vector3{-2, -4, 0}));
 }

@@ -15,7 +15,7 @@ namespace {
 
 constexpr float FRAME = 0.25f;  // exact in binary, so times add up without drift
 constexpr int SECOND = 4;       // frames
-constexpr int CLESSIDRA = static_cast<int>(PowerupType::CLESSIDRA);
+constexpr int CLESSIDRA = KindIndex(PowerupType::CLESSIDRA);
 
 // The hourglass, worth 7 s, in a real match scene whose grid never ticks: the power-ups are caught by hand.
 struct Hourglass : ::testing::Test {

@@ -5,6 +5,7 @@
 #include "match/ReviveAction.h"
 #include "platform/sdk/LocalAdvertising.h"
 #include "services/AdsManager.h"
+#include "services/RewardedAdsButton.h"
 #include "support/MatchBoot.h"
 
 using namespace brinewick;
@@ -45,7 +46,7 @@ TEST_F(ReviveVideo, AVideoWatchedToTheEndRefillsTheLivesAndOffersToResume) {
   OpenOffer();
   TapVideoButton();
   ASSERT_TRUE(Ads().ShowingVideo().has_value());
-  EXPECT_EQ(AdsManager::instance->rwButton.Get(), static_cast<IAdsButton*>(VideoButton().FindComponent<ReviveAction>()));
+  EXPECT_EQ(Ads().ShowingVideo()->placementId, VideoButton().FindComponent<RewardedAdsButton>()->myPlacementId);
   EXPECT_EQ(Rules().actualLife, 0);
 
   boot.runtime.StepSeconds(0.6f, 0.01f);
@@ -91,4 +92,16 @@ TEST_F(ReviveVideo, AVideoNotWatchedToTheEndLeavesTheCountdownToDecide) {
     EXPECT_EQ(boot.Statistics().gameoverNum, gameovers + 1);
     boot.Frames(5);  // the video's next load before the following case
   }
+}
+
+// The revive asked through the ads front end, as code does (the simulator's bot): the same refill.
+TEST_F(ReviveVideo, StartAdsAsksTheFrontEndWithTheReviveAsItsRequester) {
+  OpenOffer();
+  ReviveAction& revive = *VideoButton().FindComponent<ReviveAction>();
+  revive.StartAds();
+  ASSERT_TRUE(Ads().ShowingVideo().has_value());
+  EXPECT_EQ(AdsManager::instance->rwButton.Get(), static_cast<IAdsButton*>(&revive));
+  boot.runtime.StepSeconds(0.6f, 0.01f);
+  EXPECT_EQ(Rules().actualLife, Rules().maxLife);
+  EXPECT_TRUE(Hud().returnLifeButton->ActiveFlag());
 }

@@ -9,6 +9,7 @@
 #include "services/AdsManager.h"
 #include "services/RewardedAdsButton.h"
 #include "services/RewardedAdsMenuButton.h"
+#include "support/MatchBoot.h"
 
 using namespace brinewick;
 using engine::HeadlessRuntime;
@@ -23,10 +24,9 @@ struct Requester : engine::Component, IAdsButton {
   void RewardAction() override { ++rewards; }
 };
 
-// A match scene with a revive button in the middle of the screen, and a menu scene with the wheel's
-// listener; each counts what it was asked to do.
+// A bare scene with a revive button in the middle of the screen (no match rules, so nothing to revive), and a
+// menu scene with the wheel's listener, which counts its spins.
 struct RewardedButtons : ::testing::Test {
-  int revives = 0;
   int spins = 0;
   std::string revivePlacement = "rewardedVideo";
   std::string menuPlacement = "rewardedVideo";
@@ -45,7 +45,6 @@ struct RewardedButtons : ::testing::Test {
       RewardedAdsButton& ad = revive.AddComponent<RewardedAdsButton>();
       ad.gameId = "match-game";
       ad.myPlacementId = revivePlacement;
-      ad.reviveLife = [this] { ++revives; };
     });
     runtime.RegisterScene("Menu", [this](engine::Runtime& r) {
       RewardedAdsMenuButton& wheel = r.CreateObject("WheelAds").AddComponent<RewardedAdsMenuButton>();
@@ -106,21 +105,13 @@ TEST_F(RewardedButtons, TheReviveButtonStaysOffWhileItsPlacementNeverLoads) {
   EXPECT_FALSE(ReviveButton().Interactable());
 }
 
-TEST_F(RewardedButtons, ATappedReviveButtonShowsItsVideoAndOnlyAFinishedOneRevives) {
+TEST_F(RewardedButtons, ATappedReviveButtonShowsItsVideo) {
   Load("Game");
   runtime.StepFrames(LocalAdvertising::DEFAULT_LOAD_POLLS, FRAME);
   TapRevive();
   ASSERT_TRUE(ads.ShowingVideo());
   EXPECT_EQ(ads.ShowingVideo()->placementId, "rewardedVideo");
-  runtime.Step(1.0f);
-  ASSERT_TRUE(ads.Close());
-  runtime.Step(FRAME);
-  EXPECT_EQ(revives, 0);
-
-  runtime.StepFrames(LocalAdvertising::DEFAULT_LOAD_POLLS, FRAME);
-  TapRevive();
-  WatchToTheEnd();
-  EXPECT_EQ(revives, 1);
+  WatchToTheEnd();  // no match rules here: the finish revives nothing and breaks nothing
 }
 
 TEST_F(RewardedButtons, TheMenuListenerSpinsTheWheelForAnyFinishedVideoInTheMenuOnly) {
@@ -148,7 +139,6 @@ TEST_F(RewardedButtons, TheMenuListenerSpinsTheWheelForAnyFinishedVideoInTheMenu
   runtime.StepFrames(LocalAdvertising::DEFAULT_LOAD_POLLS, FRAME);
   TapRevive();
   WatchToTheEnd();
-  EXPECT_EQ(revives, 1);
   EXPECT_EQ(spins, 1);
 }
 
@@ -174,4 +164,53 @@ TEST_F(RewardedButtons, AFinishedWheelVideoReachesBothTheRequesterAndTheMenuList
   WatchToTheEnd();
   EXPECT_EQ(spinAction.rewards, 1);
   EXPECT_EQ(spins, 1);
+}
+
+namespace {
+
+// The real match scene, out of lives, its revive offer counting down.
+struct MatchReviveButton : ::testing::Test {
+  testsupport::MatchBoot boot;
+  LocalAdvertising& ads = boot.runtime.LocalAds();
+
+  void OpenOffer() {
+    ads.SetVideoSeconds(0.5);
+    boot.LoadMatch(1);
+    boot.Frames(LocalAdvertising::DEFAULT_LOAD_POLLS + 1);
+    boot.LoseAllLives();
+    boot.Frames(1);  // the offer's button starts
+    ASSERT_TRUE(boot.Hud().isCountdownAds);
+  }
+  engine::SceneObject& VideoButton() const { return *boot.Hud().adsPanel->FindChild("VideoButton"); }
+};
+
+}  // namespace
+
+// The offer's video button is the match's rewarded-video button: a ready video turns it on, and a video
+// watched to the end refills the lives through the match rules, whoever asked for it.
+TEST_F(MatchReviveButton, TheOffersVideoButtonRevivesTheMatchForAFinishedVideo) {
+  OpenOffer();
+  const RewardedAdsButton* button = VideoButton().FindComponent<RewardedAdsButton>();
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->myButton.Get(), VideoButton().FindComponent<engine::Button>());
+  EXPECT_TRUE(VideoButton().FindComponent<engine::Button>()->Interactable());
+  ASSERT_EQ(boot.Rules().actualLife, 0);
+
+  ads.Show(AdsManager::RewardVideo);  // asked for by the SDK directly: the front end has no requester
+  for (int i = 0; i < 200 && ads.ShowingVideo(); ++i) boot.runtime.Step(0.01f);
+  boot.Frames(1);
+  EXPECT_EQ(boot.Rules().actualLife, boot.Rules().maxLife);
+  EXPECT_TRUE(boot.Rules().isGame);
+  EXPECT_TRUE(boot.Hud().returnLifeButton->ActiveFlag());
+}
+
+TEST_F(MatchReviveButton, ASkippedVideoRevivesNothing) {
+  ads.SetCloseOfferedAfter(0.1);
+  OpenOffer();
+  ads.Show(AdsManager::RewardVideo);
+  boot.runtime.StepSeconds(0.2f, 0.01f);
+  ASSERT_TRUE(ads.Close());
+  boot.Frames(2);
+  EXPECT_EQ(boot.Rules().actualLife, 0);
+  EXPECT_TRUE(boot.Hud().isCountdownAds);
 }

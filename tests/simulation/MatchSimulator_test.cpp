@@ -38,6 +38,16 @@ TEST(Simulator, TheBotsPlayAsTheirNamesSay) {
   EXPECT_EQ(Bot::Named("nobody"), nullptr);
 }
 
+// The resume panel takes taps a moment after it opens: the frames it is up are not revives.
+TEST(Simulator, CountsOneReviveForEachOneTaken) {
+  auto capable = Bot::Named("capable");
+  for (std::uint64_t seed : {2u, 5u}) {
+    const MatchResult result = MatchSimulator::Play({.mystery = true, .seed = seed}, *capable);
+    EXPECT_EQ(result.outcome, "gameover") << seed;  // the endless mode ends only when the lives run out twice
+    EXPECT_EQ(result.revives, 1) << seed;           // the offer comes once per match, and the bot takes it
+  }
+}
+
 // Many matches of every level and of the endless mode with random taps, checking the rules' invariants
 // after every frame; run under the sanitizers too.
 TEST(Soak, EveryLevelAndTheEndlessModeKeepTheirInvariants) {
