@@ -11,6 +11,7 @@ packages=(
   libsdl2-dev libgles-dev libegl-dev libopenal-dev libgl1-mesa-dri libegl-mesa0
   xvfb xauth xdotool imagemagick sox
   python3
+  php-cli
 )
 
 missing=()

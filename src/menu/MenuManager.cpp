@@ -48,6 +48,7 @@ void MenuManager::Started() {
 }
 
 void MenuManager::Update(float) {
+  if (countUpsRunning > 0) return;
   money->SetText(engine::NumberFormat::Grouped(GM->actualMoney, engine::Culture::Current()));
 }
 
@@ -86,8 +87,16 @@ void MenuManager::AddWheelMoney(int amount) {
   StartRoutine(UpdateCoinsAmount(previous, previous + amount));
 }
 
-// Written after each frame is drawn; the per-frame refresh writes the full balance before the next.
+// Written after each frame is drawn and shown in the next; the per-frame refresh takes over once it ends.
 engine::Routine MenuManager::UpdateCoinsAmount(int previous, int current) {
+  // Counted down by its destructor, also when the routine is ended early (the object deactivated).
+  struct Running {
+    int& count;
+    explicit Running(int& counter) : count(counter) { ++count; }
+    ~Running() { --count; }
+    Running(const Running&) = delete;
+    Running& operator=(const Running&) = delete;
+  } running(countUpsRunning);
   float elapsed = 0;
   do {
     const float fraction = std::clamp(elapsed / COUNT_UP_SECONDS, 0.0f, 1.0f);

@@ -52,6 +52,9 @@ class MenuManager : public engine::Component {
  private:
   engine::Settings& Stored() const;
   engine::Routine UpdateCoinsAmount(int previous, int current);
+
+  // While the wheel's count-up runs, the per-frame balance refresh stands aside so the count-up is seen.
+  int countUpsRunning = 0;
 };
 
 }  // namespace brinewick

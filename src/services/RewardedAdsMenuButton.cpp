@@ -1,5 +1,6 @@
 #include "services/RewardedAdsMenuButton.h"
 
+#include "menu/FortuneWheelManager.h"
 #include "platform/loop/Runtime.h"
 
 namespace brinewick {
@@ -17,8 +18,8 @@ void RewardedAdsMenuButton::OnAdsReady(const std::string& placementId) {
 
 void RewardedAdsMenuButton::OnAdsFinished(const std::string& placementId, engine::ShowResult result) {
   (void)placementId;
-  if (result == engine::ShowResult::FINISHED && GetRuntime().ActiveSceneName() == MENU_SCENE && spinWheel) {
-    spinWheel();
+  if (result == engine::ShowResult::FINISHED && GetRuntime().ActiveSceneName() == MENU_SCENE) {
+    FortuneWheelManager::SpinAfterVideo(*this);
   }
 }
 

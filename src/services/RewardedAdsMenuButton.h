@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "platform/scene/Component.h"
@@ -16,8 +15,6 @@ class RewardedAdsMenuButton : public engine::Component, public engine::Advertisi
 
   std::string myPlacementId = "rewardedVideo";
   bool isReady = false;
-  // The wheel's click and its sound; the menu scene sets it.
-  std::function<void()> spinWheel;
 
   bool IsReady() const { return isReady; }
   // Bound to the menu's button; the wheel's own spin action does the work.

@@ -118,7 +118,10 @@ TEST_F(MainMenu, WheelCoinsAreSavedAtOnceAndCountedUpOverOneAndAHalfSeconds) {
   EXPECT_GT(counted.front(), 1000);
   EXPECT_LT(counted.back(), 1300);
   EXPECT_NEAR(counted[44], 1150, 1);  // 45 frames: half way
+  // The count-up's last write stays up one frame; the balance refresh takes over in the frame after.
   Frames(2);
+  EXPECT_LT(std::stoi(menu.money->Text()), 1300);
+  Frames(1);
   EXPECT_EQ(menu.money->Text(), "1,300");
 }
 

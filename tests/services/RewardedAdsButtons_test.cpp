@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "menu/HandBuiltWheel.h"
 #include "platform/backend/headless/HeadlessRuntime.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -24,10 +26,11 @@ struct Requester : engine::Component, IAdsButton {
   void RewardAction() override { ++rewards; }
 };
 
+constexpr int SPIN_DRAWS = 8;
+
 // A bare scene with a revive button in the middle of the screen (no match rules, so nothing to revive), and a
-// menu scene with the wheel's listener, which counts its spins.
+// menu scene with the wheel and its listener; each spin draws one scripted sector.
 struct RewardedButtons : ::testing::Test {
-  int spins = 0;
   std::string revivePlacement = "rewardedVideo";
   std::string menuPlacement = "rewardedVideo";
   HeadlessRuntime runtime;
@@ -35,6 +38,7 @@ struct RewardedButtons : ::testing::Test {
 
   RewardedButtons() {
     engine::Log::SetEcho(false);
+    runtime.ScriptRandom(std::vector<double>(SPIN_DRAWS, 0));
     runtime.RegisterScene("Game", [this](engine::Runtime& r) {
       engine::SceneObject& canvas = r.CreateObject("Canvas");
       canvas.AddComponent<engine::Canvas>();
@@ -49,11 +53,13 @@ struct RewardedButtons : ::testing::Test {
     runtime.RegisterScene("Menu", [this](engine::Runtime& r) {
       RewardedAdsMenuButton& wheel = r.CreateObject("WheelAds").AddComponent<RewardedAdsMenuButton>();
       wheel.myPlacementId = menuPlacement;
-      wheel.spinWheel = [this] { ++spins; };
+      menutest::AddWheel(r, r.CreateObject("Canvas"), 60000);
     });
   }
 
   ~RewardedButtons() override { engine::Log::SetEcho(true); }
+
+  int Spins() { return SPIN_DRAWS - static_cast<int>(runtime.GetRandom().ScriptedRemaining()); }
 
   engine::Button& ReviveButton() { return *runtime.FindNamed("Revive")->FindComponent<engine::Button>(); }
   RewardedAdsMenuButton& WheelAds() { return *runtime.FindComponentInScene<RewardedAdsMenuButton>(); }
@@ -125,21 +131,20 @@ TEST_F(RewardedButtons, TheMenuListenerSpinsTheWheelForAnyFinishedVideoInTheMenu
   runtime.Step(1.0f);
   ASSERT_TRUE(ads.Close());
   runtime.Step(FRAME);
-  EXPECT_EQ(spins, 0);  // skipped
+  EXPECT_EQ(Spins(), 0);  // skipped
 
   runtime.StepFrames(LocalAdvertising::DEFAULT_LOAD_POLLS, FRAME);
   ads.Show("rewardedVideo");
   WatchToTheEnd();
-  EXPECT_EQ(spins, 1);
+  EXPECT_EQ(Spins(), 1);
 
   // A listener that is alive while a match is the active scene does not spin the wheel.
   Load("Game");
-  RewardedAdsMenuButton& stray = runtime.CreateObject("StrayWheelAds").AddComponent<RewardedAdsMenuButton>();
-  stray.spinWheel = [this] { ++spins; };
+  runtime.CreateObject("StrayWheelAds").AddComponent<RewardedAdsMenuButton>();
   runtime.StepFrames(LocalAdvertising::DEFAULT_LOAD_POLLS, FRAME);
   TapRevive();
   WatchToTheEnd();
-  EXPECT_EQ(spins, 1);
+  EXPECT_EQ(Spins(), 1);
 }
 
 TEST_F(RewardedButtons, TheMenuListenerIgnoresReadinessOfAnotherPlacement) {
@@ -163,7 +168,7 @@ TEST_F(RewardedButtons, AFinishedWheelVideoReachesBothTheRequesterAndTheMenuList
   AdsManager::instance->StartRewardAds(engine::HandleOf(spinAction));
   WatchToTheEnd();
   EXPECT_EQ(spinAction.rewards, 1);
-  EXPECT_EQ(spins, 1);
+  EXPECT_EQ(Spins(), 1);
 }
 
 namespace {

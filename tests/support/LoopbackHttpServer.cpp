@@ -26,6 +26,22 @@ void SendAll(int socket, const std::string& data) {
   }
 }
 
+// Repeats data while the client takes it; false once the client is gone or the stop pipe is readable.
+bool SendWhileWanted(int socket, int stopFd, const std::string& data) {
+  std::size_t sent = 0;
+  while (sent < data.size()) {
+    pollfd waits[2] = {{socket, POLLOUT, 0}, {stopFd, POLLIN, 0}};
+    const int ready = poll(waits, 2, -1);
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready <= 0 || waits[1].revents != 0 || (waits[0].revents & (POLLERR | POLLHUP)) != 0) return false;
+    const ssize_t n = send(socket, data.data() + sent, data.size() - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
+    if (n < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)) continue;
+    if (n <= 0) return false;
+    sent += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
 }  // namespace
 
 LoopbackHttpServer::LoopbackHttpServer() {
@@ -132,6 +148,15 @@ void LoopbackHttpServer::Answer(int socket) {
   // An empty reason phrase is valid HTTP/1.1 and spares a table of them.
   std::string response = "HTTP/1.1 " + std::to_string(answer.status) + " \r\n";
   for (const auto& [name, value] : answer.headers) response += name + ": " + value + "\r\n";
+  if (answer.endless) {
+    // No length: the body runs until the connection closes, which only the client will do.
+    response += "Connection: close\r\n\r\n";
+    if (!SendWhileWanted(socket, stopPipe[0], response)) return;
+    const std::string chunk = answer.body.empty() ? std::string(4096, 'x') : answer.body;
+    while (SendWhileWanted(socket, stopPipe[0], chunk)) {
+    }
+    return;
+  }
   response += "Content-Length: " + std::to_string(answer.body.size()) + "\r\n";
   response += "Connection: close\r\n\r\n";
   response += answer.body;

@@ -21,6 +21,8 @@ struct LoopbackAnswer {
   std::chrono::milliseconds delay{0};
   // Extra header lines (Content-Length and Connection are always added).
   std::vector<std::pair<std::string, std::string>> headers;
+  // Sends the body over and over, without a length, until the client hangs up or the server stops.
+  bool endless = false;
 };
 
 // A tiny HTTP/1.1 server for tests on 127.0.0.1 with an ephemeral port, answering every GET from a table

@@ -7,7 +7,8 @@ Every mock is also written at 540 x 960 (<name>_small.png). Needs rsvg-convert.
     python3 tools/art/preview.py OUT_DIR [background_index]
 
 Writes OUT_DIR/match_colour.png, match_sepia.png, match_panel.png, match_intro.png, mock_intro_loading.png,
-mock_intro_ready.png, mock_menu_map.png, mock_menu_buy.png, mock_menu_perks.png and mock_menu_rate.png.
+mock_intro_ready.png, mock_menu_map.png, mock_menu_buy.png, mock_menu_perks.png, mock_menu_rate.png, and the fortune wheel at the
+stops of three draws (mock_menu_wheel_red, _gold, _blue) and with its prize popup (mock_menu_wheel_prize).
 """
 
 import json
@@ -54,9 +55,12 @@ class Screen:
         """x, y: canvas pixels with the origin at the bottom left, as the HUD layout is written."""
         self.image(name, x, SCREEN_H - y, w, h)
 
-    def image(self, name, cx, cy, w, h, flip=False, alpha=1.0, fill=1.0):
-        """cx, cy: screen pixels from the top left. fill < 1 shows only the left part, as a horizontal fill."""
+    def image(self, name, cx, cy, w, h, flip=False, alpha=1.0, fill=1.0, rotation=0.0):
+        """cx, cy: screen pixels from the top left. fill < 1 shows only the left part, as a horizontal fill.
+        rotation: the engine's degrees about the centre, counter-clockwise on screen."""
         transform = f' transform="translate({2 * cx:.1f},0) scale(-1,1)"' if flip else ""
+        if rotation:
+            transform = f' transform="rotate({-rotation:.2f} {cx:.1f} {cy:.1f})"'
         clip = ""
         if fill < 1:
             self.items.append(f'<clipPath id="c{len(self.items)}"><rect x="{cx - w / 2:.1f}" y="{cy - h / 2:.1f}" '
@@ -65,10 +69,11 @@ class Screen:
         self.items.append(f'<image href="{name}.png" x="{cx - w / 2:.1f}" y="{cy - h / 2:.1f}" width="{w:.1f}" '
                           f'height="{h:.1f}" preserveAspectRatio="none" opacity="{alpha}"{transform}{clip}/>')
 
-    def top(self, name, cx, cy, alpha=1.0, scale=1.0, fill=1.0):
+    def top(self, name, cx, cy, alpha=1.0, scale=1.0, fill=1.0, rotation=0.0):
         """A UI picture at its manifest size (times scale), centred at screen pixels from the top left."""
         size = self.manifest[name]
-        self.image(name, cx, cy, size["width"] * scale, size["height"] * scale, alpha=alpha, fill=fill)
+        self.image(name, cx, cy, size["width"] * scale, size["height"] * scale, alpha=alpha, fill=fill,
+                   rotation=rotation)
 
     def text(self, value, x, y, size, color="#FFFFFF", anchor="middle"):
         self.label(value, x, SCREEN_H - y, size, color, anchor)
@@ -242,6 +247,35 @@ def rate(manifest):
     return s
 
 
+WHEEL_CENTER = (540, 900)
+WHEEL_SCALE = 800 / 512  # the wheel is drawn at 512 and shown 800 pixels wide
+
+
+def fortune_wheel(manifest, rotation, timer):
+    """The wheel over the shaded map at a rotation (the engine's degrees), the pointer at the top."""
+    s = menu_screen(manifest)
+    s.shade()
+    cx, cy = WHEEL_CENTER
+    s.top("menu_wheel", cx, cy, scale=WHEEL_SCALE, rotation=rotation)
+    s.top("menu_wheel_pointer", cx, cy - 400 - 45)
+    s.top("menu_wheel_spin", cx, 1460)
+    s.label("Spin", cx, 1460 + 136, 50)
+    s.top("menu_wheel_timer", cx, 1700)
+    s.label(timer, cx + 30, 1700, 44)
+    return s
+
+
+def prize(manifest):
+    s = fortune_wheel(manifest, -1920, "3h 00m 00s")
+    s.shade(0.45)
+    s.top("menu_wheel_popup", SCREEN_W / 2, SCREEN_H / 2, scale=1.92)
+    x0, y0 = SCREEN_W / 2 - 384, SCREEN_H / 2 - 330
+    s.label("You won!", x0 + 384, y0 + 120, 56)
+    s.label("1500", x0 + 384, y0 + 495, 64, "#FFD97A")
+    s.top("menu_icon_close", x0 + 740, y0 + 40)
+    return s
+
+
 def main():
     out_dir = sys.argv[1]
     index = sys.argv[2] if len(sys.argv) > 2 else "0"
@@ -278,6 +312,11 @@ def main():
     buy(manifest).write(out_dir, "mock_menu_buy")
     perks(manifest).write(out_dir, "mock_menu_perks")
     rate(manifest).write(out_dir, "mock_menu_rate")
+    # k = 3 stops at -1920 (red under the pointer), k = 11 at -2160 (gold); the countdown at 125.4 s left.
+    fortune_wheel(manifest, -1920, "0h 02m 05s").write(out_dir, "mock_menu_wheel_red")
+    fortune_wheel(manifest, -2160, "Ready!").write(out_dir, "mock_menu_wheel_gold")
+    fortune_wheel(manifest, -1830, "Ready!").write(out_dir, "mock_menu_wheel_blue")
+    prize(manifest).write(out_dir, "mock_menu_wheel_prize")
 
 
 if __name__ == "__main__":

@@ -94,7 +94,9 @@ std::shared_ptr<HttpRequest> CurlHttpClient::Get(std::string url) {
   CURL* easy = transfer->easy;
   curl_easy_setopt(easy, CURLOPT_URL, request->Url().c_str());
   curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  // A request made over https never follows a redirect down to plain http.
+  const bool secure = request->Url().starts_with("https://");
+  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
   curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
