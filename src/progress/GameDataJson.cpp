@@ -1,13 +1,17 @@
 #include "progress/GameDataJson.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
+#include <variant>
 #include <vector>
+
+#include "progress/SavedFields.h"
 
 namespace brinewick {
 
@@ -23,27 +27,20 @@ Json FloatJson(float value) {
   return value;
 }
 
-Json TextJson(const std::optional<std::string>& text) { return text ? Json(*text) : Json(nullptr); }
+Json FieldJson(std::int32_t value) { return value; }
+Json FieldJson(bool value) { return value; }
+Json FieldJson(float value) { return FloatJson(value); }
+Json FieldJson(const std::optional<std::string>& text) { return text ? Json(*text) : Json(nullptr); }
+Json FieldJson(PerkType type) { return static_cast<std::int32_t>(type); }
 
-Json LevelJson(const Level& level) {
-  return {{"num", level.num},
-          {"isUnlocked", level.isUnlocked},
-          {"isCompleted", level.isCompleted},
-          {"pirateTarget", level.pirateTarget},
-          {"valueForPirate", level.valueForPirate},
-          {"clockSpeed", FloatJson(level.clockSpeed)},
-          {"reward", level.reward},
-          {"price", level.price}};
-}
-
-Json PerkJson(const Perk& perk) {
-  return {{"name", TextJson(perk.name)},
-          {"description", TextJson(perk.description)},
-          {"maxLevel", perk.maxLevel},
-          {"actualLevel", perk.actualLevel},
-          {"actualPrice", perk.actualPrice},
-          {"actualSkillValue", FloatJson(perk.actualSkillValue)},
-          {"type", static_cast<std::int32_t>(perk.type)}};
+// A level or perk as an object of its fields, in field order.
+template <typename Saved>
+Json RecordJson(const Saved& saved, const auto& fields) {
+  Json json = Json::object();
+  for (const auto& field : fields) {
+    json[std::string(field.name)] = std::visit([&](auto member) { return FieldJson(saved.*member); }, field.member);
+  }
+  return json;
 }
 
 // One JSON object being read: fields are taken by name, and any field left over is an error.
@@ -101,6 +98,12 @@ class Fields {
     return value.get<std::string>();
   }
 
+  void Read(std::string_view key, std::int32_t& field) { field = Int32(key); }
+  void Read(std::string_view key, bool& field) { field = Boolean(key); }
+  void Read(std::string_view key, float& field) { field = Single(key); }
+  void Read(std::string_view key, std::optional<std::string>& field) { field = Text(key); }
+  void Read(std::string_view key, PerkType& field) { field = static_cast<PerkType>(Int32(key)); }
+
   void Done() const {
     if (taken.size() == json.size()) return;
     for (const auto& [key, value] : json.items()) {
@@ -120,33 +123,16 @@ const Json& ArrayField(Fields& fields, std::string_view key) {
   return value;
 }
 
-Level ReadLevel(const Json& json, const std::string& path) {
-  Fields fields(json, path);
-  Level level;
-  level.num = fields.Int32("num");
-  level.isUnlocked = fields.Boolean("isUnlocked");
-  level.isCompleted = fields.Boolean("isCompleted");
-  level.pirateTarget = fields.Int32("pirateTarget");
-  level.valueForPirate = fields.Int32("valueForPirate");
-  level.clockSpeed = fields.Single("clockSpeed");
-  level.reward = fields.Int32("reward");
-  level.price = fields.Int32("price");
-  fields.Done();
-  return level;
-}
-
-Perk ReadPerk(const Json& json, const std::string& path) {
-  Fields fields(json, path);
-  Perk perk;
-  perk.name = fields.Text("name");
-  perk.description = fields.Text("description");
-  perk.maxLevel = fields.Int32("maxLevel");
-  perk.actualLevel = fields.Int32("actualLevel");
-  perk.actualPrice = fields.Int32("actualPrice");
-  perk.actualSkillValue = fields.Single("actualSkillValue");
-  perk.type = static_cast<PerkType>(fields.Int32("type"));
-  fields.Done();
-  return perk;
+// A level or perk: every field present, none other.
+template <typename Saved>
+Saved ReadRecord(const Json& json, const std::string& path, const auto& fields) {
+  Fields read(json, path);
+  Saved saved;
+  for (const auto& field : fields) {
+    std::visit([&](auto member) { read.Read(field.name, saved.*member); }, field.member);
+  }
+  read.Done();
+  return saved;
 }
 
 GameData ReadGameData(const Json& json) {
@@ -156,17 +142,19 @@ GameData ReadGameData(const Json& json) {
   Fields levels(root.Get("levelsData"), "levelsData");
   const Json& levelList = ArrayField(levels, "listaLivelli");
   for (std::size_t i = 0; i < levelList.size(); ++i) {
-    data.levelsData.AddLivello(ReadLevel(levelList[i], "levelsData.listaLivelli[" + std::to_string(i) + "]"));
+    data.levelsData.AddLivello(
+        ReadRecord<Level>(levelList[i], "levelsData.listaLivelli[" + std::to_string(i) + "]", SavedFields::LEVEL));
   }
   levels.Done();
   Fields perks(root.Get("perksData"), "perksData");
   const Json& perkList = ArrayField(perks, "listaPowerup");
   for (std::size_t i = 0; i < perkList.size(); ++i) {
-    data.perksData.AddPowerup(ReadPerk(perkList[i], "perksData.listaPowerup[" + std::to_string(i) + "]"));
+    data.perksData.AddPowerup(
+        ReadRecord<Perk>(perkList[i], "perksData.listaPowerup[" + std::to_string(i) + "]", SavedFields::PERK));
   }
   perks.Done();
   const Json& mystery = root.Get("mystery");
-  if (!mystery.is_null()) data.mystery = ReadLevel(mystery, "mystery");
+  if (!mystery.is_null()) data.mystery = ReadRecord<Level>(mystery, "mystery", SavedFields::LEVEL);
   root.Done();
   return data;
 }
@@ -175,13 +163,13 @@ GameData ReadGameData(const Json& json) {
 
 std::string GameDataJson::ToJson(const GameData& data) {
   Json levels = Json::array();
-  for (const Level& level : data.levelsData.listaLivelli) levels.push_back(LevelJson(level));
+  for (const Level& level : data.levelsData.listaLivelli) levels.push_back(RecordJson(level, SavedFields::LEVEL));
   Json perks = Json::array();
-  for (const Perk& perk : data.perksData.listaPowerup) perks.push_back(PerkJson(perk));
+  for (const Perk& perk : data.perksData.listaPowerup) perks.push_back(RecordJson(perk, SavedFields::PERK));
   Json json = {{"actualMoney", data.actualMoney},
                {"levelsData", {{"listaLivelli", std::move(levels)}}},
                {"perksData", {{"listaPowerup", std::move(perks)}}},
-               {"mystery", data.mystery ? LevelJson(*data.mystery) : Json(nullptr)}};
+               {"mystery", data.mystery ? RecordJson(*data.mystery, SavedFields::LEVEL) : Json(nullptr)}};
   // Texts read from a stream are not checked as UTF-8; invalid bytes print as U+FFFD.
   return json.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
@@ -196,6 +184,8 @@ GameDataJson::Result GameDataJson::FromJson(std::string_view text) {
   }
 }
 
-Level GameDataJson::LevelFromJson(const nlohmann::json& json, const std::string& path) { return ReadLevel(json, path); }
+Level GameDataJson::LevelFromJson(const nlohmann::json& json, const std::string& path) {
+  return ReadRecord<Level>(json, path, SavedFields::LEVEL);
+}
 
 }  // namespace brinewick

@@ -1,18 +1,22 @@
 #include "progress/GameDataSerializer.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <initializer_list>
 #include <optional>
 #include <span>
 #include <stdexcept>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
+#include <variant>
 
 #include "platform/nrbf/Graph.h"
 #include "platform/nrbf/Reader.h"
 #include "platform/nrbf/Writer.h"
+#include "progress/SavedFields.h"
 
 namespace brinewick {
 
@@ -30,6 +34,37 @@ using engine::nrbf::Value;
 constexpr MemberType INT32 = MemberType::Primitive(PrimitiveType::INT32);
 constexpr MemberType BOOLEAN = MemberType::Primitive(PrimitiveType::BOOLEAN);
 constexpr MemberType SINGLE = MemberType::Primitive(PrimitiveType::SINGLE);
+
+// The member type a saved field is declared with, by its kind.
+template <typename Saved>
+MemberType DeclaredType(std::int32_t Saved::*) {
+  return INT32;
+}
+template <typename Saved>
+MemberType DeclaredType(bool Saved::*) {
+  return BOOLEAN;
+}
+template <typename Saved>
+MemberType DeclaredType(float Saved::*) {
+  return SINGLE;
+}
+template <typename Saved>
+MemberType DeclaredType(std::optional<std::string> Saved::*) {
+  return MemberType::String();
+}
+template <typename Saved>
+MemberType DeclaredType(PerkType Saved::*) {
+  return MemberType::Class("PerkType", GameDataSerializer::LIBRARY);
+}
+
+std::vector<ClassInfo::Member> Members(const auto& fields) {
+  std::vector<ClassInfo::Member> members;
+  members.reserve(fields.size());
+  for (const auto& field : fields) {
+    members.push_back({field.name, std::visit([](auto member) { return DeclaredType(member); }, field.member)});
+  }
+  return members;
+}
 
 std::string ListName(std::string_view element) {
   return "System.Collections.Generic.List`1[[" + std::string(element) + ", " +
@@ -52,25 +87,8 @@ struct Schema {
   const ClassInfo livelli{"Livelli", LIBRARY, {{"listaLivelli", MemberType::SystemClass(levelListName)}}};
   const ClassInfo perkDataContainer{
       "PerkDataContainer", LIBRARY, {{"listaPowerup", MemberType::SystemClass(perkListName)}}};
-  const ClassInfo level{"Level",
-                        LIBRARY,
-                        {{"num", INT32},
-                         {"isUnlocked", BOOLEAN},
-                         {"isCompleted", BOOLEAN},
-                         {"pirateTarget", INT32},
-                         {"valueForPirate", INT32},
-                         {"clockSpeed", SINGLE},
-                         {"reward", INT32},
-                         {"price", INT32}}};
-  const ClassInfo perk{"Perk",
-                       LIBRARY,
-                       {{"name", MemberType::String()},
-                        {"description", MemberType::String()},
-                        {"maxLevel", INT32},
-                        {"actualLevel", INT32},
-                        {"actualPrice", INT32},
-                        {"actualSkillValue", SINGLE},
-                        {"type", MemberType::Class("PerkType", LIBRARY)}}};
+  const ClassInfo level{"Level", LIBRARY, Members(SavedFields::LEVEL)};
+  const ClassInfo perk{"Perk", LIBRARY, Members(SavedFields::PERK)};
   const ClassInfo perkType{"PerkType", LIBRARY, {{"value__", INT32}}, true};
   const ClassInfo levelList = List(levelListName, "Level[]");
   const ClassInfo perkList = List(perkListName, "Perk[]");
@@ -122,6 +140,16 @@ class GraphBuilder {
     return entry->second;
   }
 
+  // One level or perk: the records its fields refer to come first, in field order, then its own.
+  template <typename Saved, typename Fields>
+  Value Add(const ClassInfo& classInfo, const Fields& fields, const Saved& saved) {
+    std::array<Value, std::tuple_size_v<Fields>> values;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      values[i] = std::visit([&](auto member) { return FieldValue(saved.*member); }, fields[i].member);
+    }
+    return Add(Record::Class(0, &classInfo), values);
+  }
+
   Value List(const ClassInfo& listClass, const MemberType& element, std::vector<Value> items) {
     auto size = static_cast<std::int32_t>(items.size());
     items.resize(ListCapacity(items.size()));
@@ -133,26 +161,17 @@ class GraphBuilder {
   }
 
  private:
+  Value FieldValue(std::int32_t value) { return Value::Int32(value); }
+  Value FieldValue(bool value) { return Value::Boolean(value); }
+  Value FieldValue(float value) { return Value::Single(value); }
+  Value FieldValue(const std::optional<std::string>& text) { return Text(text); }
+  Value FieldValue(PerkType type) {
+    return Add(Record::Class(0, &TheSchema().perkType), {Value::Int32(static_cast<std::int32_t>(type))});
+  }
+
   std::int32_t nextHandle = 1;
   std::unordered_map<std::string_view, Value> strings;  // views into the snapshot being built
 };
-
-Value LevelValue(GraphBuilder& builder, const Level& level) {
-  return builder.Add(Record::Class(0, &TheSchema().level),
-                     {Value::Int32(level.num), Value::Boolean(level.isUnlocked), Value::Boolean(level.isCompleted),
-                      Value::Int32(level.pirateTarget), Value::Int32(level.valueForPirate),
-                      Value::Single(level.clockSpeed), Value::Int32(level.reward), Value::Int32(level.price)});
-}
-
-Value PerkValue(GraphBuilder& builder, const Perk& perk) {
-  const Schema& schema = TheSchema();
-  Value name = builder.Text(perk.name);
-  Value description = builder.Text(perk.description);
-  Value type = builder.Add(Record::Class(0, &schema.perkType), {Value::Int32(static_cast<std::int32_t>(perk.type))});
-  return builder.Add(Record::Class(0, &schema.perk),
-                     {name, description, Value::Int32(perk.maxLevel), Value::Int32(perk.actualLevel),
-                      Value::Int32(perk.actualPrice), Value::Single(perk.actualSkillValue), type});
-}
 
 // "System.Collections.Generic.List`1[[Element, any library]]".
 bool IsListOf(std::string_view name, std::string_view element) {
@@ -173,40 +192,42 @@ class GameDataReader {
     std::vector<const Record*> levels =
         ListItems(*Object(root, "levelsData", schema.livelli, false), "listaLivelli", schema.level);
     data.levelsData.listaLivelli.reserve(levels.size());
-    for (const Record* level : levels) data.levelsData.AddLivello(ReadLevel(*level));
+    for (const Record* level : levels) data.levelsData.AddLivello(ReadRecord<Level>(*level, SavedFields::LEVEL));
     std::vector<const Record*> perks =
         ListItems(*Object(root, "perksData", schema.perkDataContainer, false), "listaPowerup", schema.perk);
     data.perksData.listaPowerup.reserve(perks.size());
-    for (const Record* perk : perks) data.perksData.AddPowerup(ReadPerk(*perk));
-    if (const Record* mystery = Object(root, "mystery", schema.level, true)) data.mystery = ReadLevel(*mystery);
+    for (const Record* perk : perks) data.perksData.AddPowerup(ReadRecord<Perk>(*perk, SavedFields::PERK));
+    if (const Record* mystery = Object(root, "mystery", schema.level, true)) {
+      data.mystery = ReadRecord<Level>(*mystery, SavedFields::LEVEL);
+    }
     return data;
   }
 
  private:
-  Level ReadLevel(const Record& record) {
-    Level level;
-    level.num = Member(record, "num", PrimitiveType::INT32).AsInt32();
-    level.isUnlocked = Member(record, "isUnlocked", PrimitiveType::BOOLEAN).AsBoolean();
-    level.isCompleted = Member(record, "isCompleted", PrimitiveType::BOOLEAN).AsBoolean();
-    level.pirateTarget = Member(record, "pirateTarget", PrimitiveType::INT32).AsInt32();
-    level.valueForPirate = Member(record, "valueForPirate", PrimitiveType::INT32).AsInt32();
-    level.clockSpeed = Member(record, "clockSpeed", PrimitiveType::SINGLE).AsSingle();
-    level.reward = Member(record, "reward", PrimitiveType::INT32).AsInt32();
-    level.price = Member(record, "price", PrimitiveType::INT32).AsInt32();
-    return level;
+  template <typename Saved>
+  Saved ReadRecord(const Record& record, const auto& fields) {
+    Saved saved;
+    for (const auto& field : fields) {
+      std::visit([&](auto member) { ReadField(record, field.name, saved.*member); }, field.member);
+    }
+    return saved;
   }
 
-  Perk ReadPerk(const Record& record) {
-    Perk perk;
-    perk.name = Text(record, "name");
-    perk.description = Text(record, "description");
-    perk.maxLevel = Member(record, "maxLevel", PrimitiveType::INT32).AsInt32();
-    perk.actualLevel = Member(record, "actualLevel", PrimitiveType::INT32).AsInt32();
-    perk.actualPrice = Member(record, "actualPrice", PrimitiveType::INT32).AsInt32();
-    perk.actualSkillValue = Member(record, "actualSkillValue", PrimitiveType::SINGLE).AsSingle();
-    const Record& type = *Object(record, "type", schema.perkType, false);
-    perk.type = static_cast<PerkType>(Member(type, "value__", PrimitiveType::INT32).AsInt32());
-    return perk;
+  void ReadField(const Record& record, std::string_view member, std::int32_t& field) {
+    field = Member(record, member, PrimitiveType::INT32).AsInt32();
+  }
+  void ReadField(const Record& record, std::string_view member, bool& field) {
+    field = Member(record, member, PrimitiveType::BOOLEAN).AsBoolean();
+  }
+  void ReadField(const Record& record, std::string_view member, float& field) {
+    field = Member(record, member, PrimitiveType::SINGLE).AsSingle();
+  }
+  void ReadField(const Record& record, std::string_view member, std::optional<std::string>& field) {
+    field = Text(record, member);
+  }
+  void ReadField(const Record& record, std::string_view member, PerkType& field) {
+    const Record& type = *Object(record, member, schema.perkType, false);
+    field = static_cast<PerkType>(Member(type, "value__", PrimitiveType::INT32).AsInt32());
   }
 
   [[noreturn]] static void Fail(const Record& record, std::string_view member, std::string_view what) {
@@ -303,15 +324,17 @@ std::vector<std::uint8_t> GameDataSerializer::Serialize(const GameData& data) {
   GraphBuilder builder(data);
   std::vector<Value> levels;
   levels.reserve(data.levelsData.listaLivelli.size());
-  for (const Level& level : data.levelsData.listaLivelli) levels.push_back(LevelValue(builder, level));
+  for (const Level& level : data.levelsData.listaLivelli) {
+    levels.push_back(builder.Add(schema.level, SavedFields::LEVEL, level));
+  }
   Value levelList = builder.List(schema.levelList, schema.levelElement, std::move(levels));
   std::vector<Value> perks;
   perks.reserve(data.perksData.listaPowerup.size());
-  for (const Perk& perk : data.perksData.listaPowerup) perks.push_back(PerkValue(builder, perk));
+  for (const Perk& perk : data.perksData.listaPowerup) perks.push_back(builder.Add(schema.perk, SavedFields::PERK, perk));
   Value perkList = builder.List(schema.perkList, schema.perkElement, std::move(perks));
   Value livelli = builder.Add(Record::Class(0, &schema.livelli), {levelList});
   Value container = builder.Add(Record::Class(0, &schema.perkDataContainer), {perkList});
-  Value mystery = data.mystery ? LevelValue(builder, *data.mystery) : Value::Null();
+  Value mystery = data.mystery ? builder.Add(schema.level, SavedFields::LEVEL, *data.mystery) : Value::Null();
   Value root =
       builder.Add(Record::Class(0, &schema.gameData), {Value::Int32(data.actualMoney), livelli, container, mystery});
   builder.graph.rootId = root.referenceId;

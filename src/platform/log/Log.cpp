@@ -2,12 +2,22 @@
 
 #include <cstdio>
 
+#include "platform/log/LogFolder.h"
+
 namespace engine {
 namespace {
+
+void PrintToStderr(LogLevel level, std::string_view text) {
+  std::fprintf(stderr, "%s %.*s\n", level == LogLevel::ERROR ? "[error]" : "[info]", static_cast<int>(text.size()),
+               text.data());
+}
 
 struct LogState {
   std::vector<LogLine> lines;
   bool echo = true;
+  LogFolder stderrFolder{PrintToStderr};
+
+  ~LogState() { stderrFolder.Flush(); }  // a run still being counted at exit is said
 };
 
 LogState& State() {
@@ -15,15 +25,13 @@ LogState& State() {
   return state;
 }
 
-// Keeps the buffer bounded in long runs (simulator, soak tests); stderr still sees every line.
+// Keeps the buffer bounded in long runs (simulator, soak tests). It holds every line unfolded, so
+// tests can count them; stderr still hears of every line.
 constexpr std::size_t MAX_BUFFERED_LINES = 10000;
 
 void Write(LogLevel level, std::string_view text) {
   LogState& state = State();
-  if (state.echo) {
-    std::fprintf(stderr, "%s %.*s\n", level == LogLevel::ERROR ? "[error]" : "[info]",
-                 static_cast<int>(text.size()), text.data());
-  }
+  if (state.echo) state.stderrFolder.Write(level, text);
   if (state.lines.size() >= MAX_BUFFERED_LINES) state.lines.erase(state.lines.begin());
   state.lines.push_back({level, std::string(text)});
 }
@@ -42,6 +50,16 @@ bool Log::Contains(LogLevel level, std::string_view text) {
 }
 
 void Log::Clear() { State().lines.clear(); }
-void Log::SetEcho(bool echoToStderr) { State().echo = echoToStderr; }
+
+void Log::SetEcho(bool echoToStderr) {
+  LogState& state = State();
+  if (state.echo && !echoToStderr) state.stderrFolder.Flush();
+  state.echo = echoToStderr;
+}
+
+void Log::Flush() {
+  State().stderrFolder.Flush();
+  std::fflush(stderr);
+}
 
 }  // namespace engine

@@ -1,19 +1,15 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/log/LogLine.h"
+
 namespace engine {
 
-enum class LogLevel { INFO, ERROR };
-
-struct LogLine {
-  LogLevel level;
-  std::string text;
-};
-
-// The platform log: every line goes to stderr (unless muted) and to a buffer tests can read.
+// The platform log: every line goes to a buffer tests can read and, unless muted, to stderr, where a
+// run of identical lines is folded into its first line and a repeat count (said at the next different
+// line, at Flush, when muted and at exit).
 class Log {
  public:
   static void Info(std::string_view text);
@@ -23,6 +19,7 @@ class Log {
   static bool Contains(LogLevel level, std::string_view text);
   static void Clear();
   static void SetEcho(bool echoToStderr);
+  static void Flush();
 };
 
 }  // namespace engine
