@@ -30,15 +30,17 @@ void GameManager::Destroyed() {
 }
 
 void GameManager::ApplicationPaused(bool paused) {
-  if (paused && instance == this) SaveIfChanged();
+  if (paused && instance == this) SaveOnLeaving();
 }
 
 void GameManager::ApplicationQuitting() {
-  if (instance == this) SaveIfChanged();
+  if (instance == this) SaveOnLeaving();
 }
 
-void GameManager::SaveIfChanged() {
+void GameManager::SaveOnLeaving() {
   if (!awaitingCloud && SaveSystem::SnapshotOf(*this) != keptSnapshot) SaveGame();
+  // The services' own state (achievements, scores) is written here too, never in a frame.
+  GetRuntime().GetGameServices().Flush();
 }
 
 Level& GameManager::GetLevel(std::int32_t numLevel) {

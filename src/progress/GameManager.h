@@ -64,8 +64,9 @@ class GameManager : public engine::Component {
   void ApplicationQuitting() override;
 
  private:
-  // Saves when the progress differs from what was last loaded or saved (and the cloud has answered).
-  void SaveIfChanged();
+  // Saves when the progress differs from what was last loaded or saved (and the cloud has answered),
+  // then has the game services write what they keep in memory.
+  void SaveOnLeaving();
   void ApplySnapshot(const GameData& data);
   void LoadLevelData(const std::vector<Level>& stored);
   void LoadPerkData(const std::vector<Perk>& stored);

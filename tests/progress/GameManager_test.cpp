@@ -341,6 +341,18 @@ TEST(ProgressStore, LeavingTheAppRewritesTheSaveOnlyWhenProgressChanged) {
   EXPECT_TRUE(boot.ReadSaveBytes() == changed);
 }
 
+TEST(ProgressStore, LeavingTheAppWritesTheGameServicesStoreAndNothingElseDoes) {
+  ProgressBoot boot;
+  boot.Start();
+  const std::filesystem::path achievements = boot.runtime.Folders().Data() / "cloud" / "achievements.json";
+  for (int rescue = 0; rescue < 3; ++rescue) boot.Services().IncrementPirateCount();
+  boot.Store().AddMoneyPurchased(1);  // a progress save in a frame
+  boot.Frames(3);
+  EXPECT_FALSE(std::filesystem::exists(achievements));
+  boot.runtime.NotifyApplicationPaused(true);
+  EXPECT_EQ(engine::LocalGameServices(achievements.parent_path()).Achievements().at(boot.config.pirateCountAchievement).steps, 3);
+}
+
 // Money arithmetic at the 32-bit edges, which a hostile save can put a balance next to.
 struct MoneyEdge {
   const char* name;
