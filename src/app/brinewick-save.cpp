@@ -9,7 +9,6 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <variant>
 #include <vector>
 
@@ -30,17 +29,22 @@ int Fail(const std::string& message) {
   return 1;
 }
 
-// The whole file, or nothing (with the reason on stderr) when it is missing, unreadable or too large.
+// The whole file, or nothing (with the reason on stderr) when it is missing, unreadable, too large, or
+// a device or a pipe (never read, so /dev/zero or a pipe with no writer cannot hold the tool up).
 std::optional<std::string> ReadInput(const std::filesystem::path& path, std::uintmax_t limit) {
-  std::error_code error;
-  std::uintmax_t size = std::filesystem::file_size(path, error);
-  if (!error && size > limit) {
-    Fail(path.string() + ": too large (" + std::to_string(size) + " bytes)");
-    return std::nullopt;
+  engine::FileIo::ReadResult read = engine::FileIo::ReadAtMost(path, limit);
+  switch (read.status) {
+    case engine::FileIo::ReadStatus::OK: return std::move(read.bytes);
+    case engine::FileIo::ReadStatus::TOO_LARGE:
+      Fail(path.string() + ": too large (more than " + std::to_string(limit) + " bytes)");
+      break;
+    case engine::FileIo::ReadStatus::NOT_A_FILE:
+      Fail(path.string() + ": not a regular file (a device, a pipe or a folder); refusing to read it");
+      break;
+    case engine::FileIo::ReadStatus::MISSING:
+    case engine::FileIo::ReadStatus::FAILED: Fail(path.string() + ": cannot read the file"); break;
   }
-  std::optional<std::string> bytes = engine::FileIo::Read(path);
-  if (!bytes) Fail(path.string() + ": cannot read the file");
-  return bytes;
+  return std::nullopt;
 }
 
 int Decode(const std::filesystem::path& file) {
@@ -69,7 +73,8 @@ int Encode(const std::filesystem::path& jsonFile, const std::filesystem::path& o
   } catch (const std::invalid_argument& error) {
     return Fail(jsonFile.string() + ": too large for a save: " + error.what());
   }
-  // Replace writes beside OUT and renames, so a failure leaves OUT as it was.
+  // Replace writes beside OUT and renames, so a failure leaves OUT as it was; a device or a pipe at OUT
+  // is refused rather than replaced by a file.
   if (!engine::FileIo::Replace(out, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()))) {
     return Fail(out.string() + ": cannot write the save");
   }

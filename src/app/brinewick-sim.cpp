@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -13,6 +15,17 @@
 namespace {
 
 constexpr int USAGE_ERROR = 2;
+
+// A whole match, or none (said on stderr) when it cannot be played: no usable temporary folder for its
+// data, for one.
+std::optional<brinewick::MatchResult> PlayOrSayWhy(const brinewick::SimulationOptions& options, brinewick::Bot& bot) {
+  try {
+    return brinewick::MatchSimulator::Play(options, bot);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "brinewick-sim: %s\n", error.what());
+    return std::nullopt;
+  }
+}
 
 }  // namespace
 
@@ -36,7 +49,9 @@ int main(int argc, char** argv) {
   const std::uint64_t firstSeed = options.seed;
   for (int match = 0; match < arguments.matches; ++match) {
     options.seed = firstSeed + static_cast<std::uint64_t>(match);
-    const MatchResult result = MatchSimulator::Play(options, *bot);
+    const std::optional<MatchResult> played = PlayOrSayWhy(options, *bot);
+    if (!played) return 1;
+    const MatchResult& result = *played;
     engine::Log::Clear();
     victories += result.outcome == "victory";
     if (arguments.json) {

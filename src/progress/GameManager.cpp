@@ -7,6 +7,7 @@
 #include "platform/log/Log.h"
 #include "platform/loop/Runtime.h"
 #include "progress/PerkDefaults.h"
+#include "progress/Saturating.h"
 #include "progress/SaveSystem.h"
 #include "progress/Stats.h"
 #include "services/MyGameServices.h"
@@ -29,11 +30,17 @@ void GameManager::Destroyed() {
 }
 
 void GameManager::ApplicationPaused(bool paused) {
-  if (paused && instance == this) SaveGame();
+  if (paused && instance == this) SaveOnLeaving();
 }
 
 void GameManager::ApplicationQuitting() {
-  if (instance == this) SaveGame();
+  if (instance == this) SaveOnLeaving();
+}
+
+void GameManager::SaveOnLeaving() {
+  if (!awaitingCloud && SaveSystem::SnapshotOf(*this) != keptSnapshot) SaveGame();
+  // The services' own state (achievements, scores) is written here too, never in a frame.
+  GetRuntime().GetServices().Games().Flush();
 }
 
 Level& GameManager::GetLevel(std::int32_t numLevel) {
@@ -57,17 +64,17 @@ Perk& GameManager::GetMenuPowerup(PerkType type) {
 }
 
 void GameManager::RemoveMoney(std::int32_t price) {
-  actualMoney -= price;
+  actualMoney = Saturating::Subtract(actualMoney, price);
   SaveGame();
 }
 
 void GameManager::AddActualMoney(std::int32_t value) {
-  actualMoney += value;
-  if (Stats::instance) Stats::instance->totalMoneyEarned += value;
+  actualMoney = Saturating::Add(actualMoney, value);
+  if (Stats::instance) Stats::instance->totalMoneyEarned = Saturating::Add(Stats::instance->totalMoneyEarned, value);
 }
 
 void GameManager::AddMoneyPurchased(std::int32_t value) {
-  actualMoney += value;
+  actualMoney = Saturating::Add(actualMoney, value);
   SaveGame();
 }
 
@@ -82,8 +89,14 @@ void GameManager::SetLevelCompleted(std::int32_t numLevel) {
 }
 
 void GameManager::SaveGame() {
+  if (awaitingCloud) {
+    saveHeld = true;
+    return;
+  }
   // A failed local write keeps this save's copy from the cloud too; the progress stays in memory.
-  if (SaveSystem::SaveLocal(*this)) SaveSystem::SaveToCloud(*this);
+  if (!SaveSystem::SaveLocal(*this)) return;
+  keptSnapshot = SaveSystem::SnapshotOf(*this);
+  SaveSystem::SaveToCloud(*this);
 }
 
 void GameManager::InitializeLoadGame() {
@@ -99,19 +112,35 @@ void GameManager::LoadGame() {
     // Loading stops here: the defaults stay and no cloud copy is asked for.
     engine::Log::Error(std::string("Save couldn't be loaded: ") + error.what());
     unreadableSaveOnDisk = true;
+    keptSnapshot = SaveSystem::SnapshotOf(*this);
     return;
   }
   if (!local) {
     // A save whose root is something else is no progress either; keep it from being overwritten.
     std::error_code error;
     unreadableSaveOnDisk = std::filesystem::exists(SaveSystem::SavePath(), error);
-    SaveSystem::LoadFromCloud();
+    keptSnapshot = SaveSystem::SnapshotOf(*this);
+    awaitingCloud = SaveSystem::LoadFromCloud();
     return;
   }
   ApplySnapshot(*local);
+  keptSnapshot = SaveSystem::SnapshotOf(*this);
+}
+
+void GameManager::CloudFetchFoundNothing() {
+  if (!awaitingCloud) return;
+  awaitingCloud = false;
+  if (saveHeld) {
+    saveHeld = false;
+    SaveGame();
+  }
 }
 
 void GameManager::LoadCloudData(const GameData& cloudData) {
+  // The copy replaces what was earned since start-up, a held save included; it is not on this
+  // device's disk yet, so leaving the app writes it.
+  awaitingCloud = false;
+  saveHeld = false;
   ApplySnapshot(cloudData);
   if (LoadLevelsProgressCloud.HasSubscribers()) LoadLevelsProgressCloud.Invoke();
   if (LoadPerkValuesCloud.HasSubscribers()) LoadPerkValuesCloud.Invoke();

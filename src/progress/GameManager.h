@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/scene/Component.h"
@@ -14,6 +15,7 @@ namespace brinewick {
 
 // The progress store: coin balance, levels, the endless-mode record, the five perks and the level the
 // next match plays. One lives for the whole run; it writes through to the save file and the cloud.
+// A fresh install writes nothing until the cloud fetch has answered, so defaults never cover a cloud copy.
 class GameManager : public engine::Component {
  public:
   static inline GameManager* instance = nullptr;
@@ -46,6 +48,9 @@ class GameManager : public engine::Component {
   void SaveGame();
   void LoadGame();
   void LoadCloudData(const GameData& cloudData);
+  // The cloud fetch of a fresh install ended without a snapshot (none, unreadable, not signed in, or
+  // failed): the store may write again, and a save asked for meanwhile is made now.
+  void CloudFetchFoundNothing();
   void InitializeLoadGame();
 
   // Set when the save on disk could not be read as progress: the next save keeps it aside first.
@@ -59,9 +64,16 @@ class GameManager : public engine::Component {
   void ApplicationQuitting() override;
 
  private:
+  // Saves when the progress differs from what was last loaded or saved (and the cloud has answered),
+  // then has the game services write what they keep in memory.
+  void SaveOnLeaving();
   void ApplySnapshot(const GameData& data);
   void LoadLevelData(const std::vector<Level>& stored);
   void LoadPerkData(const std::vector<Perk>& stored);
+
+  std::string keptSnapshot;    // the save's bytes for the progress as last loaded or saved
+  bool awaitingCloud = false;  // a fresh install's cloud fetch has not answered yet
+  bool saveHeld = false;       // a save was asked for while awaiting the cloud
 };
 
 }  // namespace brinewick

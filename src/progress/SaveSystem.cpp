@@ -5,24 +5,13 @@
 #include "platform/files/FileIo.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Runtime.h"
+#include "platform/nrbf/Limits.h"
 #include "progress/GameDataSerializer.h"
 #include "progress/GameManager.h"
 #include "services/MyGameServices.h"
 
 namespace brinewick {
 namespace {
-
-void KeepUnreadableSaveAside(const std::filesystem::path& path) {
-  std::filesystem::path aside = path;
-  aside += SaveSystem::CORRUPT_SUFFIX;
-  std::error_code error;
-  std::filesystem::rename(path, aside, error);
-  if (error) {
-    engine::Log::Error("Couldn't keep the unreadable save aside as " + aside.string() + ": " + error.message());
-  } else {
-    engine::Log::Info("Kept the unreadable save as " + aside.string());
-  }
-}
 
 GameDataSerializer::Result Decode(const std::string& bytes) {
   return GameDataSerializer::Deserialize({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
@@ -38,22 +27,28 @@ bool SaveSystem::SaveLocal(GameManager& gameProgress) {
   const std::filesystem::path path = SavePath();
   engine::Log::Info(path.string());
   if (gameProgress.unreadableSaveOnDisk) {
+    if (!engine::FileIo::KeepAside(path, CORRUPT_SUFFIX, CORRUPT_GENERATIONS)) {
+      // Never written over: the progress stays in memory and the next save tries again.
+      engine::Log::Error("The unreadable save couldn't be kept aside; it is not overwritten");
+      return false;
+    }
     gameProgress.unreadableSaveOnDisk = false;
-    KeepUnreadableSaveAside(path);
   }
   return engine::FileIo::Replace(path, ConvertFromDataToByte(GameData(gameProgress)));
 }
 
 std::optional<GameData> SaveSystem::LoadLocal() {
   const std::filesystem::path path = SavePath();
-  std::error_code error;
-  if (!std::filesystem::exists(path, error)) {
-    engine::Log::Error("Save doesn't exist");
-    return std::nullopt;
+  engine::FileIo::RemoveStaleTemporaries(path.parent_path());  // left by a save that was killed midway
+  const engine::FileIo::ReadResult read = engine::FileIo::ReadAtMost(path, engine::nrbf::Limits::MAX_INPUT_BYTES);
+  switch (read.status) {
+    case engine::FileIo::ReadStatus::OK: break;
+    case engine::FileIo::ReadStatus::MISSING: engine::Log::Error("Save doesn't exist"); return std::nullopt;
+    case engine::FileIo::ReadStatus::TOO_LARGE: throw SaveDecodeError("the save file is too large");
+    case engine::FileIo::ReadStatus::NOT_A_FILE: throw SaveDecodeError("the save is not a regular file");
+    case engine::FileIo::ReadStatus::FAILED: throw SaveDecodeError("the save file could not be read");
   }
-  const auto bytes = engine::FileIo::Read(path);
-  if (!bytes) throw SaveDecodeError("the save file could not be read");
-  GameDataSerializer::Result decoded = Decode(*bytes);
+  GameDataSerializer::Result decoded = Decode(read.bytes);
   if (auto* error = std::get_if<GameDataSerializer::Error>(&decoded)) throw SaveDecodeError(error->message);
   if (auto* data = std::get_if<GameData>(&decoded)) return std::move(*data);
   return std::nullopt;
@@ -63,9 +58,13 @@ void SaveSystem::SaveToCloud(GameManager& gameProgress) {
   if (MyGameServices::instance) MyGameServices::instance->SaveToCloud(ConvertFromDataToByte(GameData(gameProgress)));
 }
 
-void SaveSystem::LoadFromCloud() {
-  if (MyGameServices::instance) MyGameServices::instance->TryLoadFromCloud();
+bool SaveSystem::LoadFromCloud() {
+  if (!MyGameServices::instance) return false;
+  MyGameServices::instance->TryLoadFromCloud();
+  return true;
 }
+
+std::string SaveSystem::SnapshotOf(const GameManager& gameProgress) { return ConvertFromDataToByte(GameData(gameProgress)); }
 
 std::string SaveSystem::ConvertFromDataToByte(const GameData& source) {
   const std::vector<std::uint8_t> bytes = GameDataSerializer::Serialize(source);
@@ -73,7 +72,7 @@ std::string SaveSystem::ConvertFromDataToByte(const GameData& source) {
 }
 
 std::optional<GameData> SaveSystem::ConvertFromByteToData(const std::optional<std::string>& data) {
-  if (!data) return std::nullopt;
+  if (!data || data->empty()) return std::nullopt;
   GameDataSerializer::Result decoded = Decode(*data);
   if (auto* error = std::get_if<GameDataSerializer::Error>(&decoded)) throw SaveDecodeError(error->message);
   if (auto* other = std::get_if<GameDataSerializer::NotGameData>(&decoded)) {

@@ -10,6 +10,15 @@ namespace brinewick {
 using engine::Log;
 using engine::ServiceResult;
 
+namespace {
+
+// A fresh install's store waits for the cloud's answer before it writes anything.
+void NothingFromCloud() {
+  if (GameManager::instance) GameManager::instance->CloudFetchFoundNothing();
+}
+
+}  // namespace
+
 template <class... Args, class Reply>
 auto MyGameServices::WhileAlive(Reply reply) {
   return [self = engine::HandleOf<Component>(*this), reply = std::move(reply)](Args... args) {
@@ -87,7 +96,10 @@ void MyGameServices::SaveToCloud(const std::string& gameData) {
 void MyGameServices::TryLoadFromCloud() {
   Services().FetchSavedGames(WhileAlive<const ServiceResult&, const std::vector<engine::SavedGameInfo>&>(
       [this](const ServiceResult& result, const std::vector<engine::SavedGameInfo>& games) {
-        if (!result.success || games.empty() || !isSigned) return;
+        if (!result.success || games.empty() || !isSigned) {
+          NothingFromCloud();
+          return;
+        }
         LoadFromCloud(games.front());
       }));
 }
@@ -96,15 +108,20 @@ void MyGameServices::LoadFromCloud(const engine::SavedGameInfo& game) {
   Services().LoadSavedGame(game, [](const ServiceResult& result, const std::string& bytes) {
     if (!result.success) {
       Log::Error("Failed to load saved game data: " + result.message);
+      NothingFromCloud();
       return;
     }
     try {
       const std::optional<GameData> record = SaveSystem::ConvertFromByteToData(bytes);
-      if (record && GameManager::instance) GameManager::instance->LoadCloudData(*record);
+      if (record && GameManager::instance) {
+        GameManager::instance->LoadCloudData(*record);
+        return;
+      }
     } catch (const SaveDecodeError& error) {
       // The store stays as it is.
       Log::Error(std::string("Cloud save couldn't be loaded: ") + error.what());
     }
+    NothingFromCloud();
   });
 }
 

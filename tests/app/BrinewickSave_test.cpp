@@ -1,5 +1,6 @@
 // brinewick-save, run as a program: decode and encode, and what it does with bad input.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -125,6 +126,48 @@ TEST_F(BrinewickSave, ReportsAnOutputItCannotWrite) {
       Subprocess::Run({TOOL, "encode", Path("in.json").string(), Path("no/such/folder/out.save").string()});
   EXPECT_EQ(result.exitCode, 1);
   EXPECT_NE(result.err.find("cannot write the save"), std::string::npos) << result.err;
+}
+
+// Inputs that are not a regular file of a save's size are refused without being read.
+struct OddInput {
+  const char* name;
+  void (*make)(const std::filesystem::path&);
+  const char* error;
+};
+
+class BrinewickSaveOddInput : public BrinewickSave, public testing::WithParamInterface<OddInput> {};
+
+TEST_P(BrinewickSaveOddInput, IsRefusedUnread) {
+  GetParam().make(Path("in.save"));
+  Subprocess::Result result = Subprocess::Run({TOOL, "decode", Path("in.save").string()});
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.out, "");
+  EXPECT_NE(result.err.find(GetParam().error), std::string::npos) << result.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, BrinewickSaveOddInput,
+    testing::Values(OddInput{"pipe_without_writer", [](const std::filesystem::path& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); },
+                             "not a regular file"},
+                    OddInput{"endless_device",
+                             [](const std::filesystem::path& path) { std::filesystem::create_symlink("/dev/zero", path); },
+                             "not a regular file"},
+                    OddInput{"sparse_two_gigabytes",
+                             [](const std::filesystem::path& path) {
+                               WriteFile(path, "x");
+                               std::filesystem::resize_file(path, std::uintmax_t{2} << 30);
+                             },
+                             "too large"}),
+    [](const testing::TestParamInfo<OddInput>& info) { return std::string(info.param.name); });
+
+TEST_F(BrinewickSave, RefusesToReplaceAPipeWithAFile) {
+  WriteFile(Path("in.json"), GameDataJson::ToJson(GameData{}));
+  ASSERT_EQ(::mkfifo(Path("out.save").c_str(), 0600), 0);
+  Subprocess::Result result = Subprocess::Run({TOOL, "encode", Path("in.json").string(), Path("out.save").string()});
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_NE(result.err.find("not a regular file"), std::string::npos) << result.err;
+  EXPECT_TRUE(std::filesystem::is_fifo(Path("out.save")));
+  EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"in.json", "out.save"}));
 }
 
 TEST_F(BrinewickSave, ExplainsItsUsage) {

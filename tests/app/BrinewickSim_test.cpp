@@ -1,14 +1,18 @@
-// brinewick-sim, run as a program: what it accepts and how it refuses a bad command line.
+// brinewick-sim, run as a program: what it accepts, how it refuses a bad command line, and a data folder
+// it cannot use ends it with a message and exit 1.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "support/ScratchFolder.h"
 #include "support/Subprocess.h"
 
 namespace {
 
+using testsupport::ScratchFolder;
 using testsupport::Subprocess;
 
 const std::string SIM = std::string(BRINEWICK_BINARY_DIR) + "/brinewick-sim";
@@ -66,6 +70,18 @@ TEST_F(BrinewickSim, PlaysWhatAGoodCommandLineAsks) {
   ASSERT_EQ(mystery.exitCode, 0) << mystery.err;
   EXPECT_NE(mystery.out.find("revives 1\n"), std::string::npos) << mystery.out;
   EXPECT_NE(mystery.out.find("of 1 won"), std::string::npos);
+}
+
+TEST_F(BrinewickSim, WithoutAUsableTemporaryFolderSaysSoAndExitsOne) {
+  ScratchFolder folder;
+  const std::filesystem::path file = folder.Path() / "not-a-folder";
+  std::ofstream(file) << "a file where the temporary folder should be";
+  for (const std::filesystem::path& temporary : {file, folder.Path() / "missing"}) {
+    Subprocess::Result result = Subprocess::Run({"env", "TMPDIR=" + temporary.string(), SIM, "--matches", "1"});
+    EXPECT_EQ(result.exitCode, 1) << temporary;
+    EXPECT_NE(result.err.find("brinewick-sim: "), std::string::npos) << result.err;
+    EXPECT_EQ(result.out, "");
+  }
 }
 
 }  // namespace

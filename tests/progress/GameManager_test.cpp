@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/files/FileIo.h"
 #include "progress/PerkDefaults.h"
 #include "progress/SaveSystem.h"
@@ -38,6 +40,22 @@ GameData MidGame(const LevelTable& table, int storedLevels) {
   data.mystery->isUnlocked = true;
   return data;
 }
+
+// A data folder whose only progress is the cloud slot an earlier device left.
+struct CloudOnlyInstall {
+  CloudOnlyInstall() {
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(cloudSlot.parent_path());
+    GameData data;
+    data.actualMoney = 777;
+    EXPECT_TRUE(engine::FileIo::Replace(cloudSlot, ProgressBoot::Encode(data)));
+  }
+  ~CloudOnlyInstall() { std::filesystem::remove_all(root); }
+  std::int32_t CloudCoins() const { return ProgressBoot::Decode(*engine::FileIo::Read(cloudSlot)).actualMoney; }
+
+  std::filesystem::path root = std::filesystem::temp_directory_path() / ("brinewick-fresh-" + std::to_string(::getpid()));
+  std::filesystem::path cloudSlot = root / "data" / "cloud" / "saves" / "54657374.bin";
+};
 
 }  // namespace
 
@@ -252,3 +270,129 @@ TEST(ProgressStore, LeavingTheAppSavesProgressAndStatistics) {
     EXPECT_EQ(boot.runtime.GetSettings().GetInt("pirateSaved"), 7);
   }
 }
+
+// How a fresh install is left before its cloud fetch has answered.
+struct EarlyExit {
+  const char* name;
+  bool pause;  // to the background and back (the fetch then answers); otherwise quit and start again
+};
+
+void PrintTo(const EarlyExit& value, std::ostream* out) { *out << value.name; }
+
+class ProgressStoreFreshInstall : public testing::TestWithParam<EarlyExit> {};
+
+TEST_P(ProgressStoreFreshInstall, LeavingBeforeTheCloudAnswersWritesNothingAndTheCopyIsKept) {
+  CloudOnlyInstall install;
+  {
+    ProgressBoot boot(install.root);
+    boot.Start(1);  // the fetch is still in flight
+    if (GetParam().pause) {
+      boot.runtime.NotifyApplicationPaused(true);
+    } else {
+      boot.runtime.NotifyApplicationQuitting();
+    }
+    EXPECT_FALSE(std::filesystem::exists(boot.SaveFile()));
+    EXPECT_EQ(install.CloudCoins(), 777);
+    if (GetParam().pause) {
+      boot.runtime.NotifyApplicationPaused(false);
+      boot.Frames(60);
+      EXPECT_EQ(boot.Store().actualMoney, 777);
+      boot.runtime.NotifyApplicationQuitting();
+      EXPECT_EQ(boot.Decode(boot.ReadSaveBytes()).actualMoney, 777);
+    }
+  }
+  ProgressBoot next(install.root);
+  next.Start(60);
+  EXPECT_EQ(next.Store().actualMoney, 777);
+  next.runtime.NotifyApplicationQuitting();
+  next.Frames(3);
+  EXPECT_EQ(next.Decode(next.ReadSaveBytes()).actualMoney, 777);
+  EXPECT_EQ(install.CloudCoins(), 777);
+}
+
+INSTANTIATE_TEST_SUITE_P(Exits, ProgressStoreFreshInstall,
+                         testing::Values(EarlyExit{"Quit", false}, EarlyExit{"Pause", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ProgressStore, ASaveAskedForBeforeTheCloudAnswersWaitsForItsAnswer) {
+  ProgressBoot boot;
+  boot.runtime.LocalServices().SetReplyDelay(20);
+  boot.Start(2);
+  boot.Store().AddMoneyPurchased(100);
+  EXPECT_FALSE(std::filesystem::exists(boot.SaveFile()));  // the cloud may still hold progress
+  boot.Frames(60);                                          // it holds none: the held save is made
+  EXPECT_EQ(boot.Decode(boot.ReadSaveBytes()).actualMoney, 100);
+}
+
+TEST(ProgressStore, LeavingTheAppRewritesTheSaveOnlyWhenProgressChanged) {
+  ProgressBoot boot;
+  const std::string older = ProgressBoot::Encode(MidGame(boot.table, 4));  // not what the store would write
+  boot.WriteSaveBytes(older);
+  boot.Start();
+  boot.runtime.NotifyApplicationPaused(true);
+  boot.runtime.NotifyApplicationQuitting();
+  EXPECT_TRUE(boot.ReadSaveBytes() == older) << "the unchanged save was rewritten";
+
+  boot.Store().GetLevel(4).isUnlocked = true;  // as the level map changes the records it holds
+  boot.runtime.NotifyApplicationPaused(true);
+  const std::string changed = boot.ReadSaveBytes();
+  EXPECT_TRUE(boot.Decode(changed).levelsData.GetListaLivelli()[3].isUnlocked);
+  boot.runtime.NotifyApplicationQuitting();
+  EXPECT_TRUE(boot.ReadSaveBytes() == changed);
+}
+
+TEST(ProgressStore, LeavingTheAppWritesTheGameServicesStoreAndNothingElseDoes) {
+  ProgressBoot boot;
+  boot.Start();
+  const std::filesystem::path achievements = boot.runtime.Folders().Data() / "cloud" / "achievements.json";
+  for (int rescue = 0; rescue < 3; ++rescue) boot.Services().IncrementPirateCount();
+  boot.Store().AddMoneyPurchased(1);  // a progress save in a frame
+  boot.Frames(3);
+  EXPECT_FALSE(std::filesystem::exists(achievements));
+  boot.runtime.NotifyApplicationPaused(true);
+  EXPECT_EQ(engine::LocalGameServices(achievements.parent_path()).Achievements().at(boot.config.pirateCountAchievement).steps, 3);
+}
+
+// Money arithmetic at the 32-bit edges, which a hostile save can put a balance next to.
+struct MoneyEdge {
+  const char* name;
+  std::int32_t balance;
+  void (*operation)(GameManager&, std::int32_t);
+  std::int32_t amount;
+  std::int32_t expected;
+};
+
+constexpr std::int32_t MAX = std::numeric_limits<std::int32_t>::max();
+constexpr std::int32_t MIN = std::numeric_limits<std::int32_t>::min();
+
+void Earn(GameManager& store, std::int32_t value) { store.AddActualMoney(value); }
+void Purchase(GameManager& store, std::int32_t value) { store.AddMoneyPurchased(value); }
+void Spend(GameManager& store, std::int32_t value) { store.RemoveMoney(value); }
+
+void PrintTo(const MoneyEdge& value, std::ostream* out) { *out << value.name; }
+
+class ProgressStoreMoneyEdges : public testing::TestWithParam<MoneyEdge> {};
+
+TEST_P(ProgressStoreMoneyEdges, SaturateInsteadOfWrapping) {
+  const MoneyEdge& edge = GetParam();
+  ProgressBoot boot;
+  boot.Start();
+  boot.Store().actualMoney = edge.balance;
+  boot.Statistics().totalMoneyEarned = edge.balance;
+  edge.operation(boot.Store(), edge.amount);
+  EXPECT_EQ(boot.Store().GetMoney(), edge.expected);
+  if (edge.operation == &Earn) {
+    EXPECT_EQ(boot.Statistics().totalMoneyEarned, edge.expected);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, ProgressStoreMoneyEdges,
+    testing::Values(MoneyEdge{"EarnBelowTheTop", MAX - 10, &Earn, 10, MAX},
+                    MoneyEdge{"EarnPastTheTop", MAX - 5, &Earn, 10, MAX},
+                    MoneyEdge{"LoseToTheBottom", MIN + 5, &Earn, -10, MIN},
+                    MoneyEdge{"PurchasePastTheTop", MAX, &Purchase, MAX, MAX},
+                    MoneyEdge{"SpendPastTheBottom", MIN + 5, &Spend, 10, MIN},
+                    MoneyEdge{"SpendANegativePricePastTheTop", 0, &Spend, MIN, MAX},
+                    MoneyEdge{"SpendIntoTheNegative", 5, &Spend, 10, -5}),
+    [](const auto& info) { return std::string(info.param.name); });

@@ -30,7 +30,7 @@ TEST(SaveCrash, KilledWhileSavingLeavesTheOldOrTheNewSnapshot) {
       close(ready[0]);
       engine::Log::SetEcho(false);
       ProgressBoot boot(root);
-      boot.Start(1);
+      boot.Start();  // a fresh install writes once the cloud has answered
       boot.Store().actualMoney = 0;  // whatever the last round left
       boot.Store().SaveGame();
       const char saved = 1;

@@ -1,9 +1,12 @@
 #include "platform/files/AppFolders.h"
 
+#include <fcntl.h>
 #include <pwd.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <system_error>
 
 #include "platform/log/Log.h"
@@ -79,6 +82,19 @@ const std::filesystem::path& AppFolders::Data() const {
 const std::filesystem::path& AppFolders::Cache() const {
   EnsureFolder(cache);
   return cache;
+}
+
+std::optional<std::string> AppFolders::DataProblem() const {
+  std::error_code error;
+  std::filesystem::create_directories(data, error);
+  // A file standing where the folder goes is an error here too.
+  if (error) return "cannot create the data folder " + data.string() + ": " + error.message();
+  const std::filesystem::path probe = data / (".probe-" + std::to_string(::getpid()));
+  const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd < 0) return "cannot write in the data folder " + data.string() + ": " + std::strerror(errno);
+  ::close(fd);
+  ::unlink(probe.c_str());
+  return std::nullopt;
 }
 
 }  // namespace engine

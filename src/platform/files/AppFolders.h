@@ -35,6 +35,10 @@ class AppFolders {
   const std::filesystem::path& Data() const;
   const std::filesystem::path& Cache() const;
 
+  // Why the persistent folder cannot keep anything (a file stands where it goes, or it is read-only),
+  // found by creating it and a file in it; none when it can. Progress is not kept while there is one.
+  std::optional<std::string> DataProblem() const;
+
  private:
   std::filesystem::path assets;
   std::filesystem::path data;

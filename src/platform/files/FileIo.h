@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -13,8 +14,20 @@ namespace engine {
 // reason, and the return value tells the caller whether the operation worked.
 class FileIo {
  public:
+  enum class ReadStatus { OK, MISSING, TOO_LARGE, NOT_A_FILE, FAILED };
+  struct ReadResult {
+    ReadStatus status = ReadStatus::FAILED;
+    std::string bytes;  // the contents when OK, else empty
+  };
+
   // The file's bytes; std::nullopt when it does not exist (quietly) or cannot be read (logged).
+  // Only for packaged files: anything in the data folder is read with ReadAtMost.
   static std::optional<std::string> Read(const std::filesystem::path& path);
+
+  // Reads a regular file of at most `maxBytes`, checked before anything is allocated (and again while
+  // reading, for a file that grows). Devices, pipes and folders are NOT_A_FILE and never block the
+  // caller. A missing file is quiet; every other refusal is logged.
+  static ReadResult ReadAtMost(const std::filesystem::path& path, std::uintmax_t maxBytes);
 
   // Creates or truncates the file and writes the bytes. Not crash-safe: a crash midway can leave a
   // partial file, so anything that must survive one goes through Replace.
@@ -23,9 +36,19 @@ class FileIo {
   // Atomic replace: the bytes go to a temporary file in the same folder, which is flushed to disk,
   // renamed over `path`, and the folder is flushed. Readers, and a crash at any point, see either the
   // old file or the new one, never a mix. On a failure before the rename the old file is untouched
-  // and the temporary is removed. false is also returned when only the final folder flush failed:
+  // and the temporary is removed. Anything at `path` that is not a regular file (a folder, a device, a
+  // pipe) is refused, not replaced. false is also returned when only the final folder flush failed:
   // the new contents are then in place but may not survive a power loss.
   [[nodiscard]] static bool Replace(const std::filesystem::path& path, std::string_view bytes);
+
+  // Moves a damaged file aside as path + suffix, the earlier copies moving to suffix + ".1" and on up
+  // to `generations` copies in all, the oldest dropped. No file at `path` needs nothing kept: true.
+  // false (logged) when the file could not be moved: it is then still at `path`.
+  [[nodiscard]] static bool KeepAside(const std::filesystem::path& path, std::string_view suffix, int generations);
+
+  // Removes the temporary files that a Replace killed midway left in `folder` (those of processes
+  // that no longer run).
+  static void RemoveStaleTemporaries(const std::filesystem::path& folder);
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "platform/sdk/LocalGameServices.h"
 
 #include <algorithm>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "platform/files/FileIo.h"
@@ -39,9 +40,9 @@ std::optional<std::string> NameFromFile(const std::string& file) {
 }
 
 Json ReadJson(const std::filesystem::path& path) {
-  const auto bytes = FileIo::Read(path);
-  if (!bytes) return Json::object();
-  Json parsed = Json::parse(*bytes, nullptr, false);
+  const FileIo::ReadResult read = FileIo::ReadAtMost(path, LocalGameServices::MAX_FILE_BYTES);
+  if (read.status == FileIo::ReadStatus::MISSING) return Json::object();
+  Json parsed = read.status == FileIo::ReadStatus::OK ? Json::parse(read.bytes, nullptr, false) : Json();
   if (!parsed.is_object()) {
     Log::Error("Game services store " + path.string() + " is damaged; starting it empty");
     return Json::object();
@@ -56,7 +57,32 @@ void WriteJson(const std::filesystem::path& path, const Json& json) {
 
 }  // namespace
 
-LocalGameServices::LocalGameServices(std::filesystem::path folder) : folder_(std::move(folder)) {}
+LocalGameServices::LocalGameServices(std::filesystem::path folder) : folder_(std::move(folder)) {
+  FileIo::RemoveStaleTemporaries(folder_);
+  FileIo::RemoveStaleTemporaries(folder_ / SAVES_FOLDER);
+}
+
+LocalGameServices::~LocalGameServices() { Flush(); }
+
+void LocalGameServices::Flush() {
+  std::error_code error;
+  // A data folder that has gone (a temporary one removed with its runtime) keeps nothing.
+  if (!std::filesystem::exists(folder_.parent_path(), error)) return;
+  if (achievementsChanged_) {
+    Json store = Json::object();
+    for (const auto& [id, achievement] : StoredAchievements()) {
+      store[id] = {{"unlocked", achievement.unlocked}, {"steps", achievement.steps}};
+    }
+    WriteJson(folder_ / ACHIEVEMENTS_FILE, store);
+    achievementsChanged_ = false;
+  }
+  if (scoresChanged_) {
+    Json store = Json::object();
+    for (const auto& [id, best] : StoredScores()) store[id] = best;
+    WriteJson(folder_ / LEADERBOARDS_FILE, store);
+    scoresChanged_ = false;
+  }
+}
 
 void LocalGameServices::OpenOverlay(View view, std::function<void()> closed) {
   openView_ = view;
@@ -107,37 +133,35 @@ void LocalGameServices::OnPlayerUpdated(std::function<void(PlayerState)> listene
   playerListeners_.push_back(std::move(listener));
 }
 
-std::map<std::string, LocalGameServices::Achievement> LocalGameServices::Achievements() const {
-  std::map<std::string, Achievement> achievements;
+std::map<std::string, LocalGameServices::Achievement>& LocalGameServices::StoredAchievements() const {
+  if (achievements_) return *achievements_;
+  achievements_.emplace();
   const Json store = ReadJson(folder_ / ACHIEVEMENTS_FILE);
   for (const auto& [id, entry] : store.items()) {
     // Entries of another shape (an edited or damaged file) are left out rather than trusted.
     if (!entry.is_object()) continue;
     const Json unlocked = entry.value("unlocked", Json(false));
     const Json steps = entry.value("steps", Json(0));
-    achievements[id] = {unlocked.is_boolean() && unlocked.get<bool>(), steps.is_number_integer() ? steps.get<int>() : 0};
+    (*achievements_)[id] = {unlocked.is_boolean() && unlocked.get<bool>(),
+                            steps.is_number_integer() ? steps.get<int>() : 0};
   }
-  return achievements;
+  return *achievements_;
 }
 
-void LocalGameServices::WriteAchievements(const std::map<std::string, Achievement>& achievements) const {
-  Json store = Json::object();
-  for (const auto& [id, achievement] : achievements) {
-    store[id] = {{"unlocked", achievement.unlocked}, {"steps", achievement.steps}};
-  }
-  WriteJson(folder_ / ACHIEVEMENTS_FILE, store);
+std::map<std::string, LocalGameServices::Achievement> LocalGameServices::Achievements() const {
+  return StoredAchievements();
 }
 
 void LocalGameServices::UnlockAchievement(const std::string& id) {
-  auto achievements = Achievements();
-  achievements[id].unlocked = true;
-  WriteAchievements(achievements);
+  StoredAchievements()[id].unlocked = true;
+  achievementsChanged_ = true;
 }
 
 void LocalGameServices::IncrementAchievement(const std::string& id, int steps) {
-  auto achievements = Achievements();
-  achievements[id].steps += steps;
-  WriteAchievements(achievements);
+  int& held = StoredAchievements()[id].steps;
+  // Stops at the largest count rather than wrapping around.
+  held = steps > 0 && held > std::numeric_limits<int>::max() - steps ? std::numeric_limits<int>::max() : held + steps;
+  achievementsChanged_ = true;
 }
 
 void LocalGameServices::RequestAchievementsView(std::function<void(const ServiceResult&, ViewRequest)> done) {
@@ -179,17 +203,20 @@ void LocalGameServices::CloseView() {
   if (closed) closed();
 }
 
-std::map<std::string, std::int64_t> LocalGameServices::BestScores() const {
-  std::map<std::string, std::int64_t> scores;
+std::map<std::string, std::int64_t>& LocalGameServices::StoredScores() const {
+  if (bestScores_) return *bestScores_;
+  bestScores_.emplace();
   const Json store = ReadJson(folder_ / LEADERBOARDS_FILE);
   for (const auto& [id, best] : store.items()) {
-    if (best.is_number_integer()) scores[id] = best.get<std::int64_t>();
+    if (best.is_number_integer()) (*bestScores_)[id] = best.get<std::int64_t>();
   }
-  return scores;
+  return *bestScores_;
 }
 
+std::map<std::string, std::int64_t> LocalGameServices::BestScores() const { return StoredScores(); }
+
 std::optional<std::int64_t> LocalGameServices::BestScore(const std::string& leaderboardId) const {
-  const auto scores = BestScores();
+  const auto& scores = StoredScores();
   const auto it = scores.find(leaderboardId);
   return it == scores.end() ? std::nullopt : std::optional<std::int64_t>(it->second);
 }
@@ -202,13 +229,10 @@ void LocalGameServices::SubmitScore(const std::string& leaderboardId, std::int64
     return;
   }
   // A leaderboard keeps the player's best score.
-  auto scores = BestScores();
-  auto [entry, added] = scores.try_emplace(leaderboardId, score);
+  auto [entry, added] = StoredScores().try_emplace(leaderboardId, score);
   if (added || entry->second < score) {
     entry->second = score;
-    Json store = Json::object();
-    for (const auto& [id, best] : scores) store[id] = best;
-    WriteJson(folder_ / LEADERBOARDS_FILE, store);
+    scoresChanged_ = true;
   }
   Later([done = std::move(done)] { done({}); });
 }
@@ -262,12 +286,14 @@ void LocalGameServices::LoadSavedGame(const SavedGameInfo& game,
       done(*failure, {});
       return;
     }
-    const auto bytes = FileIo::Read(folder_ / SAVES_FOLDER / FileNameFor(name));
-    if (!bytes) {
-      done({false, "no saved game named \"" + name + "\""}, {});
-      return;
+    const FileIo::ReadResult read = FileIo::ReadAtMost(folder_ / SAVES_FOLDER / FileNameFor(name), MAX_FILE_BYTES);
+    switch (read.status) {
+      case FileIo::ReadStatus::OK: done({}, read.bytes); return;
+      case FileIo::ReadStatus::MISSING: done({false, "no saved game named \"" + name + "\""}, {}); return;
+      case FileIo::ReadStatus::TOO_LARGE: done({false, "the saved game \"" + name + "\" is too large"}, {}); return;
+      case FileIo::ReadStatus::NOT_A_FILE:
+      case FileIo::ReadStatus::FAILED: done({false, "the saved game \"" + name + "\" could not be read"}, {}); return;
     }
-    done({}, *bytes);
   });
 }
 

@@ -16,12 +16,21 @@ namespace engine {
 // Game services kept on this machine: one local player, achievements, leaderboards and saved games in
 // a folder of the persistent data ("the cloud"). Replies come back through Poll(), a few polls later,
 // as a remote service's would; tests choose the delay and which operations fail.
+// Achievements and best scores are read once, when first needed, and kept in memory: changes are
+// written (atomically) by Flush, which the game calls when it leaves (pause, quit), and when the
+// provider goes away; never in a frame, so an increment per rescued pirate costs no disk work.
 class LocalGameServices : public GameServices {
  public:
   enum class Operation { SIGN_IN, ACHIEVEMENTS_VIEW, LEADERBOARDS_VIEW, SUBMIT_SCORE, SAVE_GAME, FETCH_SAVED_GAMES, LOAD_SAVED_GAME };
   enum class View { NONE, ACHIEVEMENTS, LEADERBOARDS };
+  // Larger store files and saved games are refused unread.
+  static constexpr std::uintmax_t MAX_FILE_BYTES = 1 << 20;
 
+  // Removes what writes killed midway left in the folder.
   explicit LocalGameServices(std::filesystem::path folder);
+  ~LocalGameServices() override;
+  LocalGameServices(const LocalGameServices&) = delete;
+  LocalGameServices& operator=(const LocalGameServices&) = delete;
 
   void Attach(Runtime& runtime) override { runtime_ = &runtime; }
   void SignIn(std::function<void(const ServiceResult&)> done) override;
@@ -55,6 +64,9 @@ class LocalGameServices : public GameServices {
   std::map<std::string, std::int64_t> BestScores() const;
   std::optional<std::int64_t> BestScore(const std::string& leaderboardId) const;
   std::vector<SavedGameInfo> SavedGames() const;
+  // Writes the achievements and best scores changed since they were last written, unless the folder
+  // that holds the provider's folder has gone.
+  void Flush() override;
 
   // The view on screen (drawn as a plain overlay in the attached runtime), and the player closing it.
   View OpenView() const { return openView_; }
@@ -69,10 +81,16 @@ class LocalGameServices : public GameServices {
   };
   void Later(std::function<void()> deliver);
   std::optional<ServiceResult> FailureOf(Operation operation) const;
-  void WriteAchievements(const std::map<std::string, Achievement>& achievements) const;
+  std::map<std::string, Achievement>& StoredAchievements() const;
+  std::map<std::string, std::int64_t>& StoredScores() const;
   void OpenOverlay(View view, std::function<void()> closed);
 
   std::filesystem::path folder_;
+  // Read when first needed (mutable: reading the store is not a change to it).
+  mutable std::optional<std::map<std::string, Achievement>> achievements_;
+  mutable std::optional<std::map<std::string, std::int64_t>> bestScores_;
+  bool achievementsChanged_ = false;
+  bool scoresChanged_ = false;
   PlayerState state_ = PlayerState::SIGNED_OUT;
   std::vector<std::function<void(PlayerState)>> playerListeners_;
   std::vector<Reply> replies_;

@@ -52,6 +52,9 @@ class GameServices {
 
   // Delivers finished replies; the runtime calls it once per frame, before input.
   virtual void Poll() = 0;
+
+  // Writes what the provider keeps in memory; the game calls it when it leaves (pause, quit).
+  virtual void Flush() = 0;
 };
 
 }  // namespace engine

@@ -30,6 +30,7 @@ class NullGameServices : public GameServices {
   void LoadSavedGame(const SavedGameInfo& game,
                      std::function<void(const ServiceResult&, const std::string& bytes)> done) override;
   void Poll() override;
+  void Flush() override {}  // nothing is kept
 
  private:
   // Queues `done` to hear the failure on the next poll.

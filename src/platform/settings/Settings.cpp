@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <system_error>
+#include <string>
 
 #include "platform/files/FileIo.h"
 #include "platform/log/Log.h"
@@ -27,21 +27,24 @@ Settings::Settings(std::filesystem::path file) : file(std::move(file)) { Load();
 Settings::Settings(const AppFolders& folders) : Settings(folders.Data() / FILE_NAME) {}
 
 void Settings::Load() {
-  std::optional<std::string> bytes = FileIo::Read(file);
-  if (!bytes) {
-    std::error_code error;
-    if (std::filesystem::symlink_status(file, error).type() == std::filesystem::file_type::not_found) return;
+  FileIo::RemoveStaleTemporaries(file.parent_path());  // left by a write that was killed midway
+  FileIo::ReadResult read = FileIo::ReadAtMost(file, MAX_FILE_BYTES);
+  if (read.status == FileIo::ReadStatus::MISSING) return;
+  if (read.status != FileIo::ReadStatus::OK) {
     Log::Error("settings: could not read " + file.string() + "; starting with empty settings");
     fileMatches = false;
+    // A folder or a device there is refused by every write; a regular file is kept before one.
+    damagedOnDisk = read.status != FileIo::ReadStatus::NOT_A_FILE;
     return;
   }
-  SettingsCodec::Decoded decoded = SettingsCodec::Decode(*bytes);
-  if (!decoded.values) {
-    Log::Error("settings: " + file.string() + " is damaged (" + decoded.error + "); starting with empty settings");
+  SettingsCodec::Decoded decoded = SettingsCodec::Decode(read.bytes);
+  if (decoded.values) values = std::move(*decoded.values);
+  if (!decoded.error.empty()) {
+    Log::Error("settings: " + file.string() + " is damaged (" + decoded.error + "); keeping its " +
+               std::to_string(values.size()) + " readable settings");
     fileMatches = false;
-    return;
+    damagedOnDisk = true;
   }
-  values = std::move(*decoded.values);
 }
 
 std::int32_t Settings::GetInt(std::string_view key) const {
@@ -114,6 +117,14 @@ void Settings::SetInts(std::span<const std::pair<std::string_view, std::int32_t>
 }
 
 void Settings::Save() {
+  if (damagedOnDisk) {
+    if (!FileIo::KeepAside(file, CORRUPT_SUFFIX, CORRUPT_GENERATIONS)) {
+      Log::Error("settings: " + file.string() + " could not be kept aside; it is not overwritten");
+      fileMatches = false;
+      return;
+    }
+    damagedOnDisk = false;
+  }
   // FileIo logs the reason of a failure; the flag makes the next change try again.
   fileMatches = FileIo::Replace(file, SettingsCodec::Encode(values));
 }

@@ -14,12 +14,17 @@ namespace engine {
 
 // Stored key-value settings: 32-bit integers and UTF-8 texts by key. The file (SettingsCodec's format)
 // is read once, when the object is made, and atomically replaced on every change, so what is on disk
-// is always a complete file. A missing file starts empty; a damaged one is logged at error level and
-// also starts empty, and the next change overwrites it with a good file. A failed write is logged;
-// the change stays in memory and is written again with the next change.
+// is always a complete file. A missing file starts empty. A damaged one (a bad value, bad JSON, larger
+// than a settings file can be) is logged at error level and keeps every setting that could be read;
+// before the next change writes a good file it is kept aside as FILE_NAME + ".corrupt" (older copies
+// ".corrupt.1", ".corrupt.2"), and while it cannot be kept aside it is not overwritten. A failed write
+// is logged; the change stays in memory and is written again with the next change.
 class Settings {
  public:
   static constexpr const char* FILE_NAME = "settings.json";
+  static constexpr const char* CORRUPT_SUFFIX = ".corrupt";
+  static constexpr int CORRUPT_GENERATIONS = 3;
+  static constexpr std::uintmax_t MAX_FILE_BYTES = 1 << 20;
 
   explicit Settings(std::filesystem::path file);
   // The settings file in the persistent-data folder.
@@ -44,7 +49,8 @@ class Settings {
  private:
   std::filesystem::path file;
   SettingsCodec::Values values;
-  bool fileMatches = true;  // false while the file on disk lags behind `values` (damaged or unwritten)
+  bool fileMatches = true;     // false while the file on disk lags behind `values` (damaged or unwritten)
+  bool damagedOnDisk = false;  // the file on disk is a damaged one, to keep aside before it is replaced
 
   void Load();
   void Store(std::string_view key, SettingsCodec::Value value);

@@ -18,12 +18,13 @@ class SettingsCodec {
   using Values = std::map<std::string, Value, std::less<>>;
 
   struct Decoded {
-    std::optional<Values> values;  // none when the file is damaged
-    std::string error;             // why it is damaged, for the log
+    std::optional<Values> values;  // every member that could be read; none when there is no object at all
+    std::string error;             // empty for a whole file in the format; else what was left out, for the log
   };
 
-  // Accepts exactly the format above: anything else (bad JSON, another top-level type, a member that
-  // is not an integer in range or a text, invalid UTF-8, trailing bytes) is an error. Never throws.
+  // Anything outside the format above is an error: bad JSON, another top-level type, a member that is
+  // not an integer in range or a text, invalid UTF-8, trailing bytes. The members read before a bad
+  // token, and every member of the right kind around a bad one, are still returned. Never throws.
   static Decoded Decode(std::string_view bytes);
 
   // Every string in `values` must be valid UTF-8 (Settings checks this before storing).

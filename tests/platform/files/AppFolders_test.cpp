@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <ostream>
 
@@ -123,6 +124,51 @@ TEST_F(AppFoldersTest, FolderThatCannotBeCreatedIsLoggedAndStillReturned) {
   EXPECT_EQ(folders.Data(), blocker / "data");
   EXPECT_TRUE(LogSearch::ErrorContaining((blocker / "data").string()));
 }
+
+// Data folders that cannot keep progress, and one that can. Root ignores permission bits, so the
+// read-only one is a folder of the kernel's, which nobody can write in.
+struct DataFolderCase {
+  const char* name;
+  std::function<AppFolders(const std::filesystem::path& scratch)> folders;
+  const char* problem;  // a fragment of the reason; none for a usable folder
+};
+
+void PrintTo(const DataFolderCase& value, std::ostream* out) { *out << value.name; }
+
+class AppFoldersDataProblemTest : public AppFoldersTest, public ::testing::WithParamInterface<DataFolderCase> {};
+
+TEST_P(AppFoldersDataProblemTest, TellsWhetherTheDataFolderCanKeepAnything) {
+  const std::optional<std::string> problem = GetParam().folders(scratch.Path()).DataProblem();
+  if (GetParam().problem == nullptr) {
+    EXPECT_EQ(problem, std::nullopt);
+    EXPECT_EQ(scratch.Entries(), std::vector<std::string>{"data"});  // the probe is gone
+    EXPECT_TRUE(std::filesystem::is_empty(scratch.Path() / "data"));
+  } else {
+    ASSERT_TRUE(problem.has_value());
+    EXPECT_NE(problem->find(GetParam().problem), std::string::npos) << *problem;
+  }
+}
+
+AppFolders UnderAFile(const std::filesystem::path& scratch, const std::filesystem::path& file) {
+  EXPECT_TRUE(FileIo::Write(scratch / file, "a file where a folder should be"));
+  return AppFolders::UnderRoot(scratch);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, AppFoldersDataProblemTest,
+    ::testing::Values(
+        DataFolderCase{"Usable", [](const auto& scratch) { return AppFolders::UnderRoot(scratch); }, nullptr},
+        DataFolderCase{"AFileWhereTheFolderGoes", [](const auto& scratch) { return UnderAFile(scratch, "data"); },
+                       "cannot create the data folder"},
+        DataFolderCase{"AFileWhereItsParentGoes",
+                       [](const auto& scratch) {
+                         EXPECT_TRUE(FileIo::Write(scratch / "root", "a file"));
+                         return AppFolders::UnderRoot(scratch / "root");
+                       },
+                       "cannot create the data folder"},
+        DataFolderCase{"ReadOnly", [](const auto& scratch) { return AppFolders(scratch, "/proc/self", scratch); },
+                       "cannot write in the data folder /proc/self"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace engine

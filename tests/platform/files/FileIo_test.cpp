@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <ostream>
@@ -205,6 +207,121 @@ TEST_F(FileIoTest, ReplaceKilledAtAnyMomentLeavesTheOldOrTheNewFileWhole) {
     }
   }
   EXPECT_GT(roundsKilledMidReplace, 0) << "no kill landed inside a replace; the test proved nothing";
+}
+
+// What ReadAtMost finds at a path that `make` prepares, with a cap of 16 bytes.
+struct CappedRead {
+  const char* name;
+  std::function<void(const std::filesystem::path&)> make;
+  FileIo::ReadStatus status;
+  std::string bytes;
+};
+
+void PrintTo(const CappedRead& value, std::ostream* out) { *out << value.name; }
+
+class FileIoCappedReadTest : public FileIoTest, public ::testing::WithParamInterface<CappedRead> {};
+
+TEST_P(FileIoCappedReadTest, RefusesWhatIsNotASmallRegularFileBeforeReadingIt) {
+  const std::filesystem::path path = folder.Path() / "file";
+  GetParam().make(path);
+  const FileIo::ReadResult read = FileIo::ReadAtMost(path, 16);
+  EXPECT_EQ(read.status, GetParam().status);
+  EXPECT_EQ(read.bytes, GetParam().bytes);
+  EXPECT_EQ(LogSearch::ErrorCount(), GetParam().status == FileIo::ReadStatus::OK ||
+                                             GetParam().status == FileIo::ReadStatus::MISSING
+                                         ? 0u
+                                         : 1u);
+}
+
+void Holding(const std::filesystem::path& path, const std::string& bytes) { ASSERT_TRUE(FileIo::Write(path, bytes)); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, FileIoCappedReadTest,
+    ::testing::Values(
+        CappedRead{"Small", [](const auto& path) { Holding(path, "abc"); }, FileIo::ReadStatus::OK, "abc"},
+        CappedRead{"AtTheCap", [](const auto& path) { Holding(path, std::string(16, 'x')); }, FileIo::ReadStatus::OK,
+                   std::string(16, 'x')},
+        CappedRead{"OneOver", [](const auto& path) { Holding(path, std::string(17, 'x')); },
+                   FileIo::ReadStatus::TOO_LARGE, ""},
+        CappedRead{"SparseTwoGigabytes",
+                   [](const auto& path) {
+                     Holding(path, "abc");
+                     std::filesystem::resize_file(path, std::uintmax_t{2} << 30);
+                   },
+                   FileIo::ReadStatus::TOO_LARGE, ""},
+        CappedRead{"PipeWithoutWriter", [](const auto& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); },
+                   FileIo::ReadStatus::NOT_A_FILE, ""},
+        CappedRead{"EndlessDevice", [](const auto& path) { std::filesystem::create_symlink("/dev/zero", path); },
+                   FileIo::ReadStatus::NOT_A_FILE, ""},
+        CappedRead{"Folder", [](const auto& path) { std::filesystem::create_directory(path); },
+                   FileIo::ReadStatus::NOT_A_FILE, ""},
+        CappedRead{"Missing", [](const auto&) {}, FileIo::ReadStatus::MISSING, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FileIoTest, ReplaceRefusesWhatIsNotARegularFile) {
+  const std::filesystem::path pipe = folder.Path() / "pipe";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const std::filesystem::path device = folder.Path() / "device";
+  std::filesystem::create_symlink("/dev/null", device);
+
+  EXPECT_FALSE(FileIo::Replace(pipe, "bytes"));
+  EXPECT_FALSE(FileIo::Replace(device, "bytes"));
+  EXPECT_TRUE(LogSearch::ErrorContaining(pipe.string() + ": not a regular file"));
+  EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+  EXPECT_TRUE(std::filesystem::is_symlink(device));
+  EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"device", "pipe"}));
+}
+
+TEST_F(FileIoTest, KeepAsideKeepsAFewGenerationsAndDropsTheOldest) {
+  const std::filesystem::path file = folder.Path() / "save";
+  for (const char* damaged : {"first", "second", "third", "fourth"}) {
+    ASSERT_TRUE(FileIo::Write(file, damaged));
+    EXPECT_TRUE(FileIo::KeepAside(file, ".bad", 3));
+  }
+  EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"save.bad", "save.bad.1", "save.bad.2"}));
+  EXPECT_EQ(FileIo::Read(folder.Path() / "save.bad"), "fourth");
+  EXPECT_EQ(FileIo::Read(folder.Path() / "save.bad.1"), "third");
+  EXPECT_EQ(FileIo::Read(folder.Path() / "save.bad.2"), "second");
+  EXPECT_TRUE(FileIo::KeepAside(file, ".bad", 3));  // nothing there: nothing to keep, nothing moved
+  EXPECT_EQ(FileIo::Read(folder.Path() / "save.bad"), "fourth");
+}
+
+TEST_F(FileIoTest, KeepAsideThatCannotMakeRoomMovesNothing) {
+  const std::filesystem::path file = folder.Path() / "save";
+  ASSERT_TRUE(FileIo::Write(folder.Path() / "save.bad", "earlier"));
+  std::filesystem::create_directories(folder.Path() / "save.bad.1" / "in-the-way");
+  ASSERT_TRUE(FileIo::Write(file, "damaged"));
+
+  EXPECT_FALSE(FileIo::KeepAside(file, ".bad", 2));
+  EXPECT_TRUE(LogSearch::ErrorContaining(file.string()));
+  EXPECT_EQ(FileIo::Read(file), "damaged");
+  EXPECT_EQ(FileIo::Read(folder.Path() / "save.bad"), "earlier");
+}
+
+// The id of a process that has ended.
+pid_t EndedProcess() {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);
+  return child;
+}
+
+TEST_F(FileIoTest, RemovesOnlyTheTemporariesOfProcessesThatEnded) {
+  const std::string ended = std::to_string(EndedProcess());
+  const std::string alive = std::to_string(::getppid());
+  const std::string self = std::to_string(::getpid());
+  const std::vector<std::string> kept = {
+      "." + ended + ".tmp-x-1",  ".save.tmp-" + alive + "-0", ".save.tmp-" + self + "-0", ".save.tmp-" + ended,
+      "save.tmp-" + ended + "-0", "save"};
+  for (const std::string& name : kept) ASSERT_TRUE(FileIo::Write(folder.Path() / name, "x"));
+  for (const std::string& name : {".save.tmp-" + ended + "-0", ".settings.json.tmp-" + ended + "-12"}) {
+    ASSERT_TRUE(FileIo::Write(folder.Path() / name, "left by a killed write"));
+  }
+
+  FileIo::RemoveStaleTemporaries(folder.Path());
+  std::vector<std::string> expected = kept;
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(folder.Entries(), expected);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <limits>
 #include <ostream>
 
@@ -24,11 +25,19 @@ class SettingsTest : public ::testing::Test {
     Log::Clear();
   }
 
-  // What a fresh load of the file finds, or none when it does not decode.
+  // What a fresh load of the file finds, or none when it does not decode whole.
   std::optional<SettingsCodec::Values> OnDisk() const {
     std::optional<std::string> bytes = FileIo::Read(file);
     if (!bytes) return std::nullopt;
-    return SettingsCodec::Decode(*bytes).values;
+    SettingsCodec::Decoded decoded = SettingsCodec::Decode(*bytes);
+    if (!decoded.error.empty()) return std::nullopt;
+    return decoded.values;
+  }
+
+  std::filesystem::path Aside(const std::string& suffix = ".corrupt") const {
+    std::filesystem::path aside = file;
+    aside += suffix;
+    return aside;
   }
 
   ScratchFolder scratch;
@@ -168,6 +177,7 @@ TEST_F(SettingsTest, AHandWrittenFileIsRead) {
 struct DamagedCase {
   const char* name;
   std::string bytes;
+  SettingsCodec::Values kept;  // every setting that can still be read
 };
 
 void PrintTo(const DamagedCase& value, std::ostream* out) { *out << value.name; }
@@ -184,20 +194,32 @@ class SettingsDamagedTest : public SettingsTest, public ::testing::WithParamInte
   }
 };
 
-TEST_P(SettingsDamagedTest, IsLoggedAndReadsAsEmpty) {
+TEST_P(SettingsDamagedTest, IsLoggedAndKeepsEveryReadableSetting) {
   Settings settings(file);
 
   ExpectLoggedAsDamaged();
-  EXPECT_FALSE(settings.HasKey("volume"));
-  EXPECT_EQ(settings.GetInt("volume"), 0);
+  for (const char* key : {"volume", "Language", "name", "level"}) {
+    const auto kept = GetParam().kept.find(key);
+    EXPECT_EQ(settings.HasKey(key), kept != GetParam().kept.end()) << key;
+    if (kept == GetParam().kept.end()) continue;
+    if (const auto* number = std::get_if<std::int32_t>(&kept->second)) {
+      EXPECT_EQ(settings.GetInt(key), *number) << key;
+    } else {
+      EXPECT_EQ(settings.GetString(key), std::get<std::string>(kept->second)) << key;
+    }
+  }
+  EXPECT_EQ(FileIo::Read(file), GetParam().bytes);  // reading writes nothing
 }
 
-TEST_P(SettingsDamagedTest, TheNextChangeWritesAGoodFile) {
+TEST_P(SettingsDamagedTest, TheNextChangeKeepsItAsideAndWritesWhatWasRead) {
   {
     Settings settings(file);
     settings.SetInt("fresh", 5);
   }
-  EXPECT_EQ(OnDisk(), (SettingsCodec::Values{{"fresh", 5}}));
+  SettingsCodec::Values expected = GetParam().kept;
+  expected.insert_or_assign("fresh", 5);
+  EXPECT_EQ(OnDisk(), expected);
+  EXPECT_EQ(FileIo::Read(Aside()), GetParam().bytes);
   Log::Clear();
   Settings reloaded(file);
   EXPECT_EQ(reloaded.GetInt("fresh"), 5);
@@ -208,29 +230,68 @@ TEST_P(SettingsDamagedTest, DeleteAllRewritesItAsEmpty) {
   Settings(file).DeleteAll();
 
   EXPECT_EQ(OnDisk(), SettingsCodec::Values{});
+  EXPECT_EQ(FileIo::Read(Aside()), GetParam().bytes);
 }
+
+const SettingsCodec::Values VOLUME_3 = {{"volume", 3}};
 
 INSTANTIATE_TEST_SUITE_P(
     Files, SettingsDamagedTest,
     ::testing::Values(
-        DamagedCase{"EmptyFile", ""}, DamagedCase{"OnlySpaces", " \n\t "},
-        DamagedCase{"BadJson", "{\"volume\": 3,,}"},
-        DamagedCase{"Truncated", "{\n  \"volume\": 3,\n  \"name\": \"An"},
-        DamagedCase{"TruncatedAfterAValue", "{\"volume\": 3"},
-        DamagedCase{"BinaryJunk", "\x00\xff\xfe\x7f{\x80\"volume\x01"s},
-        DamagedCase{"TopLevelArray", "[{\"volume\": 3}]"}, DamagedCase{"TopLevelText", "\"volume\""},
-        DamagedCase{"TopLevelNumber", "3"}, DamagedCase{"NestedObject", "{\"volume\": {\"level\": 3}}"},
-        DamagedCase{"ArrayValue", "{\"volume\": 3, \"list\": [3]}"},
-        DamagedCase{"Fraction", "{\"volume\": 3, \"speed\": 1.5}"},
-        DamagedCase{"Exponent", "{\"volume\": 3e0}"}, DamagedCase{"Boolean", "{\"volume\": 3, \"muted\": true}"},
-        DamagedCase{"Null", "{\"volume\": 3, \"name\": null}"},
-        DamagedCase{"AboveInt32", "{\"volume\": 2147483648}"},
-        DamagedCase{"BelowInt32", "{\"volume\": -2147483649}"},
-        DamagedCase{"HugeNumber", "{\"volume\": 99999999999999999999999}"},
-        DamagedCase{"InvalidUtf8", "{\"volume\": 3, \"name\": \"\xc3\x28\"}"},
-        DamagedCase{"TrailingBytes", "{\"volume\": 3} x"}, DamagedCase{"TwoObjects", "{\"volume\": 3}{}"},
-        DamagedCase{"DeepNesting", "{\"volume\": " + std::string(200000, '[')}),
+        DamagedCase{"EmptyFile", "", {}}, DamagedCase{"OnlySpaces", " \n\t ", {}},
+        DamagedCase{"BadJson", "{\"volume\": 3,,}", VOLUME_3},
+        DamagedCase{"Truncated", "{\n  \"volume\": 3,\n  \"name\": \"An", VOLUME_3},
+        DamagedCase{"TruncatedAfterAValue", "{\"volume\": 3", VOLUME_3},
+        DamagedCase{"BinaryJunk", "\x00\xff\xfe\x7f{\x80\"volume\x01"s, {}},
+        DamagedCase{"TopLevelArray", "[{\"volume\": 3}]", {}}, DamagedCase{"TopLevelText", "\"volume\"", {}},
+        DamagedCase{"TopLevelNumber", "3", {}},
+        DamagedCase{"NestedObject", "{\"volume\": {\"level\": 3}, \"Language\": \"it\"}", {{"Language", "it"}}},
+        DamagedCase{"ArrayValue", "{\"volume\": 3, \"list\": [3, {\"name\": 1}], \"level\": 2}",
+                    {{"volume", 3}, {"level", 2}}},
+        DamagedCase{"Fraction", "{\"volume\": 3, \"speed\": 1.5, \"Language\": \"it\"}",
+                    {{"volume", 3}, {"Language", "it"}}},
+        DamagedCase{"Exponent", "{\"volume\": 3e0}", {}},
+        DamagedCase{"Boolean", "{\"volume\": 3, \"muted\": true}", VOLUME_3},
+        DamagedCase{"Null", "{\"volume\": 3, \"name\": null}", VOLUME_3},
+        DamagedCase{"AboveInt32", "{\"volume\": 2147483648, \"level\": 1}", {{"level", 1}}},
+        DamagedCase{"BelowInt32", "{\"volume\": -2147483649}", {}},
+        DamagedCase{"HugeNumber", "{\"volume\": 99999999999999999999999}", {}},
+        DamagedCase{"InvalidUtf8", "{\"volume\": 3, \"name\": \"\xc3\x28\"}", VOLUME_3},
+        DamagedCase{"TrailingBytes", "{\"volume\": 3} x", VOLUME_3},
+        DamagedCase{"TwoObjects", "{\"volume\": 3}{}", VOLUME_3},
+        DamagedCase{"DeepNesting", "{\"volume\": " + std::string(200000, '['), {}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SettingsTest, ADamagedFileThatCannotBeKeptAsideIsNeverOverwritten) {
+  const std::string damaged = "{\"volume\": 3, \"speed\": 0.5}";
+  ASSERT_TRUE(FileIo::Write(file, damaged));
+  std::filesystem::create_directories(Aside(".corrupt.2") / "in-the-way");  // the oldest copy cannot be dropped
+  Settings settings(file);
+
+  settings.SetInt("volume", 4);
+  EXPECT_TRUE(LogSearch::ErrorContaining("could not be kept aside"));
+  EXPECT_EQ(FileIo::Read(file), damaged);
+  EXPECT_EQ(settings.GetInt("volume"), 4);
+
+  std::filesystem::remove_all(Aside(".corrupt.2"));
+  settings.SetInt("level", 1);
+  EXPECT_EQ(FileIo::Read(Aside()), damaged);
+  EXPECT_EQ(OnDisk(), (SettingsCodec::Values{{"level", 1}, {"volume", 4}}));
+}
+
+TEST_F(SettingsTest, AFileLargerThanSettingsCanBeIsRefusedUnreadAndKeptAside) {
+  {
+    std::ofstream grown(file);
+    grown << "{\"volume\": 3}";
+  }
+  std::filesystem::resize_file(file, std::uintmax_t{2} << 30);  // sparse: 2 GiB that take no disk
+  Settings settings(file);
+  EXPECT_TRUE(LogSearch::ErrorContaining("too large"));
+  EXPECT_FALSE(settings.HasKey("volume"));
+  settings.SetInt("level", 1);
+  EXPECT_EQ(std::filesystem::file_size(Aside()), std::uintmax_t{2} << 30);
+  EXPECT_EQ(OnDisk(), (SettingsCodec::Values{{"level", 1}}));
+}
 
 TEST_F(SettingsTest, UnreadableFileIsLoggedAndFailedWritesKeepTheValueInMemory) {
   std::filesystem::create_directories(file / "in-the-way");
