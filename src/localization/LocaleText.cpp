@@ -1,6 +1,7 @@
 #include "localization/LocaleText.h"
 
 #include "localization/I18n.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/ui/TextLabel.h"
 
 namespace brinewick {

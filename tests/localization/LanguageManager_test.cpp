@@ -10,13 +10,12 @@
 
 #include "localization/FlagSelectLanguage.h"
 #include "localization/Message.h"
+#include "localization/ScratchRuntime.h"
 #include "localization/TranslatedDropdownOption.h"
 #include "localization/TranslatedText.h"
-#include "platform/backend/native/CurlHttpClient.h"
 #include "platform/files/FileIo.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Runtime.h"
-#include "platform/sdk/LocalGameServices.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/TextLabel.h"
@@ -38,24 +37,9 @@ const std::string ENGLISH_FILE =
     "</Glossaria>\n";
 const std::string ITALIAN_FILE = "<Glossaria><Italian><s name=\"play\">Gioca</s><s name=\"back\">Indietro</s></Italian></Glossaria>";
 
-// A runtime whose packaged data is a scratch folder the test writes its own language files into.
-struct ScratchRuntime : engine::Runtime {
-  explicit ScratchRuntime(const std::filesystem::path& root) : Runtime(Setup(root)) {}
-  ~ScratchRuntime() override { DestroyAll(); }
-  void StepFrames(int frames, float seconds) {
-    for (int i = 0; i < frames; ++i) Step(seconds);
-  }
-  static engine::RuntimeSetup Setup(const std::filesystem::path& root) {
-    engine::RuntimeSetup setup{.folders = engine::AppFolders::UnderRoot(root)};
-    setup.http = std::make_unique<engine::CurlHttpClient>();
-    setup.gameServices = std::make_unique<engine::LocalGameServices>(root / "cloud");
-    return setup;
-  }
-};
-
 struct Languages : ::testing::Test {
   testsupport::ScratchFolder folder;
-  ScratchRuntime runtime{folder.Path()};
+  testsupport::ScratchRuntime runtime{folder.Path()};
   testsupport::LoopbackHttpServer server;
 
   Languages() {
