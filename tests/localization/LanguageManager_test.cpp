@@ -110,6 +110,16 @@ TEST_F(Languages, TheUpdateFlagIsClearedOnTheFirstFrameAfterAHundredthOfASecond)
   EXPECT_FALSE(manager.langReader->update);
 }
 
+TEST_F(Languages, AWebLoadStartedBeforeTheFlagIsClearedLeavesTheNewTableAlone) {
+  LanguageManager& manager = AddManager(true);
+  runtime.Step(0.004f);
+  const std::shared_ptr<LanguageReader> packaged = manager.langReader;
+  manager.SelectLanguage("Italian", false);  // no reader while it downloads
+  ASSERT_TRUE(StepUntil([&] { return manager.opened; }));
+  EXPECT_FALSE(packaged->update);
+  EXPECT_EQ(manager.langReader->getString("play"), "Gioca");
+}
+
 TEST_F(Languages, TheStoredChoiceIsLoadedAtStart) {
   runtime.GetSettings().SetString(LanguageManager::LANGUAGE_KEY, "Italian");
   LanguageManager& manager = AddManager(true);
