@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+class Runtime;
+class TextLabel;
+}  // namespace engine
+
+namespace brinewick {
+
+// Where the scenes' captions come from. Keys of the services views, the video overlay and the share
+// sheet ("services.", "video.", "share.") are in the device-language locale; every other key is in
+// the XML language tables the player picks from (docs/localization.md lists them).
+class LocalizedCaption {
+ public:
+  enum class Source { LANGUAGE_TABLE, DEVICE_LOCALE };
+
+  static Source SourceOf(std::string_view key);
+  // Makes the label show the caption: a language-table key follows every language the player picks
+  // (a TranslatedText on the label's object), a locale key is set once when the label starts (a
+  // ChangeLangTextSimple). Call it while building the label, before its scene starts.
+  static void Bind(engine::TextLabel& label, std::string_view key);
+  // The caption now: "" (logged) for a key the table lacks, and "" for a language-table key while no
+  // table is loaded.
+  static std::string Text(engine::Runtime& runtime, std::string_view key);
+};
+
+}  // namespace brinewick

@@ -1,0 +1,114 @@
+// The packaged language tables and locale files: complete, readable, and each key carried by the
+// mechanism the captions look it up in.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "localization/I18n.h"
+#include "localization/LanguageFiles.h"
+#include "localization/LanguageManager.h"
+#include "localization/LanguageReader.h"
+#include "localization/LocaleFile.h"
+#include "localization/LocalizedCaption.h"
+#include "platform/backend/headless/HeadlessRuntime.h"
+#include "platform/files/FileIo.h"
+#include "platform/ui/TextLabel.h"
+#include "support/LogSearch.h"
+
+using namespace brinewick;
+
+namespace {
+
+const std::filesystem::path ASSETS = BRINEWICK_ASSET_DIR;
+
+std::set<std::string> Keys(const LanguageReader& reader) {
+  std::set<std::string> keys;
+  for (const auto& [key, text] : reader.XML_Strings) keys.insert(key);
+  return keys;
+}
+
+LanguageReader Packaged(const std::string& language) {
+  const LanguageFiles::Entry entry = LanguageFiles::Packaged(language);
+  LanguageReader reader;
+  EXPECT_TRUE(reader.SetLocalLanguage((ASSETS / entry.file).string(), entry.element)) << language;
+  EXPECT_TRUE(reader.update) << language;
+  return reader;
+}
+
+LocaleFile::Table Locale(const std::string& code) {
+  const auto text = engine::FileIo::Read(ASSETS / "I18n" / (code + ".txt"));
+  EXPECT_TRUE(text) << code;
+  const LocaleFile::Parsed parsed = LocaleFile::Parse(text.value_or(""));
+  EXPECT_TRUE(parsed.repeatedKeys.empty()) << code;
+  return parsed.fields;
+}
+
+}  // namespace
+
+TEST(LocalizationContent, EveryLanguageHasEveryEnglishKeyWithAText) {
+  const LanguageReader english = Packaged("English");
+  ASSERT_FALSE(english.XML_Strings.empty());
+  for (const char* language : {"Espanol", "Italian", "French", "Korean"}) {
+    const LanguageReader reader = Packaged(language);
+    EXPECT_EQ(Keys(reader), Keys(english)) << language;
+    for (const auto& [key, text] : reader.XML_Strings) EXPECT_FALSE(text.empty()) << language << " " << key;
+  }
+  for (const auto& [key, text] : english.XML_Strings) {
+    EXPECT_EQ(LocalizedCaption::SourceOf(key), LocalizedCaption::Source::LANGUAGE_TABLE) << key;
+  }
+}
+
+TEST(LocalizationContent, TheEnglishFileCarriesTheLanguagesTheTableServerHasNoFileFor) {
+  const std::string englishFile = engine::FileIo::Read(ASSETS / LanguageFiles::Packaged("English").file).value_or("");
+  for (const char* language : {"French", "Korean"}) {
+    ASSERT_EQ(LanguageFiles::Web(language).file, "/Glossaria_Languages/ENG.xml");
+    LanguageReader fromEnglish;
+    ASSERT_TRUE(fromEnglish.SetLanguageOnWeb(englishFile, language));
+    EXPECT_EQ(fromEnglish.XML_Strings, Packaged(language).XML_Strings) << language;
+  }
+}
+
+TEST(LocalizationContent, EveryLocaleHasEveryEnglishKey) {
+  const LocaleFile::Table english = Locale("en");
+  ASSERT_FALSE(english.empty());
+  for (const char* code : {"fr", "it", "pt", "es"}) {
+    const LocaleFile::Table table = Locale(code);
+    EXPECT_EQ(table.size(), english.size()) << code;
+    for (const auto& [key, text] : english) EXPECT_TRUE(table.contains(key)) << code << " " << key;
+  }
+  for (const auto& [key, text] : english) {
+    EXPECT_EQ(LocalizedCaption::SourceOf(key), LocalizedCaption::Source::DEVICE_LOCALE) << key;
+  }
+}
+
+TEST(LocalizedCaptions, BoundLabelsFollowTheirMechanism) {
+  engine::Log::SetEcho(false);
+  I18n::Unload();
+  I18n::SetDeviceLanguage("fr_FR.UTF-8");
+  {
+    engine::HeadlessRuntime runtime;
+    engine::SceneObject& managerObject = runtime.CreateObject("LanguageManager");
+    managerObject.SetTag(LanguageManager::TAG);
+    managerObject.AddComponent<LanguageManager>();
+    auto& next = runtime.CreateObject("Next").AddComponent<engine::TextLabel>();
+    LocalizedCaption::Bind(next, "end.next");
+    auto& share = runtime.CreateObject("Share").AddComponent<engine::TextLabel>();
+    LocalizedCaption::Bind(share, "share.button");
+    runtime.Step(0.016f);
+    EXPECT_EQ(next.Text(), "Next");
+    EXPECT_EQ(share.Text(), "Partager");
+    EXPECT_EQ(LocalizedCaption::Text(runtime, "end.next"), "Next");
+    EXPECT_EQ(LocalizedCaption::Text(runtime, "share.button"), "Partager");
+
+    LanguageManager::instance->SelectLanguage("Italian", true);
+    runtime.Step(0.016f);
+    EXPECT_EQ(next.Text(), "Avanti");
+    EXPECT_EQ(share.Text(), "Partager");
+    EXPECT_EQ(LocalizedCaption::Text(runtime, "end.next"), "Avanti");
+    EXPECT_EQ(LocalizedCaption::Text(runtime, "share.missing"), "");
+    EXPECT_TRUE(testsupport::LogSearch::ErrorContaining("share.missing"));
+  }
+  I18n::Unload();
+  engine::Log::SetEcho(true);
+}
