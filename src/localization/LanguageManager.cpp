@@ -70,7 +70,7 @@ engine::Routine LanguageManager::OpenWebXML(std::string Language) {
   langReader.reset();
   CurrentLanguage.clear();
   const LanguageFiles::Entry entry = LanguageFiles::Web(Language);
-  auto request = GetRuntime().HttpGet(tableServer + entry.file);
+  auto request = GetRuntime().GetServices().Http().Get(tableServer + entry.file);
   co_await request;
   CurrentLanguage = Language;
   auto reader = std::make_shared<LanguageReader>();

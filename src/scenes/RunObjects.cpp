@@ -2,6 +2,7 @@
 
 #include "audio/AudioManager.h"
 #include "audio/SoundClips.h"
+#include "localization/LanguageManager.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/loop/Runtime.h"
 #include "progress/GameManager.h"
@@ -31,6 +32,11 @@ void RunObjects::Build(engine::Runtime& runtime) {
   music.SetLoop(SoundClips::MENU_MUSIC_LOOPS);
   music.SetPlaysWhenEnabled(true);
   sound.AddComponent<AudioManager>().clip = SoundClips::Effects();
+
+  // The language tables come before any scene text, which finds them once, when it starts.
+  engine::SceneObject& language = runtime.CreateObject("LanguageManager");
+  language.SetTag(LanguageManager::TAG);
+  language.AddComponent<LanguageManager>().UseServer(config);
 
   runtime.CreateObject("AdsManager").AddComponent<AdsManager>().UseIdentifiers(config);
   runtime.CreateObject("Analytics").AddComponent<AnalyticsEvents>();

@@ -20,8 +20,8 @@ struct ScratchRuntime : engine::Runtime {
 
   static engine::RuntimeSetup Setup(const std::filesystem::path& root) {
     engine::RuntimeSetup setup{.folders = engine::AppFolders::UnderRoot(root)};
-    setup.http = std::make_unique<engine::CurlHttpClient>();
-    setup.gameServices = std::make_unique<engine::LocalGameServices>(root / "cloud");
+    setup.services.SetHttp(std::make_unique<engine::CurlHttpClient>())
+        .SetGames(std::make_unique<engine::LocalGameServices>(root / "cloud"));
     return setup;
   }
 };
