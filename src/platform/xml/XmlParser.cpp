@@ -1,3 +1,5 @@
+// Longer than our usual file: the whole XML grammar is one recursive-descent parser over one cursor, and
+// its productions read best side by side.
 #include "platform/xml/XmlParser.h"
 
 #include <cstdint>
