@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -7,6 +9,7 @@
 #include <vector>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Handle.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/SceneScheduler.h"
@@ -49,24 +52,32 @@ class SceneTree {
   const std::string& ActiveSceneName() const { return activeScene_; }
   int ActiveSceneBuildIndex() const { return activeSceneIndex_; }
 
-  // Searches of the active scene and the surviving objects; only active objects are found.
+  // Searches of the active scene and the surviving objects; only active objects are found, first in tree
+  // order (the scene's roots, then the surviving ones; an object's components before its children's).
   template <class T>
   T* FindComponentInScene() const {
-    for (const auto* roots : {&sceneRoots_, &persistentRoots_}) {
-      for (const auto& root : *roots) {
-        if (T* found = root->template FindComponentInTree<T>()) return found;
-      }
+    Component* first = nullptr;
+    for (Component* component : registry_.All<T>()) {
+      if (component->object_->activeInTree_ && (!first || InTreeOrder(*component, *first))) first = component;
     }
-    return nullptr;
+    return first ? ComponentType::Cast<T>(first) : nullptr;
   }
   template <class T>
   std::vector<T*> FindComponentsInScene() const {
-    std::vector<T*> found;
-    for (const auto* roots : {&sceneRoots_, &persistentRoots_}) {
-      for (const auto& root : *roots) root->template FindComponentsInTree<T>(found);
+    std::vector<Component*> active;
+    for (Component* component : registry_.All<T>()) {
+      if (component->object_->activeInTree_) active.push_back(component);
     }
+    std::sort(active.begin(), active.end(), [](const Component* a, const Component* b) { return InTreeOrder(*a, *b); });
+    std::vector<T*> found;
+    found.reserve(active.size());
+    for (Component* component : active) found.push_back(ComponentType::Cast<T>(component));
     return found;
   }
+  // Whether `a` comes before `b` in tree order; both hang in the tree.
+  static bool InTreeOrder(const Component& a, const Component& b);
+  // Whether `object` is `ancestor` or lies under it.
+  static bool IsWithin(const SceneObject& object, const SceneObject& ancestor);
   SceneObject* FindTagged(const std::string& tag) const;
   SceneObject* FindNamed(const std::string& name) const;
   const std::vector<std::shared_ptr<SceneObject>>& SceneRoots() const { return sceneRoots_; }
@@ -89,6 +100,7 @@ class SceneTree {
   void SetObjectActive(SceneObject& object);
   std::shared_ptr<SceneObject> DetachRoot(SceneObject& object);
   void AdoptRoot(std::shared_ptr<SceneObject> object);
+  std::uint64_t NextOrderKey() { return ++lastOrderKey_; }
 
  private:
   void Wake(Component& component);
@@ -124,6 +136,10 @@ class SceneTree {
   std::string activeScene_;
   int activeSceneIndex_ = -1;
   int building_ = 0;
+  std::uint64_t lastOrderKey_ = 0;
+  // Set when a component was torn down: the update order must forget it before it is freed.
+  bool updateOrderStale_ = false;
+  mutable ComponentRegistry registry_;
 };
 
 }  // namespace engine
