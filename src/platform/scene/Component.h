@@ -53,7 +53,12 @@ class Component : public std::enable_shared_from_this<Component> {
   virtual void Created() {}
   virtual void Enabled() {}
   virtual void Started() {}
-  virtual void Update(float seconds) { (void)seconds; }
+  // The default has nothing to do each frame, and says so: the tree then stops calling it. An override
+  // never calls it.
+  virtual void Update(float seconds) {
+    (void)seconds;
+    updatesNothing_ = true;
+  }
   virtual void Disabled() {}
   virtual void Destroyed() {}
   // The application went to the background (true) or came back (false).
@@ -81,6 +86,7 @@ class Component : public std::enable_shared_from_this<Component> {
   bool startQueued_ = false;
   bool destroyed_ = false;
   bool destroyPending_ = false;
+  bool updatesNothing_ = false;
 };
 
 }  // namespace engine

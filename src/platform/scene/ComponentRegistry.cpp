@@ -7,11 +7,10 @@
 namespace engine {
 namespace {
 
-void SwapRemove(std::vector<Component*>& list, const Component* component) {
+// Keeps the rest in order, so a sorted list stays sorted.
+void Erase(std::vector<Component*>& list, const Component* component) {
   auto it = std::find(list.begin(), list.end(), component);
-  if (it == list.end()) return;
-  *it = list.back();
-  list.pop_back();
+  if (it != list.end()) list.erase(it);
 }
 
 }  // namespace
@@ -21,7 +20,10 @@ void ComponentRegistry::Add(Component& component) {
   component.registryIndex_ = all_.size();
   all_.push_back(&component);
   for (const std::size_t id : kept_) {
-    if (component.type_->Matches(id, component)) searches_[id].members.push_back(&component);
+    if (component.type_->Matches(id, component)) {
+      searches_[id].members.push_back(&component);
+      searches_[id].sortedAt = 0;
+    }
   }
 }
 
@@ -33,11 +35,11 @@ void ComponentRegistry::Remove(Component& component) {
   all_.pop_back();
   component.registryIndex_ = Component::NOT_REGISTERED;
   for (const std::size_t id : kept_) {
-    if (component.type_->Matches(id, component)) SwapRemove(searches_[id].members, &component);
+    if (component.type_->Matches(id, component)) Erase(searches_[id].members, &component);
   }
 }
 
-const std::vector<Component*>& ComponentRegistry::Members(std::size_t searchId) {
+ComponentRegistry::Search& ComponentRegistry::Kept(std::size_t searchId) {
   if (searches_.size() <= searchId) searches_.resize(searchId + 1);
   Search& search = searches_[searchId];
   if (!search.kept) {
@@ -47,7 +49,7 @@ const std::vector<Component*>& ComponentRegistry::Members(std::size_t searchId) 
       if (component->type_->Matches(searchId, *component)) search.members.push_back(component);
     }
   }
-  return search.members;
+  return search;
 }
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "platform/scene/ComponentType.h"
@@ -10,30 +12,40 @@ namespace engine {
 class Component;
 
 // The components on the objects hanging in a scene tree, by the types searched for, so that a search
-// never walks the tree. Lists are in no particular order; the tree orders what it finds.
+// never walks the tree. Each list is kept in the order its owner gives and sorted again only after that
+// order may have changed.
 class ComponentRegistry {
  public:
   void Add(Component& component);
   // Harmless for a component that is not registered.
   void Remove(Component& component);
+  // Objects or components were appended or moved: the next read of each list sorts it again.
+  void OrderChanged() { ++orderVersion_; }
 
-  // Every registered component that is a T.
-  template <class T>
-  const std::vector<Component*>& All() {
-    return Members(ComponentType::SearchId<T>());
+  // Every registered component that is a T, ordered by `before`.
+  template <class T, class Before>
+  const std::vector<Component*>& All(Before before) {
+    Search& search = Kept(ComponentType::SearchId<T>());
+    if (search.sortedAt != orderVersion_) {
+      std::sort(search.members.begin(), search.members.end(), before);
+      search.sortedAt = orderVersion_;
+    }
+    return search.members;
   }
 
  private:
   struct Search {
     bool kept = false;
+    std::uint64_t sortedAt = 0;
     std::vector<Component*> members;
   };
-  const std::vector<Component*>& Members(std::size_t searchId);
+  Search& Kept(std::size_t searchId);
 
   std::vector<Component*> all_;
   std::vector<Search> searches_;
   // The searches asked for so far: kept up to date on every add and remove.
   std::vector<std::size_t> kept_;
+  std::uint64_t orderVersion_ = 1;
 };
 
 }  // namespace engine

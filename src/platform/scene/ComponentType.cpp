@@ -28,9 +28,9 @@ std::size_t ComponentType::AddSearch(Test test) {
   return SearchTests().size() - 1;
 }
 
-bool ComponentType::Matches(std::size_t searchId, const Component& sample) {
+bool ComponentType::Decide(std::size_t searchId, const Component& sample) {
   if (answers_.size() <= searchId) answers_.resize(searchId + 1, Answer::UNKNOWN);
-  if (answers_[searchId] == Answer::UNKNOWN) answers_[searchId] = SearchTests()[searchId](sample) ? Answer::YES : Answer::NO;
+  answers_[searchId] = SearchTests()[searchId](sample) ? Answer::YES : Answer::NO;
   return answers_[searchId] == Answer::YES;
 }
 

@@ -23,7 +23,10 @@ class ComponentType {
   }
 
   // Whether components of this class are of the searched type; `sample` is one of them.
-  bool Matches(std::size_t searchId, const Component& sample);
+  bool Matches(std::size_t searchId, const Component& sample) {
+    if (searchId < answers_.size() && answers_[searchId] != Answer::UNKNOWN) return answers_[searchId] == Answer::YES;
+    return Decide(searchId, sample);
+  }
 
   // The component as a T, once Matches said it is one.
   template <class T>
@@ -42,6 +45,7 @@ class ComponentType {
     return dynamic_cast<const T*>(&component) != nullptr;
   }
   static std::size_t AddSearch(Test test);
+  bool Decide(std::size_t searchId, const Component& sample);
 
   enum class Answer : signed char { UNKNOWN, NO, YES };
   std::vector<Answer> answers_;

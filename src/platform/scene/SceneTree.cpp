@@ -173,6 +173,7 @@ void SceneTree::Wake(Component& component) {
   if (!component.created_) {
     component.created_ = true;
     updateOrder_.push_back(&component);
+    updaters_.push_back(&component);
     component.Created();
   }
   if (component.enabled_ && !component.live_ && component.object_->activeInTree_ && !component.destroyed_) {
@@ -270,7 +271,10 @@ void SceneTree::DestroyNow(SceneObject& object) {
 
 // Destroyed objects are freed only after the update order has forgotten their components.
 void SceneTree::ReleaseDestroyed() {
-  if (updateOrderStale_) std::erase_if(updateOrder_, [](const Component* c) { return c->destroyed_; });
+  if (updateOrderStale_) {
+    std::erase_if(updateOrder_, [](const Component* c) { return c->destroyed_; });
+    std::erase_if(updaters_, [](const Component* c) { return c->destroyed_; });
+  }
   updateOrderStale_ = false;
   graveyard_.clear();
   graveyardComponents_.clear();
@@ -380,11 +384,15 @@ void SceneTree::RunStarts() {
 }
 
 void SceneTree::RunUpdates(float seconds) {
-  const std::size_t count = updateOrder_.size();
+  const std::size_t count = updaters_.size();
+  bool idleFound = false;
   for (std::size_t i = 0; i < count; ++i) {
-    Component* component = updateOrder_[i];
-    if (component->live_ && component->started_ && !component->destroyed_) component->Update(seconds);
+    Component* component = updaters_[i];
+    if (!component->live_ || !component->started_ || component->destroyed_) continue;
+    component->Update(seconds);
+    idleFound = idleFound || component->updatesNothing_;
   }
+  if (idleFound) std::erase_if(updaters_, [](const Component* c) { return c->updatesNothing_; });
 }
 
 void SceneTree::ForEachComponent(const std::function<void(Component&)>& visit) {

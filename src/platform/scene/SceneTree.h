@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -56,23 +55,23 @@ class SceneTree {
   // order (the scene's roots, then the surviving ones; an object's components before its children's).
   template <class T>
   T* FindComponentInScene() const {
-    Component* first = nullptr;
-    for (Component* component : registry_.All<T>()) {
-      if (component->object_->activeInTree_ && (!first || InTreeOrder(*component, *first))) first = component;
+    for (Component* component : AllInTreeOrder<T>()) {
+      if (component->object_->activeInTree_) return ComponentType::Cast<T>(component);
     }
-    return first ? ComponentType::Cast<T>(first) : nullptr;
+    return nullptr;
   }
   template <class T>
   std::vector<T*> FindComponentsInScene() const {
-    std::vector<Component*> active;
-    for (Component* component : registry_.All<T>()) {
-      if (component->object_->activeInTree_) active.push_back(component);
-    }
-    std::sort(active.begin(), active.end(), [](const Component* a, const Component* b) { return InTreeOrder(*a, *b); });
     std::vector<T*> found;
-    found.reserve(active.size());
-    for (Component* component : active) found.push_back(ComponentType::Cast<T>(component));
+    for (Component* component : AllInTreeOrder<T>()) {
+      if (component->object_->activeInTree_) found.push_back(ComponentType::Cast<T>(component));
+    }
     return found;
+  }
+  // Every T on an object in the tree, active or not, in tree order.
+  template <class T>
+  const std::vector<Component*>& AllInTreeOrder() const {
+    return registry_.All<T>([](const Component* a, const Component* b) { return InTreeOrder(*a, *b); });
   }
   // Whether `a` comes before `b` in tree order; both hang in the tree.
   static bool InTreeOrder(const Component& a, const Component& b);
@@ -100,7 +99,11 @@ class SceneTree {
   void SetObjectActive(SceneObject& object);
   std::shared_ptr<SceneObject> DetachRoot(SceneObject& object);
   void AdoptRoot(std::shared_ptr<SceneObject> object);
-  std::uint64_t NextOrderKey() { return ++lastOrderKey_; }
+  // A key for an object or component appended to a list of the tree: it goes after everything there.
+  std::uint64_t NextOrderKey() {
+    registry_.OrderChanged();
+    return ++lastOrderKey_;
+  }
 
  private:
   void Wake(Component& component);
@@ -126,6 +129,8 @@ class SceneTree {
   std::vector<std::shared_ptr<SceneObject>> sceneRoots_;
   std::vector<std::shared_ptr<SceneObject>> persistentRoots_;
   std::vector<Component*> updateOrder_;
+  // The created components that may have work each frame, in creation order.
+  std::vector<Component*> updaters_;
   std::vector<std::shared_ptr<SceneObject>> graveyard_;
   std::vector<std::shared_ptr<Component>> graveyardComponents_;
   std::vector<Handle<Component>> startQueue_;

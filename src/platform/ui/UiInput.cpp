@@ -1,7 +1,6 @@
 #include "platform/ui/UiInput.h"
 
 #include <algorithm>
-#include <utility>
 #include <vector>
 
 #include "platform/loop/Runtime.h"
@@ -26,22 +25,21 @@ void UiInput::Install(Runtime& runtime) {
 Button* UiInput::ButtonAt(Runtime& runtime, Vector3 screenPoint) {
   std::vector<Canvas*> canvases = runtime.FindComponentsInScene<Canvas>();
   std::erase_if(canvases, [](const Canvas* canvas) { return !canvas->IsLive(); });
-  if (canvases.empty()) return nullptr;
   std::stable_sort(canvases.begin(), canvases.end(),
                    [](const Canvas* a, const Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
-  // The hit targets: live buttons that take taps, each with its rect, in tree order.
-  std::vector<std::pair<Button*, const UiRect*>> targets;
-  for (Button* button : runtime.FindComponentsInScene<Button>()) {
-    const SceneObject& object = button->Object();
-    if (!button->IsLive() || !FadeGroup::EffectiveBlocksTaps(object)) continue;
-    if (const UiRect* rect = object.FindComponent<UiRect>()) targets.emplace_back(button, rect);
-  }
+  // The hit targets of each canvas are the live buttons under it, the one last in tree order first.
+  const std::vector<Component*>& buttons = runtime.Scene().AllInTreeOrder<Button>();
   for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
     const SceneObject& root = (*canvas)->Object();
-    for (auto target = targets.rbegin(); target != targets.rend(); ++target) {
-      if (!SceneTree::IsWithin(target->first->Object(), root)) continue;
-      const std::optional<Rect> onScreen = target->second->ScreenRect();
-      if (onScreen && onScreen->Contains(screenPoint)) return target->first;
+    for (auto component = buttons.rbegin(); component != buttons.rend(); ++component) {
+      Button* button = ComponentType::Cast<Button>(*component);
+      const SceneObject& object = button->Object();
+      if (!object.ActiveInTree() || !button->IsLive() || !SceneTree::IsWithin(object, root)) continue;
+      if (!FadeGroup::EffectiveBlocksTaps(object)) continue;
+      const UiRect* rect = object.FindComponent<UiRect>();
+      if (!rect) continue;
+      const std::optional<Rect> onScreen = rect->ScreenRect();
+      if (onScreen && onScreen->Contains(screenPoint)) return button;
     }
   }
   return nullptr;
