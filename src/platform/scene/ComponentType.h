@@ -8,7 +8,7 @@ namespace engine {
 
 class Component;
 
-// What the game knows about one concrete component class: which of the types searched for it is, decided
+// What the engine knows about one concrete component class: which of the types searched for it is, decided
 // once per (class, searched type) so that lookups compare flags instead of running dynamic_cast.
 class ComponentType {
  public:
