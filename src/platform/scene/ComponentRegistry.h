@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <vector>
 
 #include "platform/scene/ComponentType.h"
@@ -22,7 +23,7 @@ class ComponentRegistry {
   // Objects or components were appended or moved: the next read of each list sorts it again.
   void OrderChanged() { ++orderVersion_; }
 
-  // Every registered component that is a T, ordered by `before`.
+  // Every registered component that is a T, ordered by `before`; valid until the next add or remove.
   template <class T, class Before>
   const std::vector<Component*>& All(Before before) {
     Search& search = Kept(ComponentType::SearchId<T>());
@@ -42,7 +43,8 @@ class ComponentRegistry {
   Search& Kept(std::size_t searchId);
 
   std::vector<Component*> all_;
-  std::vector<Search> searches_;
+  // A deque: a list handed out stays where it is when a new search is added.
+  std::deque<Search> searches_;
   // The searches asked for so far: kept up to date on every add and remove.
   std::vector<std::size_t> kept_;
   std::uint64_t orderVersion_ = 1;

@@ -368,9 +368,9 @@ void SceneTree::BuildScene(std::size_t index) {
 // ---- the frame ---------------------------------------------------------------------------------------
 
 void SceneTree::RunStarts() {
-  std::vector<Handle<Component>> queue;
-  queue.swap(startQueue_);
-  for (const Handle<Component>& handle : queue) {
+  // Both buffers keep their capacity from frame to frame.
+  startBatch_.swap(startQueue_);
+  for (const Handle<Component>& handle : startBatch_) {
     Component* component = handle.Get();
     if (!component || component->destroyed_ || component->started_) continue;
     if (!component->live_) {
@@ -381,6 +381,7 @@ void SceneTree::RunStarts() {
     component->startQueued_ = false;
     component->Started();
   }
+  startBatch_.clear();
 }
 
 void SceneTree::RunUpdates(float seconds) {

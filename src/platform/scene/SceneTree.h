@@ -68,7 +68,7 @@ class SceneTree {
     }
     return found;
   }
-  // Every T on an object in the tree, active or not, in tree order.
+  // Every T on an object in the tree, active or not, in tree order; valid until the tree changes.
   template <class T>
   const std::vector<Component*>& AllInTreeOrder() const {
     return registry_.All<T>([](const Component* a, const Component* b) { return InTreeOrder(*a, *b); });
@@ -134,6 +134,7 @@ class SceneTree {
   std::vector<std::shared_ptr<SceneObject>> graveyard_;
   std::vector<std::shared_ptr<Component>> graveyardComponents_;
   std::vector<Handle<Component>> startQueue_;
+  std::vector<Handle<Component>> startBatch_;  // the queue being started this frame
   std::vector<Handle<SceneObject>> destroyObjects_;
   std::vector<Handle<Component>> destroyComponents_;
   std::vector<SceneEntry> scenes_;

@@ -250,3 +250,16 @@ TEST(ComponentRegistry, SearchesDuringATeardownSeeWhatIsStillInTheTree) {
   EXPECT_EQ(sawParent, (std::vector<bool>{true}));
   EXPECT_EQ(runtime.FindComponentInScene<Base>(), nullptr);
 }
+
+// Tap dispatch holds two lists at once: searching a type for the first time must not move the other.
+TEST(ComponentRegistry, AListStaysValidWhileAnotherTypeIsSearchedFirstTime) {
+  struct NeverSearchedBefore : Component {};
+  HeadlessRuntime runtime;
+  Forest forest(runtime);
+  const std::vector<Component*>& bases = runtime.Scene().AllInTreeOrder<Base>();
+  const std::vector<Component*> copy = bases;
+  EXPECT_EQ(runtime.FindComponentInScene<NeverSearchedBefore>(), nullptr);
+  EXPECT_EQ(bases, copy);
+  ASSERT_EQ(bases.size(), 3u);
+  EXPECT_EQ(&bases.front()->Object(), &forest.a);
+}
