@@ -259,6 +259,7 @@ TEST(ComponentRegistry, AListStaysValidWhileAnotherTypeIsSearchedFirstTime) {
   const std::vector<Component*>& bases = runtime.Scene().AllInTreeOrder<Base>();
   const std::vector<Component*> copy = bases;
   EXPECT_EQ(runtime.FindComponentInScene<NeverSearchedBefore>(), nullptr);
+  EXPECT_EQ(&runtime.Scene().AllInTreeOrder<Base>(), &bases);
   EXPECT_EQ(bases, copy);
   ASSERT_EQ(bases.size(), 3u);
   EXPECT_EQ(&bases.front()->Object(), &forest.a);
