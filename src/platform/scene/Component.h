@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
 
+#include "platform/scene/ComponentType.h"
 #include "platform/scene/Handle.h"
 #include "platform/scene/SceneScheduler.h"
 
@@ -23,6 +25,11 @@ class Component : public std::enable_shared_from_this<Component> {
   Runtime& GetRuntime() const;
   template <class T>
   T* FindComponent() const;
+  // Whether this component is a T (a T itself or derived from one).
+  template <class T>
+  bool Is() const {
+    return type_->Matches(ComponentType::SearchId<T>(), *this);
+  }
 
   bool IsEnabled() const { return enabled_; }
   void SetEnabled(bool enabled);
@@ -46,7 +53,12 @@ class Component : public std::enable_shared_from_this<Component> {
   virtual void Created() {}
   virtual void Enabled() {}
   virtual void Started() {}
-  virtual void Update(float seconds) { (void)seconds; }
+  // The default has nothing to do each frame, and says so: the tree then stops calling it. An override
+  // never calls it.
+  virtual void Update(float seconds) {
+    (void)seconds;
+    updatesNothing_ = true;
+  }
   virtual void Disabled() {}
   virtual void Destroyed() {}
   // The application went to the background (true) or came back (false).
@@ -54,12 +66,19 @@ class Component : public std::enable_shared_from_this<Component> {
   virtual void ApplicationQuitting() {}
 
  private:
+  friend class ComponentRegistry;
   friend class SceneObject;
   friend class SceneTree;
+
+  static constexpr std::size_t NOT_REGISTERED = static_cast<std::size_t>(-1);
 
   SceneScheduler& Scheduler() const;
 
   SceneObject* object_ = nullptr;
+  ComponentType* type_ = nullptr;
+  // Its place among its object's components: later attachments have larger keys.
+  std::uint64_t orderKey_ = 0;
+  std::size_t registryIndex_ = NOT_REGISTERED;
   bool enabled_ = true;
   bool created_ = false;
   bool live_ = false;  // between an Enabled and its Disabled call
@@ -67,6 +86,7 @@ class Component : public std::enable_shared_from_this<Component> {
   bool startQueued_ = false;
   bool destroyed_ = false;
   bool destroyPending_ = false;
+  bool updatesNothing_ = false;
 };
 
 }  // namespace engine

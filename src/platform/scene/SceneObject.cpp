@@ -20,6 +20,8 @@ void SceneObject::SetActive(bool active) {
 
 void SceneObject::Attach(std::shared_ptr<Component> component) {
   component->object_ = this;
+  component->type_ = &ComponentType::Of(*component);
+  component->orderKey_ = tree_.NextOrderKey();
   components_.push_back(component);
   tree_.OnComponentAttached(*component);
 }
@@ -50,6 +52,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPosition) {
   std::shared_ptr<SceneObject> self = parent_ ? DetachFromParent() : tree_.DetachRoot(*this);
   if (parent) {
     parent_ = parent;
+    orderKey_ = tree_.NextOrderKey();
     parent->children_.push_back(std::move(self));
   } else {
     tree_.AdoptRoot(std::move(self));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -58,7 +59,7 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
   template <class T>
   T* FindComponent() const {
     for (const auto& component : components_) {
-      if (auto* typed = dynamic_cast<T*>(component.get())) return typed;
+      if (component->template Is<T>()) return ComponentType::Cast<T>(component.get());
     }
     return nullptr;
   }
@@ -75,7 +76,7 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
   void FindComponentsInTree(std::vector<T*>& out, bool includeInactive = false) const {
     if (!includeInactive && !activeInTree_) return;
     for (const auto& component : components_) {
-      if (auto* typed = dynamic_cast<T*>(component.get())) out.push_back(typed);
+      if (component->template Is<T>()) out.push_back(ComponentType::Cast<T>(component.get()));
     }
     for (const auto& child : children_) child->FindComponentsInTree(out, includeInactive);
   }
@@ -97,6 +98,9 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
   bool inScene_ = false;
   bool destroyPending_ = false;
   bool persistent_ = false;
+  bool removed_ = false;  // taken out of the tree by its destruction; searches no longer see it
+  // Its place among its siblings (or among the roots): objects appended later have larger keys.
+  std::uint64_t orderKey_ = 0;
   Transform transform_{*this};
   SceneObject* parent_ = nullptr;
   std::vector<std::shared_ptr<SceneObject>> children_;

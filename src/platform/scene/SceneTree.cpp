@@ -24,6 +24,7 @@ SceneObject& SceneTree::CreateObject(std::string name, SceneObject* parent) {
   auto object = std::make_shared<SceneObject>(*this, std::move(name));
   SceneObject& ref = *object;
   object->inScene_ = true;
+  object->orderKey_ = NextOrderKey();
   if (parent) {
     object->parent_ = parent;
     parent->children_.push_back(std::move(object));
@@ -61,6 +62,7 @@ std::shared_ptr<SceneObject> SceneTree::DetachRoot(SceneObject& object) {
 }
 
 void SceneTree::AdoptRoot(std::shared_ptr<SceneObject> object) {
+  object->orderKey_ = NextOrderKey();
   (object->persistent_ ? persistentRoots_ : sceneRoots_).push_back(std::move(object));
 }
 
@@ -69,6 +71,7 @@ void SceneTree::KeepAcrossLoads(SceneObject& object) {
   if (object.persistent_) return;
   std::shared_ptr<SceneObject> self = DetachRoot(object);
   object.persistent_ = true;
+  object.orderKey_ = NextOrderKey();
   persistentRoots_.push_back(std::move(self));
 }
 
@@ -82,6 +85,42 @@ void SceneTree::Destroy(Component& component) {
   if (component.destroyPending_) return;
   component.destroyPending_ = true;
   destroyComponents_.push_back(HandleOf(component));
+}
+
+namespace {
+
+std::size_t Depth(const SceneObject* object) {
+  std::size_t depth = 0;
+  for (; object->Parent(); object = object->Parent()) ++depth;
+  return depth;
+}
+
+}  // namespace
+
+bool SceneTree::InTreeOrder(const Component& a, const Component& b) {
+  const SceneObject* x = a.object_;
+  const SceneObject* y = b.object_;
+  if (x == y) return a.orderKey_ < b.orderKey_;
+  std::size_t depthX = Depth(x);
+  std::size_t depthY = Depth(y);
+  // An object's components come before everything under it.
+  for (; depthX > depthY; --depthX) x = x->parent_;
+  for (; depthY > depthX; --depthY) y = y->parent_;
+  if (x == y) return a.object_ == x;
+  while (x->parent_ != y->parent_) {
+    x = x->parent_;
+    y = y->parent_;
+  }
+  // Siblings by when they were appended; roots of the scene before the surviving ones.
+  if (!x->parent_ && x->persistent_ != y->persistent_) return y->persistent_;
+  return x->orderKey_ < y->orderKey_;
+}
+
+bool SceneTree::IsWithin(const SceneObject& object, const SceneObject& ancestor) {
+  for (const SceneObject* at = &object; at; at = at->parent_) {
+    if (at == &ancestor) return true;
+  }
+  return false;
 }
 
 SceneObject* SceneTree::FindFirst(const std::function<bool(const SceneObject&)>& matches) const {
@@ -125,6 +164,7 @@ std::size_t SceneTree::LiveObjectCount() const {
 // ---- lifecycle ---------------------------------------------------------------------------------------
 
 void SceneTree::OnComponentAttached(Component& component) {
+  if (!component.object_->removed_) registry_.Add(component);
   if (building_ == 0 && component.object_->activeInTree_) Wake(component);
 }
 
@@ -133,6 +173,7 @@ void SceneTree::Wake(Component& component) {
   if (!component.created_) {
     component.created_ = true;
     updateOrder_.push_back(&component);
+    updaters_.push_back(&component);
     component.Created();
   }
   if (component.enabled_ && !component.live_ && component.object_->activeInTree_ && !component.destroyed_) {
@@ -200,6 +241,7 @@ void SceneTree::TearDown(Component& component) {
     component.Disabled();
   }
   component.destroyed_ = true;
+  updateOrderStale_ = true;
   scheduler_.CancelTimers(component);
   scheduler_.StopRoutines(component);
   if (component.created_) component.Destroyed();
@@ -222,12 +264,18 @@ void SceneTree::DestroyNow(SceneObject& object) {
       std::erase_if(*roots, [&](const auto& root) { return root.get() == &object; });
     }
   }
+  object.removed_ = true;
+  for (const auto& component : object.components_) registry_.Remove(*component);
   graveyard_.push_back(std::move(keep));
 }
 
 // Destroyed objects are freed only after the update order has forgotten their components.
 void SceneTree::ReleaseDestroyed() {
-  std::erase_if(updateOrder_, [](const Component* c) { return c->destroyed_; });
+  if (updateOrderStale_) {
+    std::erase_if(updateOrder_, [](const Component* c) { return c->destroyed_; });
+    std::erase_if(updaters_, [](const Component* c) { return c->destroyed_; });
+  }
+  updateOrderStale_ = false;
   graveyard_.clear();
   graveyardComponents_.clear();
 }
@@ -238,6 +286,7 @@ void SceneTree::RunDestroys() {
     if (Component* component = destroyComponents_[i].Get()) {
       std::shared_ptr<Component> keep = component->shared_from_this();
       TearDown(*component);
+      registry_.Remove(*component);
       auto& owned = component->object_->components_;
       std::erase_if(owned, [&](const auto& c) { return c.get() == component; });
       graveyardComponents_.push_back(std::move(keep));
@@ -319,9 +368,9 @@ void SceneTree::BuildScene(std::size_t index) {
 // ---- the frame ---------------------------------------------------------------------------------------
 
 void SceneTree::RunStarts() {
-  std::vector<Handle<Component>> queue;
-  queue.swap(startQueue_);
-  for (const Handle<Component>& handle : queue) {
+  // Both buffers keep their capacity from frame to frame.
+  startBatch_.swap(startQueue_);
+  for (const Handle<Component>& handle : startBatch_) {
     Component* component = handle.Get();
     if (!component || component->destroyed_ || component->started_) continue;
     if (!component->live_) {
@@ -332,14 +381,19 @@ void SceneTree::RunStarts() {
     component->startQueued_ = false;
     component->Started();
   }
+  startBatch_.clear();
 }
 
 void SceneTree::RunUpdates(float seconds) {
-  const std::size_t count = updateOrder_.size();
+  const std::size_t count = updaters_.size();
+  bool idleFound = false;
   for (std::size_t i = 0; i < count; ++i) {
-    Component* component = updateOrder_[i];
-    if (component->live_ && component->started_ && !component->destroyed_) component->Update(seconds);
+    Component* component = updaters_[i];
+    if (!component->live_ || !component->started_ || component->destroyed_) continue;
+    component->Update(seconds);
+    idleFound = idleFound || component->updatesNothing_;
   }
+  if (idleFound) std::erase_if(updaters_, [](const Component* c) { return c->updatesNothing_; });
 }
 
 void SceneTree::ForEachComponent(const std::function<void(Component&)>& visit) {

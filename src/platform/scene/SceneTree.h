@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Handle.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/SceneScheduler.h"
@@ -49,24 +51,32 @@ class SceneTree {
   const std::string& ActiveSceneName() const { return activeScene_; }
   int ActiveSceneBuildIndex() const { return activeSceneIndex_; }
 
-  // Searches of the active scene and the surviving objects; only active objects are found.
+  // Searches of the active scene and the surviving objects; only active objects are found, first in tree
+  // order (the scene's roots, then the surviving ones; an object's components before its children's).
   template <class T>
   T* FindComponentInScene() const {
-    for (const auto* roots : {&sceneRoots_, &persistentRoots_}) {
-      for (const auto& root : *roots) {
-        if (T* found = root->template FindComponentInTree<T>()) return found;
-      }
+    for (Component* component : AllInTreeOrder<T>()) {
+      if (component->object_->activeInTree_) return ComponentType::Cast<T>(component);
     }
     return nullptr;
   }
   template <class T>
   std::vector<T*> FindComponentsInScene() const {
     std::vector<T*> found;
-    for (const auto* roots : {&sceneRoots_, &persistentRoots_}) {
-      for (const auto& root : *roots) root->template FindComponentsInTree<T>(found);
+    for (Component* component : AllInTreeOrder<T>()) {
+      if (component->object_->activeInTree_) found.push_back(ComponentType::Cast<T>(component));
     }
     return found;
   }
+  // Every T on an object in the tree, active or not, in tree order; valid until the tree changes.
+  template <class T>
+  const std::vector<Component*>& AllInTreeOrder() const {
+    return registry_.All<T>([](const Component* a, const Component* b) { return InTreeOrder(*a, *b); });
+  }
+  // Whether `a` comes before `b` in tree order; both hang in the tree.
+  static bool InTreeOrder(const Component& a, const Component& b);
+  // Whether `object` is `ancestor` or lies under it.
+  static bool IsWithin(const SceneObject& object, const SceneObject& ancestor);
   SceneObject* FindTagged(const std::string& tag) const;
   SceneObject* FindNamed(const std::string& name) const;
   const std::vector<std::shared_ptr<SceneObject>>& SceneRoots() const { return sceneRoots_; }
@@ -89,6 +99,11 @@ class SceneTree {
   void SetObjectActive(SceneObject& object);
   std::shared_ptr<SceneObject> DetachRoot(SceneObject& object);
   void AdoptRoot(std::shared_ptr<SceneObject> object);
+  // A key for an object or component appended to a list of the tree: it goes after everything there.
+  std::uint64_t NextOrderKey() {
+    registry_.OrderChanged();
+    return ++lastOrderKey_;
+  }
 
  private:
   void Wake(Component& component);
@@ -114,9 +129,12 @@ class SceneTree {
   std::vector<std::shared_ptr<SceneObject>> sceneRoots_;
   std::vector<std::shared_ptr<SceneObject>> persistentRoots_;
   std::vector<Component*> updateOrder_;
+  // The created components that may have work each frame, in creation order.
+  std::vector<Component*> updaters_;
   std::vector<std::shared_ptr<SceneObject>> graveyard_;
   std::vector<std::shared_ptr<Component>> graveyardComponents_;
   std::vector<Handle<Component>> startQueue_;
+  std::vector<Handle<Component>> startBatch_;  // the queue being started this frame
   std::vector<Handle<SceneObject>> destroyObjects_;
   std::vector<Handle<Component>> destroyComponents_;
   std::vector<SceneEntry> scenes_;
@@ -124,6 +142,10 @@ class SceneTree {
   std::string activeScene_;
   int activeSceneIndex_ = -1;
   int building_ = 0;
+  std::uint64_t lastOrderKey_ = 0;
+  // Set when a component was torn down: the update order must forget it before it is freed.
+  bool updateOrderStale_ = false;
+  mutable ComponentRegistry registry_;
 };
 
 }  // namespace engine

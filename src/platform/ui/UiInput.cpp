@@ -1,6 +1,7 @@
 #include "platform/ui/UiInput.h"
 
-#include <algorithm>
+#include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "platform/loop/Runtime.h"
@@ -12,8 +13,36 @@
 namespace engine {
 
 namespace {
+
 // The key that names the UI's buttons as the owner of their tap interceptor.
 const char UI_BUTTONS = 0;
+
+// A canvas's place in the tap order: higher sorting orders on top; of equal orders, the later in tree order.
+struct CanvasRank {
+  int sortingOrder;
+  std::size_t treeIndex;
+  bool operator<(const CanvasRank& other) const {
+    return sortingOrder != other.sortingOrder ? sortingOrder < other.sortingOrder : treeIndex < other.treeIndex;
+  }
+};
+
+// The index of the top-most live canvas ranked below `above` (any, when null), or none.
+std::optional<std::size_t> NextCanvasDown(const std::vector<Component*>& canvases, const CanvasRank* above) {
+  std::optional<std::size_t> best;
+  CanvasRank bestRank{};
+  for (std::size_t i = 0; i < canvases.size(); ++i) {
+    const Canvas* canvas = ComponentType::Cast<Canvas>(canvases[i]);
+    if (!canvas->Object().ActiveInTree() || !canvas->IsLive()) continue;
+    const CanvasRank rank{canvas->SortingOrder(), i};
+    if (above && !(rank < *above)) continue;
+    if (!best || bestRank < rank) {
+      best = i;
+      bestRank = rank;
+    }
+  }
+  return best;
+}
+
 }  // namespace
 
 void UiInput::Install(Runtime& runtime) {
@@ -23,20 +52,23 @@ void UiInput::Install(Runtime& runtime) {
 }
 
 Button* UiInput::ButtonAt(Runtime& runtime, Vector3 screenPoint) {
-  std::vector<Canvas*> canvases = runtime.FindComponentsInScene<Canvas>();
-  std::erase_if(canvases, [](const Canvas* canvas) { return !canvas->IsLive(); });
-  std::stable_sort(canvases.begin(), canvases.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
-  for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
-    std::vector<Button*> buttons;
-    (*canvas)->Object().FindComponentsInTree(buttons);
-    for (auto button = buttons.rbegin(); button != buttons.rend(); ++button) {
-      const SceneObject& object = (*button)->Object();
-      if (!(*button)->IsLive() || !FadeGroup::EffectiveBlocksTaps(object)) continue;
+  const std::vector<Component*>& canvases = runtime.Scene().AllInTreeOrder<Canvas>();
+  // The hit targets of each canvas are the live buttons under it, the one last in tree order first.
+  const std::vector<Component*>& buttons = runtime.Scene().AllInTreeOrder<Button>();
+  std::optional<CanvasRank> above;
+  while (const std::optional<std::size_t> index = NextCanvasDown(canvases, above ? &*above : nullptr)) {
+    const Canvas& canvas = *ComponentType::Cast<Canvas>(canvases[*index]);
+    above = CanvasRank{canvas.SortingOrder(), *index};
+    const SceneObject& root = canvas.Object();
+    for (auto component = buttons.rbegin(); component != buttons.rend(); ++component) {
+      Button* button = ComponentType::Cast<Button>(*component);
+      const SceneObject& object = button->Object();
+      if (!object.ActiveInTree() || !button->IsLive() || !SceneTree::IsWithin(object, root)) continue;
+      if (!FadeGroup::EffectiveBlocksTaps(object)) continue;
       const UiRect* rect = object.FindComponent<UiRect>();
       if (!rect) continue;
       const std::optional<Rect> onScreen = rect->ScreenRect();
-      if (onScreen && onScreen->Contains(screenPoint)) return *button;
+      if (onScreen && onScreen->Contains(screenPoint)) return button;
     }
   }
   return nullptr;

@@ -52,6 +52,29 @@ TEST(Lifecycle, SceneBuildCreatesEverythingBeforeAnyStart) {
   EXPECT_EQ(runtime.ActiveSceneName(), "Game");
 }
 
+// Components with nothing to do each frame drop out of the updates; the others keep their creation order.
+TEST(Lifecycle, UpdatesSkipIdleComponentsAndKeepCreationOrder) {
+  struct Idle : Component {};
+  struct LateRecorder : Recorder {
+    using Recorder::Recorder;
+  };
+  Journal journal;  // outlives the runtime, whose teardown still writes to it
+  HeadlessRuntime runtime;
+  SceneObject& object = runtime.CreateObject("o");
+  object.AddComponent<Idle>();
+  Recorder& a = object.AddComponent<Recorder>(journal, "a");
+  object.AddComponent<Idle>();
+  runtime.CreateObject("p").AddComponent<LateRecorder>(journal, "b");
+  runtime.Step(0.016f);
+  journal.clear();
+  runtime.Step(0.016f);
+  a.SetEnabled(false);
+  runtime.Step(0.016f);
+  a.SetEnabled(true);
+  runtime.Step(0.016f);
+  EXPECT_EQ(journal, (Journal{"a.update", "b.update", "a.disabled", "b.update", "a.enabled", "a.update", "b.update"}));
+}
+
 TEST(Lifecycle, DeactivateReactivateAndDestroyOrder) {
   Journal journal;  // outlives the runtime, whose teardown still writes to it
   HeadlessRuntime runtime;

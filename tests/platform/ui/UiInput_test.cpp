@@ -225,3 +225,61 @@ TEST(UiInput, AClickMayOpenAPopupCanvasThatTakesTheNextTap) {
   ui.TapAndStep(540 + 150, 960);  // outside the popup's button: the canvas below still answers
   EXPECT_EQ(ui.clicks, (Names{"open", "close", "open"}));
 }
+
+// Two canvases of equal sorting order, each with a button over the same spot; each case changes the tree
+// between taps and says which button the tap gets.
+TEST(UiInput, TheCanvasOnTopFollowsTreeChanges) {
+  struct Canvases {
+    UiScene& ui;
+    Button& first;   // on the scene's first canvas
+    Canvas& second;  // created later: on top while the orders are equal
+    Button& onSecond;
+  };
+  struct Case {
+    const char* name;
+    std::function<void(Canvases&)> change;
+    Names clicks;
+  };
+  const std::vector<Case> cases{
+      {"the later canvas is on top", [](Canvases&) {}, {"onSecond"}},
+      {"a higher order wins over scene order", [](Canvases& c) { c.ui.canvas.SetSortingOrder(1); }, {"first"}},
+      {"a disabled canvas takes no taps", [](Canvases& c) { c.second.SetEnabled(false); }, {"first"}},
+      {"an inactive canvas takes no taps", [](Canvases& c) { c.second.Object().SetActive(false); }, {"first"}},
+      {"a button moved to the top canvas is hit there",
+       [](Canvases& c) {
+         c.onSecond.Object().SetActive(false);
+         c.first.Object().SetParent(&c.second.Object());
+       },
+       {"first"}},
+      {"a button moved off the top canvas is hit on the other",
+       [](Canvases& c) { c.onSecond.Object().SetParent(&c.ui.canvas.Object()); }, {"onSecond"}},
+      {"a canvas kept across loads comes after the scene's in scene order",
+       [](Canvases& c) { c.ui.runtime.KeepAcrossLoads(c.ui.canvas.Object()); }, {"first"}},
+      {"a canvas destroyed in the frame goes at its end",
+       [](Canvases& c) {
+         c.ui.runtime.Destroy(c.second.Object());
+         c.ui.runtime.Step(0.016f);
+       },
+       {"first"}},
+      {"a button added to the top canvas later is on top of it",
+       [](Canvases& c) {
+         c.onSecond.Object().SetActive(false);
+         c.ui.AddButton("late", &c.second.Object(), {540, 960}, 100, 100);
+       },
+       {"late"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    UiScene ui;
+    Button& first = ui.AddButton("first", nullptr, {540, 960}, 300, 300);
+    SceneObject& secondObject = ui.runtime.CreateObject("SecondCanvas");
+    Canvas& second = secondObject.AddComponent<Canvas>();
+    Button& onSecond = ui.AddButton("onSecond", &secondObject, {540, 960}, 200, 200);
+    ui.runtime.Step(0.016f);
+    Canvases parts{ui, first, second, onSecond};
+    c.change(parts);
+    ui.TapAndStep(540, 960);
+    EXPECT_EQ(ui.clicks, c.clicks);
+    EXPECT_TRUE(ui.worldTaps.empty());
+  }
+}
