@@ -1,6 +1,7 @@
 #include "scenes/BuildList.h"
 
 #include "platform/loop/Runtime.h"
+#include "scenes/EnglishCaptions.h"
 #include "scenes/MatchScene.h"
 #include "scenes/RunObjects.h"
 
@@ -16,6 +17,7 @@ void MenuPlaceholder(engine::Runtime&) {}
 }  // namespace
 
 void BuildList::Register(engine::Runtime& runtime) {
+  EnglishCaptions::Install();
   runtime.RegisterScene(INTRO, IntroPlaceholder);
   runtime.RegisterScene(MENU, MenuPlaceholder);
   runtime.RegisterScene(GAME, MatchScene::Build);

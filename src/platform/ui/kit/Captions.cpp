@@ -1,0 +1,46 @@
+#include "platform/ui/kit/Captions.h"
+
+#include <map>
+
+namespace engine {
+namespace {
+
+// The engine's own captions, for its overlays.
+constexpr Captions::Entry ENGINE_ENGLISH[] = {
+    {"overlay.close", "Close"},
+    {"overlay.empty", "Nothing yet"},
+    {"overlay.closeMark", "X"},
+};
+
+std::map<std::string, std::string, std::less<>>& English() {
+  static std::map<std::string, std::string, std::less<>> table = [] {
+    std::map<std::string, std::string, std::less<>> made;
+    for (const Captions::Entry& entry : ENGINE_ENGLISH) made.emplace(entry.key, entry.english);
+    return made;
+  }();
+  return table;
+}
+
+Captions::Resolver& Installed() {
+  static Captions::Resolver resolver;
+  return resolver;
+}
+
+}  // namespace
+
+std::string Captions::Text(std::string_view key) {
+  if (const Resolver& resolver = Installed()) {
+    if (std::optional<std::string> text = resolver(key)) return *std::move(text);
+  }
+  const auto& table = English();
+  const auto found = table.find(key);
+  return found == table.end() ? std::string(key) : found->second;
+}
+
+void Captions::AddEnglish(std::span<const Entry> entries) {
+  for (const Entry& entry : entries) English().emplace(entry.key, entry.english);
+}
+
+void Captions::SetResolver(Resolver resolver) { Installed() = std::move(resolver); }
+
+}  // namespace engine
