@@ -10,6 +10,7 @@ constexpr Captions::Entry ENGINE_ENGLISH[] = {
     {"overlay.close", "Close"},
     {"overlay.empty", "Nothing yet"},
     {"overlay.closeMark", "X"},
+    {"overlay.link.title", "This link opens on your phone:"},
 };
 
 std::map<std::string, std::string, std::less<>>& English() {
@@ -35,6 +36,12 @@ std::string Captions::Text(std::string_view key) {
   const auto& table = English();
   const auto found = table.find(key);
   return found == table.end() ? std::string(key) : found->second;
+}
+
+std::string Captions::Text(std::string_view key, std::string_view argument) {
+  std::string text = Text(key);
+  if (const std::size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, argument);
+  return text;
 }
 
 void Captions::AddEnglish(std::span<const Entry> entries) {
