@@ -7,6 +7,7 @@
 #include "scenes/MatchDressing.h"
 #include "scenes/MatchGrid.h"
 #include "scenes/MatchHud.h"
+#include "scenes/SceneFader.h"
 
 namespace brinewick {
 
@@ -22,6 +23,7 @@ void MatchScene::Build(engine::Runtime& runtime) {
   MatchBoats::Build(runtime);
   MatchDressing::BuildAnimations(runtime, hud);
   MatchDressing::BuildIntro(canvas, mystery);
+  SceneFader::Add(runtime);
 }
 
 }  // namespace brinewick

@@ -19,6 +19,8 @@ class Captions {
   using Resolver = std::function<std::optional<std::string>(std::string_view key)>;
 
   static std::string Text(std::string_view key);
+  // The caption with its "{0}" replaced by `argument`.
+  static std::string Text(std::string_view key, std::string_view argument);
   // Adds English texts; a key given again keeps its first text.
   static void AddEnglish(std::span<const Entry> entries);
   // An empty resolver leaves English alone.
