@@ -65,6 +65,11 @@ PerkHandler& Entry(Runtime& rt, SceneObject& board, const PerkRow& row, int inde
                                         L::ROW_BUTTON_WIDTH, L::ROW_BUTTON_HEIGHT);
   UiBoxes::Picture(rt, "Coin", &plate, "hud_coin", L::ROW_COIN, L::ROW_COIN_SIZE, L::ROW_COIN_SIZE);
   entry.priceText = &UiLabels::Text(rt, "Price_Txt", &object, "", L::ROW_PRICE, PRICE);
+  // At the maximum the value stands alone, in the middle of its pill.
+  object.AddComponent<FrameHook>([value = engine::HandleOf(entry.valueText->Object()),
+                                  next = engine::HandleOf(entry.nextValueText->Object())] {
+    if (value && next) value->GetTransform().SetLocalPosition(next->ActiveFlag() ? L::ROW_VALUE : L::ROW_ARROW);
+  });
   UiBoxes::Box(rt, "UpgradeButton", &object, L::ROW_BUTTON, L::ROW_BUTTON_WIDTH, L::ROW_BUTTON_HEIGHT)
       .AddComponent<engine::Button>()
       .AddClickHandler([handle = engine::HandleOf(entry)] {
