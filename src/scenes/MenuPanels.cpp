@@ -1,5 +1,6 @@
 #include "scenes/MenuPanels.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/loop/Runtime.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/kit/UiBoxes.h"
 #include "platform/ui/kit/UiButtons.h"
 #include "platform/ui/kit/UiLabels.h"
+#include "scenes/FrameHook.h"
 #include "scenes/MenuLayout.h"
 
 namespace brinewick {
@@ -20,6 +22,8 @@ using L = MenuLayout;
 constexpr engine::Color SHADE{0, 0, 0, 0.55f};
 constexpr float SHADE_SCALE = 4;  // over the bars of any screen too
 constexpr engine::LabelStyle WARNING_TEXT{.fontSize = 44, .width = L::WARNING_TEXT_WIDTH};
+// A balance frame holds this many characters ("999,999") at the balance's size.
+constexpr std::size_t BALANCE_CHARACTERS = 7;
 constexpr engine::LabelStyle PLATE_CAPTION{.fontSize = 48, .width = L::PLATE_WIDTH - 30};
 
 }  // namespace
@@ -55,6 +59,15 @@ SceneObject& MenuPanels::Plate(engine::Runtime& runtime, const char* name, Scene
 SceneObject& MenuPanels::Close(engine::Runtime& runtime, SceneObject& board, engine::Vector3 at,
                                std::function<void()> onClick) {
   return engine::UiButtons::Icon(runtime, "Close", &board, "menu_icon_close", at, L::CLOSE_SIZE, std::move(onClick));
+}
+
+void MenuPanels::FitBalance(engine::TextLabel& label) {
+  const int size = label.FontSize();
+  label.Object().AddComponent<FrameHook>([label = engine::HandleOf(label), size] {
+    if (!label) return;
+    const std::size_t length = std::max(label->Text().size(), BALANCE_CHARACTERS);
+    label->SetFontSize(static_cast<int>(static_cast<std::size_t>(size) * BALANCE_CHARACTERS / length));
+  });
 }
 
 std::function<void()> MenuPanels::Hide(SceneObject& panel) {

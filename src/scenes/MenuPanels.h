@@ -9,6 +9,7 @@
 namespace engine {
 class Runtime;
 class SceneObject;
+class TextLabel;
 }  // namespace engine
 
 namespace brinewick {
@@ -29,6 +30,8 @@ class MenuPanels {
   // The round close button over a board's corner.
   static engine::SceneObject& Close(engine::Runtime& runtime, engine::SceneObject& board, engine::Vector3 at,
                                     std::function<void()> onClick);
+  // Keeps a balance on one line in its frame: a long number is drawn smaller.
+  static void FitBalance(engine::TextLabel& label);
   // Hides `panel` while it lives.
   static std::function<void()> Hide(engine::SceneObject& panel);
 };

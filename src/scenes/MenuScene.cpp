@@ -80,6 +80,7 @@ void MenuScene::Build(Runtime& runtime, const AppHooks& hooks) {
   SceneObject& coins =
       UiBoxes::Picture(runtime, "Coins", &canvas, "menu_coin_frame", L::COINS, L::COINS_WIDTH, L::COINS_HEIGHT);
   menu.money = &UiLabels::Text(runtime, "Money_Txt", &coins, "", L::COINS_NUMBER, BALANCE);
+  MenuPanels::FitBalance(*menu.money);
   BuildDock(runtime, canvas, menu, events);
   // The slides come with the tutorial; until its scene is in the build there is nothing to start.
   if (runtime.HasScene(TUTORIAL_SCENE)) {

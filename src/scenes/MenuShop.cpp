@@ -117,6 +117,7 @@ engine::Canvas& MenuShop::Build(Runtime& rt, MenuManager& menu, engine::TextLabe
   SceneObject& coins =
       UiBoxes::Picture(rt, "Coins", &board, "menu_coin_frame", L::SHOP_COINS, L::COINS_WIDTH, L::COINS_HEIGHT);
   engine::TextLabel& balance = UiLabels::Text(rt, "Balance", &coins, "", L::COINS_NUMBER, BALANCE);
+  MenuPanels::FitBalance(balance);
   coins.AddComponent<FrameHook>([balance = engine::HandleOf(balance), money = engine::HandleOf(money)] {
     if (balance && money) balance->SetText(money->Text());
   });
