@@ -27,8 +27,6 @@ using L = MenuLayout;
 
 constexpr engine::LabelStyle BOX_NUMBER{.fontSize = L::BOX_NUMBER_SIZE, .width = 160};
 constexpr engine::LabelStyle MYSTERY_LABEL{.fontSize = 52, .width = 240};
-constexpr engine::LabelStyle BUY_TITLE{.fontSize = 56, .width = 640};
-constexpr engine::LabelStyle BUY_PRICE{.fontSize = 64, .width = 300};
 constexpr float LOCKED_LABEL_ALPHA = 0.5f;
 
 // While the box's record is for sale: its lock shows and its label dims.
@@ -82,22 +80,19 @@ void MenuMap::BuildBoxes(SceneObject& canvas) {
 void MenuMap::BuildBuyPanel(SceneObject& canvas) {
   Runtime& rt = canvas.GetRuntime();
   UnlockLevel& buy = rt.CreateObject("UnlockLevel", &canvas).AddComponent<UnlockLevel>();
-  SceneObject& sheet = MenuPanels::Sheet(rt, "BuyPanel", canvas, "menu_buy_panel", L::BUY_WIDTH, L::BUY_HEIGHT);
+  SceneObject& sheet = MenuPanels::Purchase(rt, "BuyPanel", canvas, "BuyButton", "menu.buy",
+                                            [handle = engine::HandleOf(buy)] {
+                                              if (handle) handle->ConfirmBUY();
+                                            });
   SceneObject& board = *sheet.FindChild("Board");
-  engine::TextLabel& title = UiLabels::Text(rt, "Title", &board, "", L::BUY_TITLE, BUY_TITLE);
   // The title names what is for sale.
-  board.AddComponent<FrameHook>([title = engine::HandleOf(title), buy = engine::HandleOf(buy)] {
+  board.AddComponent<FrameHook>([title = engine::HandleOf(*board.FindChild("Title")->FindComponent<engine::TextLabel>()),
+                                 buy = engine::HandleOf(buy)] {
     if (!title || !buy) return;
     title->SetText(buy->nome == MysteryBox::nome ? engine::Captions::Text("menu.buy.mystery")
                                                  : engine::Captions::Text("menu.buy.level", buy->nome));
   });
-  buy.priceText = &UiLabels::Text(rt, "Price_Txt", &board, "", L::BUY_PRICE, BUY_PRICE);
-  const engine::Handle<UnlockLevel> handle = engine::HandleOf(buy);
-  MenuPanels::Plate(rt, "BuyButton", board, "menu.buy", L::BUY_BUTTON, true, [handle] {
-    if (handle) handle->ConfirmBUY();
-  });
-  MenuPanels::Close(rt, board, L::BUY_CLOSE, MenuPanels::Hide(sheet));
-  sheet.SetActive(false);
+  buy.priceText = board.FindChild("Price_Txt")->FindComponent<engine::TextLabel>();
   buy.unlockLevelPanel = &sheet;
   buy.notEnoughMoneyPanel = &MenuPanels::Warning(rt, "NotEnoughMoney", canvas);
 }

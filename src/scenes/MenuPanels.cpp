@@ -25,6 +25,8 @@ constexpr engine::LabelStyle WARNING_TEXT{.fontSize = 44, .width = L::WARNING_TE
 // A balance frame holds this many characters ("999,999") at the balance's size.
 constexpr std::size_t BALANCE_CHARACTERS = 7;
 constexpr engine::LabelStyle PLATE_CAPTION{.fontSize = 48, .width = L::PLATE_WIDTH - 30};
+constexpr engine::LabelStyle PURCHASE_TITLE{.fontSize = 56, .width = 640};
+constexpr engine::LabelStyle PURCHASE_PRICE{.fontSize = 64, .width = 300};
 
 }  // namespace
 
@@ -37,6 +39,18 @@ SceneObject& MenuPanels::Sheet(engine::Runtime& runtime, const char* name, Scene
   // It opens under the finger that asked for it; a second tap must not press what it shows.
   sheet.AddComponent<engine::TapGuard>();
   engine::UiBoxes::Picture(runtime, "Board", &sheet, picture, {0, 0, 0}, width, height);
+  return sheet;
+}
+
+SceneObject& MenuPanels::Purchase(engine::Runtime& runtime, const char* name, SceneObject& canvas,
+                                  const char* confirmName, std::string_view key, std::function<void()> onConfirm) {
+  SceneObject& sheet = Sheet(runtime, name, canvas, "menu_buy_panel", L::BUY_WIDTH, L::BUY_HEIGHT);
+  SceneObject& board = *sheet.FindChild("Board");
+  engine::UiLabels::Text(runtime, "Title", &board, "", L::BUY_TITLE, PURCHASE_TITLE);
+  engine::UiLabels::Text(runtime, "Price_Txt", &board, "", L::BUY_PRICE, PURCHASE_PRICE);
+  Plate(runtime, confirmName, board, key, L::BUY_BUTTON, true, std::move(onConfirm));
+  Close(runtime, board, L::BUY_CLOSE, Hide(sheet));
+  sheet.SetActive(false);
   return sheet;
 }
 

@@ -21,6 +21,10 @@ class MenuPanels {
   // what shows and hides the panel.
   static engine::SceneObject& Sheet(engine::Runtime& runtime, const char* name, engine::SceneObject& canvas,
                                     const char* picture, float width, float height);
+  // A purchase's panel: a hidden sheet whose board has an empty "Title" and "Price_Txt", the confirm
+  // plate (`key`) and the close button. Returns the sheet.
+  static engine::SceneObject& Purchase(engine::Runtime& runtime, const char* name, engine::SceneObject& canvas,
+                                       const char* confirmName, std::string_view key, std::function<void()> onConfirm);
   // The not-enough-coins warning, resting where it drops in.
   static engine::SceneObject& Warning(engine::Runtime& runtime, const char* name, engine::SceneObject& canvas);
   // A labelled plate button: "primary" green for the choice that spends or acts, else teal.

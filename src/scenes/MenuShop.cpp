@@ -44,8 +44,6 @@ constexpr engine::LabelStyle VALUE{.fontSize = 44, .width = L::ROW_VALUE_WIDTH};
 constexpr engine::LabelStyle NEXT_VALUE{.fontSize = 44, .width = L::ROW_VALUE_WIDTH, .color = NEXT_GOLD};
 constexpr engine::LabelStyle PRICE{.fontSize = 42, .width = L::ROW_PRICE_WIDTH};
 constexpr engine::LabelStyle BALANCE{.fontSize = 52, .width = L::COINS_NUMBER_WIDTH};
-constexpr engine::LabelStyle CONFIRM_TITLE{.fontSize = 56, .width = 640};
-constexpr engine::LabelStyle CONFIRM_PRICE{.fontSize = 64, .width = 300};
 
 // One entry: icon, level, value → next value, and the upgrade button with the price (a badge shows
 // through where the button was once the perk is at its maximum).
@@ -81,11 +79,13 @@ PerkHandler& Entry(Runtime& rt, SceneObject& board, const PerkRow& row, int inde
 // The upgrade's confirmation: the perk by name, its price, confirm and close.
 void BuildConfirm(Runtime& rt, SceneObject& canvas, const std::vector<Handle<PerkHandler>>& entries) {
   ConfirmController& confirm = rt.CreateObject("ConfirmController", &canvas).AddComponent<ConfirmController>();
-  SceneObject& sheet = MenuPanels::Sheet(rt, "ConfirmPanel", canvas, "menu_buy_panel", L::BUY_WIDTH, L::BUY_HEIGHT);
+  SceneObject& sheet = MenuPanels::Purchase(rt, "ConfirmPanel", canvas, "ConfirmButton", "menu.upgrade",
+                                            [handle = engine::HandleOf(confirm)] {
+                                              if (handle) handle->ConfirmBUY();
+                                            });
   SceneObject& board = *sheet.FindChild("Board");
-  engine::TextLabel& title = UiLabels::Text(rt, "Title", &board, "", L::BUY_TITLE, CONFIRM_TITLE);
-  engine::TextLabel& price = UiLabels::Text(rt, "Price_Txt", &board, "", L::BUY_PRICE, CONFIRM_PRICE);
-  board.AddComponent<FrameHook>([title = engine::HandleOf(title), price = engine::HandleOf(price),
+  board.AddComponent<FrameHook>([title = engine::HandleOf(*board.FindChild("Title")->FindComponent<engine::TextLabel>()),
+                                 price = engine::HandleOf(*board.FindChild("Price_Txt")->FindComponent<engine::TextLabel>()),
                                  confirm = engine::HandleOf(confirm), entries] {
     if (!title || !price || !confirm) return;
     title->SetText(engine::Captions::Text("perk." + confirm->nome));
@@ -93,12 +93,6 @@ void BuildConfirm(Runtime& rt, SceneObject& canvas, const std::vector<Handle<Per
       if (entry && entry->pw && entry->pw->name == confirm->nome) price->SetText(entry->priceText->Text());
     }
   });
-  const Handle<ConfirmController> handle = engine::HandleOf(confirm);
-  MenuPanels::Plate(rt, "ConfirmButton", board, "menu.upgrade", L::BUY_BUTTON, true, [handle] {
-    if (handle) handle->ConfirmBUY();
-  });
-  MenuPanels::Close(rt, board, L::BUY_CLOSE, MenuPanels::Hide(sheet));
-  sheet.SetActive(false);
   confirm.confirmPanel = &sheet;
   confirm.notEnoughMoneyPanel = &MenuPanels::Warning(rt, "PerkNotEnoughMoney", canvas);
 }
