@@ -1,6 +1,7 @@
-// The desktop game: a portrait window with the match. Until the menus exist, it starts a match of the
-// store's current level (or the one asked for), and a way back to the menu starts the next match.
-// With --frames N --screenshot FILE it plays N frames of 1/60 s, saves the drawn screen and exits.
+// The desktop game: a portrait window that starts at the intro, or in the scene asked for (a match of
+// the asked level, or the Mystery mode, unlocked for the run). The menu's quit button ends it; --dev
+// shows the developer's aids. With --frames N --screenshot FILE it plays N frames of 1/60 s, saves the
+// drawn screen and exits.
 
 #include <chrono>
 #include <cstdio>
@@ -23,6 +24,8 @@
 
 namespace {
 
+using brinewick::BuildList;
+
 constexpr float FIXED_FRAME = 1.0f / 60;
 
 struct Arguments {
@@ -35,12 +38,13 @@ struct Arguments {
   float speed = 1;  // game seconds per real second: below 1 plays in slow motion
   std::optional<int> frames;
   std::optional<std::filesystem::path> screenshot;
+  bool developer = false;
 };
 
 [[noreturn]] void Usage(const char* problem) {
   std::fprintf(stderr,
-               "brinewick: %s\nusage: brinewick [--data-dir DIR] [--scene Game|Mystery] [--level N] [--screen WxH] "
-               "[--seed N] [--speed F] [--frames N --screenshot FILE]\n",
+               "brinewick: %s\nusage: brinewick [--data-dir DIR] [--scene Intro|Menu|Game|Mystery] [--level N] "
+               "[--screen WxH] [--seed N] [--speed F] [--frames N --screenshot FILE] [--dev]\n",
                problem);
   std::exit(1);
 }
@@ -49,13 +53,20 @@ Arguments Parse(int argc, char** argv) {
   Arguments arguments;
   for (int i = 1; i < argc; ++i) {
     const std::string_view flag = argv[i];
-    if (i + 1 >= argc) Usage("every option takes a value");
+    if (flag == "--dev") {
+      arguments.developer = true;
+      continue;
+    }
+    if (i + 1 >= argc) Usage("every option but --dev takes a value");
     const std::string value = argv[++i];
     try {
       if (flag == "--data-dir") {
         arguments.dataDir = value;
       } else if (flag == "--scene") {
-        if (value != "Game" && value != "Mystery") Usage("--scene takes Game or Mystery");
+        if (value != BuildList::INTRO && value != BuildList::MENU && value != BuildList::GAME &&
+            value != BuildList::MYSTERY) {
+          Usage("--scene takes Intro, Menu, Game or Mystery");
+        }
         arguments.scene = value;
       } else if (flag == "--level") {
         arguments.level = std::stoi(value);
@@ -88,19 +99,19 @@ Arguments Parse(int argc, char** argv) {
   return arguments;
 }
 
-// Chooses the match the store starts: the asked level or the Mystery mode, unlocked for the run.
-std::string ChooseMatch(const Arguments& arguments) {
+// The scene to start in: the intro unless one is asked for (a level alone asks for a match). A match
+// plays the asked level or the Mystery mode, unlocked for the run.
+std::string ChooseStart(const Arguments& arguments) {
+  const std::string scene = arguments.scene.value_or(arguments.level ? BuildList::GAME : BuildList::INTRO);
   brinewick::GameManager& store = *brinewick::GameManager::instance;
-  if (arguments.scene == "Mystery") {
+  if (scene == BuildList::MYSTERY) {
     store.mysteryLevel.isUnlocked = true;
     store.actualLevel = store.mysteryLevel.num;
-    return "Mystery";
-  }
-  if (arguments.level) {
+  } else if (scene == BuildList::GAME && arguments.level) {
     store.GetLevel(*arguments.level).isUnlocked = true;
     store.actualLevel = *arguments.level;
   }
-  return "Game";
+  return scene;
 }
 
 }  // namespace
@@ -123,18 +134,18 @@ int main(int argc, char** argv) {
     engine::Renderer renderer(window.Sink(), BRINEWICK_ATLAS_DIR, BRINEWICK_FONT_FILE);
     renderer.Install(runtime);
 
-    Boot::Start(runtime);
-    runtime.Step(FIXED_FRAME);
-    const std::string match = ChooseMatch(arguments);
-    runtime.LoadScene(match);
+    bool quitAsked = false;
+    Boot::Start(runtime, {.quit = [&quitAsked] { quitAsked = true; }, .developer = arguments.developer});
+    runtime.Step(FIXED_FRAME);  // the intro's first frame starts the run objects
+    const std::string start = ChooseStart(arguments);
+    if (start != BuildList::INTRO) runtime.LoadScene(start);
 
     auto last = std::chrono::steady_clock::now();
-    for (int frame = 0; window.PumpEvents(); ++frame) {
+    for (int frame = 0; !quitAsked && window.PumpEvents(); ++frame) {
       if (window.Paused()) {
         last = std::chrono::steady_clock::now();  // the time away is not played
         continue;
       }
-      if (runtime.ActiveSceneName() == BuildList::MENU) runtime.LoadScene(ChooseMatch(arguments));
       const auto now = std::chrono::steady_clock::now();
       const float seconds =
           screenshotRun ? FIXED_FRAME : std::chrono::duration<float>(now - last).count() * arguments.speed;

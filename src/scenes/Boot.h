@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scenes/AppHooks.h"
+
 namespace engine {
 class Runtime;
 }
@@ -8,10 +10,11 @@ namespace brinewick {
 
 // Starts the game in a runtime made with its platform's services (the desktop, headless or web
 // runtime): registers the build list and loads the intro, so the run objects are alive and start in
-// the next frame. Every program and every test fixture starts the game here.
+// the next frame. Every program and every test fixture starts the game here; a program lends the menu
+// its hooks.
 class Boot {
  public:
-  static void Start(engine::Runtime& runtime);
+  static void Start(engine::Runtime& runtime, const AppHooks& hooks = {});
 };
 
 }  // namespace brinewick

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scenes/AppHooks.h"
+
 namespace engine {
 class Runtime;
 }
@@ -16,8 +18,9 @@ class BuildList {
   static constexpr const char* GAME = "Game";
   static constexpr const char* MYSTERY = "Mystery";
 
-  // Registers the scenes in build-index order, before any other the runtime is given.
-  static void Register(engine::Runtime& runtime);
+  // Registers the scenes in build-index order, before any other the runtime is given; the menu gets
+  // the program's hooks.
+  static void Register(engine::Runtime& runtime, const AppHooks& hooks = {});
 };
 
 }  // namespace brinewick

@@ -10,6 +10,8 @@ namespace brinewick {
 // all its authored content. The run-long objects must already be alive (an earlier scene built them).
 class MatchScene {
  public:
+  static constexpr int CANVAS_SORTING_ORDER = 10;
+
   static void Build(engine::Runtime& runtime);
 };
 

@@ -1,6 +1,6 @@
-// The desktop game under a virtual display: a level-1 match past its intro, its screenshot checked for
-// the background, the two boats and the HUD where the layout puts them, against the art's own pixels,
-// and what it played through the sound device.
+// The desktop game under a virtual display: a level-1 match past its intro, the intro with its play
+// button in, and the menu, each screenshot checked for pictures where the layouts put them, against
+// the art's own pixels; and what the match played through the sound device.
 
 #include <gtest/gtest.h>
 
@@ -14,21 +14,29 @@
 #include "platform/log/Log.h"
 #include "platform/render/PngFile.h"
 #include "platform/render/TextureAtlas.h"
+#include "scenes/IntroLayout.h"
 #include "scenes/MatchLayout.h"
+#include "scenes/MenuLayout.h"
 #include "support/ScratchFolder.h"
 #include "support/Subprocess.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using brinewick::IntroLayout;
 using brinewick::MatchLayout;
+using brinewick::MenuLayout;
 using engine::AtlasRegion;
 using engine::Pixmap;
 
 constexpr int WIDTH = 540;
 constexpr int HEIGHT = 960;
 // Six seconds: the intro is over, the background has faded to its sepia picture, the clock has ticked.
-constexpr int FRAMES = 360;
+constexpr int MATCH_FRAMES = 360;
+// The play button has come to rest (at 4.7 s) and the titles have grown in.
+constexpr int INTRO_FRAMES = 320;
+// The fade-in is over.
+constexpr int MENU_FRAMES = 60;
 constexpr int TOLERANCE = 28;
 
 bool OnPath(const char* program) {
@@ -65,26 +73,40 @@ class DesktopSmoke : public ::testing::Test {
   void SetUp() override {
 #ifndef BRINEWICK_DESKTOP_GAME
     GTEST_SKIP() << "the desktop game is not built here (no SDL2, OpenAL or GLES 2)";
-#else
+#endif
     if (!fs::exists(fs::path(BRINEWICK_SOURCE_DIR) / "assets/art/manifest.json")) GTEST_SKIP() << "no art yet";
     ASSERT_TRUE(OnPath("xvfb-run")) << "xvfb-run is missing (Debian xvfb; scripts/install-deps.sh installs it)";
     engine::Log::SetEcho(false);
+  }
+
+  // Runs the game from a fresh install with `start` (the scene options) for `frames` frames and reads
+  // its screenshot.
+  void Play(const std::vector<std::string>& start, int frames) {
+#ifdef BRINEWICK_DESKTOP_GAME
     const fs::path shot = folder.Path() / "shot.png";
     // The sound library's wave writer stands in for a sound card: what the game plays lands in a file.
     const fs::path soundConfig = folder.Path() / "alsoft.conf";
     ASSERT_TRUE(engine::FileIo::Write(
         soundConfig, "[general]\ndrivers = wave\n[wave]\nfile = " + Sound().string() + "\n"));
     // Leak checks would report the GL driver's own allocations, which are not ours.
-    const auto run = testsupport::Subprocess::Run(
-        {"env", "ASAN_OPTIONS=detect_leaks=0", "ALSOFT_CONF=" + soundConfig.string(), "xvfb-run", "-a", "-s", "-screen 0 720x1280x24", BRINEWICK_DESKTOP_GAME,
-         "--data-dir", (folder.Path() / "data").string(), "--scene", "Game", "--level", "1", "--screen",
-         std::to_string(WIDTH) + "x" + std::to_string(HEIGHT), "--frames", std::to_string(FRAMES), "--screenshot",
-         shot.string()});
+    std::vector<std::string> command = {"env", "ASAN_OPTIONS=detect_leaks=0", "ALSOFT_CONF=" + soundConfig.string(),
+                                        "xvfb-run", "-a", "-s", "-screen 0 720x1280x24", BRINEWICK_DESKTOP_GAME,
+                                        "--data-dir", (folder.Path() / "data").string()};
+    command.insert(command.end(), start.begin(), start.end());
+    for (const std::string& option : {std::string("--screen"), std::to_string(WIDTH) + "x" + std::to_string(HEIGHT),
+                                      std::string("--frames"), std::to_string(frames), std::string("--screenshot"),
+                                      shot.string()}) {
+      command.push_back(option);
+    }
+    const auto run = testsupport::Subprocess::Run(command);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     screenshot = engine::PngFile::Read(shot);
     ASSERT_TRUE(screenshot);
     atlas = engine::TextureAtlas::Load(BRINEWICK_ATLAS_DIR);
     ASSERT_TRUE(atlas);
+#else
+    (void)start;
+    (void)frames;
 #endif
   }
 
@@ -155,6 +177,7 @@ class DesktopSmoke : public ::testing::Test {
 };
 
 TEST_F(DesktopSmoke, AMatchShowsItsBackgroundBoatsAndHud) {
+  ASSERT_NO_FATAL_FAILURE(Play({"--scene", "Game", "--level", "1"}, MATCH_FRAMES));
   ASSERT_EQ(screenshot->width, WIDTH);
   ASSERT_EQ(screenshot->height, HEIGHT);
   const AtlasRegion& boatLeft = *atlas->Find("boat_left");
@@ -184,9 +207,39 @@ TEST_F(DesktopSmoke, AMatchShowsItsBackgroundBoatsAndHud) {
   EXPECT_GE(white, 150) << "no counter digits at the top centre";
 }
 
+TEST_F(DesktopSmoke, TheGameStartsAtTheIntroWithItsTitlesAndThePlayButtonIn) {
+  ASSERT_NO_FATAL_FAILURE(Play({}, INTRO_FRAMES));
+  const std::vector<Piece> pieces = {
+      {"logo frame", "intro_logo", CanvasBox(IntroLayout::LOGO, IntroLayout::LOGO_WIDTH, IntroLayout::LOGO_HEIGHT),
+       0.05f, 0.95f, 0.1f, 0.3f},
+      {"play button", "intro_play", CanvasBox(IntroLayout::BAR, IntroLayout::PLAY_SIZE, IntroLayout::PLAY_SIZE)},
+  };
+  for (const Piece& piece : pieces) ExpectPiece(piece);
+  const std::uint8_t* sky = Shot(10, HEIGHT - 10);
+  EXPECT_NEAR(sky[0], 0xA8, 3);
+  EXPECT_NEAR(sky[1], 0xD8, 3);
+  EXPECT_NEAR(sky[2], 0xDF, 3);
+}
+
+TEST_F(DesktopSmoke, TheMenuShowsItsMapBalanceAndDock) {
+  ASSERT_NO_FATAL_FAILURE(Play({"--scene", "Menu"}, MENU_FRAMES));
+  const std::vector<Piece> pieces = {
+      {"level 1, bought", "menu_level_box", CanvasBox(MenuLayout::LEVEL_BOXES[0], MenuLayout::BOX_SIZE, MenuLayout::BOX_SIZE),
+       0.05f, 0.95f, 0.05f, 0.3f},
+      {"balance", "menu_coin_frame", CanvasBox(MenuLayout::COINS, MenuLayout::COINS_WIDTH, MenuLayout::COINS_HEIGHT),
+       0.05f, 0.3f, 0.1f, 0.9f},
+      {"quit", "menu_icon_quit", CanvasBox({MenuLayout::DOCK_X[3], MenuLayout::DOCK_Y, 0}, MenuLayout::ICON_SIZE,
+                                           MenuLayout::ICON_SIZE)},
+      {"harbour, left of the boxes", "menu_background", {0, 0, static_cast<float>(WIDTH), static_cast<float>(HEIGHT)},
+       0.0f, 0.06f, 0.55f, 0.65f},
+  };
+  for (const Piece& piece : pieces) ExpectPiece(piece);
+}
+
 }  // namespace
 
 TEST_F(DesktopSmoke, AMatchIsHeardThroughTheSoundDevice) {
+  ASSERT_NO_FATAL_FAILURE(Play({"--scene", "Game", "--level", "1"}, MATCH_FRAMES));
   ASSERT_TRUE(OnPath("sox")) << "sox is missing (Debian sox; scripts/install-deps.sh installs it)";
   ASSERT_TRUE(fs::exists(Sound())) << "the game opened no sound device";
   const auto stat = testsupport::Subprocess::Run({"sox", Sound().string(), "-n", "stat"});

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "platform/scene/Handle.h"
+#include "platform/ui/kit/Popup.h"
 
 namespace engine {
 
@@ -21,18 +22,13 @@ class AdvertisingOverlay {
 
   // Builds the objects in `runtime`; a click on the close button calls `close`.
   AdvertisingOverlay(Runtime& runtime, std::function<void()> close);
-  AdvertisingOverlay(const AdvertisingOverlay&) = delete;
-  AdvertisingOverlay& operator=(const AdvertisingOverlay&) = delete;
-  ~AdvertisingOverlay();
-
   // Shows the countdown (whole seconds, rounded up) and the close button when it is offered.
   void Refresh(double secondsLeft, bool closeOffered);
   // The overlay's root, or null once the runtime has destroyed it.
-  SceneObject* Root() const { return root_.Get(); }
+  SceneObject* Root() const { return popup_.Root(); }
 
  private:
-  Runtime& runtime_;
-  Handle<SceneObject> root_;
+  Popup popup_;
   Handle<TextLabel> countdown_;
   Handle<SceneObject> close_;
 };

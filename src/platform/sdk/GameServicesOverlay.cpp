@@ -3,78 +3,41 @@
 #include <algorithm>
 
 #include "platform/loop/Runtime.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/TextLabel.h"
-#include "platform/ui/UiRect.h"
+#include "platform/ui/kit/UiBoxes.h"
+#include "platform/ui/kit/UiButtons.h"
+#include "platform/ui/kit/UiLabels.h"
 
 namespace engine {
 namespace {
 
 constexpr float PANEL_WIDTH = 940;
 constexpr float PANEL_HEIGHT = 1500;
-constexpr int TITLE_SIZE = 80;
-constexpr int LINE_SIZE = 44;
+constexpr Color BACKDROP{0, 0, 0, 0.7f};
+constexpr Color PANEL{0.08f, 0.16f, 0.28f, 1};
+constexpr LabelStyle TITLE{.fontSize = 80, .width = PANEL_WIDTH - 80};
+constexpr LabelStyle LINE{.fontSize = 44, .width = PANEL_WIDTH - 80};
+constexpr float TITLE_Y = PANEL_HEIGHT * 0.5f - 110;
+constexpr float FIRST_LINE_Y = PANEL_HEIGHT * 0.5f - 260;
 constexpr float LINE_SPACING = 64;
 constexpr std::size_t MAX_LINES = 16;
-
-TextLabel& AddLabel(Runtime& runtime, SceneObject& parent, const char* name, std::string text, Vector3 position,
-                    int size) {
-  SceneObject& object = runtime.CreateObject(name, &parent);
-  object.GetTransform().SetLocalPosition(position);
-  object.AddComponent<UiRect>(PANEL_WIDTH - 80, static_cast<float>(size) * 1.4f);
-  TextLabel& label = object.AddComponent<TextLabel>(std::move(text));
-  label.SetFontSize(size);
-  label.SetColor(Color::White());
-  return label;
-}
+const ButtonLook CLOSE_LOOK{.color = {0.85f, 0.55f, 0.15f, 1},
+                            .height = 130,
+                            .caption = {.fontSize = 60, .color = Color::Black()}};
+constexpr float CLOSE_Y = -PANEL_HEIGHT * 0.5f + 120;
 
 }  // namespace
 
 GameServicesOverlay::GameServicesOverlay(Runtime& runtime, const std::string& title,
                                          const std::vector<std::string>& lines, std::function<void()> close)
-    : runtime_(runtime) {
-  SceneObject& root = runtime.CreateObject(ROOT_NAME);
-  runtime.KeepAcrossLoads(root);
-  Canvas& canvas = root.AddComponent<Canvas>();
-  canvas.SetSortingOrder(SORTING_ORDER);
-  root_ = HandleOf(root);
-  const Vector3 centre{Canvas::REFERENCE_WIDTH * 0.5f, Canvas::REFERENCE_HEIGHT * 0.5f, 0};
-
-  // Wider than any screen's canvas area, so no tap reaches the game while the view is up.
-  SceneObject& backdrop = runtime.CreateObject("Backdrop", &root);
-  backdrop.GetTransform().SetLocalPosition(centre);
-  backdrop.AddComponent<UiRect>(Canvas::REFERENCE_WIDTH * 4, Canvas::REFERENCE_HEIGHT * 4);
-  backdrop.AddComponent<Image>().SetColor({0, 0, 0, 0.7f});
-  backdrop.AddComponent<Button>().SetInteractable(false);
-
-  SceneObject& panel = runtime.CreateObject("Panel", &root);
-  panel.GetTransform().SetLocalPosition(centre);
-  panel.AddComponent<UiRect>(PANEL_WIDTH, PANEL_HEIGHT);
-  panel.AddComponent<Image>().SetColor({0.08f, 0.16f, 0.28f, 1});
-
-  AddLabel(runtime, panel, "Title", title, {0, PANEL_HEIGHT * 0.5f - 110, 0}, TITLE_SIZE);
+    : popup_(runtime, ROOT_NAME, SORTING_ORDER, BACKDROP) {
+  SceneObject& panel = UiBoxes::Plain(runtime, "Panel", popup_.Root(), PANEL, popup_.Centre(), PANEL_WIDTH, PANEL_HEIGHT);
+  UiLabels::Text(runtime, "Title", &panel, title, {0, TITLE_Y, 0}, TITLE);
   const std::size_t shown = std::min(lines.size(), MAX_LINES);
   for (std::size_t i = 0; i < shown; ++i) {
-    const float y = PANEL_HEIGHT * 0.5f - 260 - LINE_SPACING * static_cast<float>(i);
-    AddLabel(runtime, panel, "Line", lines[i], {0, y, 0}, LINE_SIZE);
+    UiLabels::Text(runtime, "Line", &panel, lines[i], {0, FIRST_LINE_Y - LINE_SPACING * static_cast<float>(i), 0}, LINE);
   }
-  if (lines.empty()) AddLabel(runtime, panel, "Line", "Nothing yet", {0, 0, 0}, LINE_SIZE);
-
-  SceneObject& closeObject = runtime.CreateObject("Close", &panel);
-  closeObject.GetTransform().SetLocalPosition({0, -PANEL_HEIGHT * 0.5f + 120, 0});
-  closeObject.AddComponent<UiRect>(420, 130);
-  closeObject.AddComponent<Image>().SetColor({0.85f, 0.55f, 0.15f, 1});
-  closeObject.AddComponent<TextLabel>("Close").SetFontSize(60);
-  closeObject.AddComponent<Button>().AddClickHandler(std::move(close));
-}
-
-GameServicesOverlay::~GameServicesOverlay() {
-  if (SceneObject* root = root_.Get()) {
-    root->SetActive(false);  // takes no tap in the frames before the deferred destroy
-    runtime_.Destroy(*root);
-  }
+  if (lines.empty()) UiLabels::Caption(runtime, "Line", &panel, "overlay.empty", {0, 0, 0}, LINE);
+  UiButtons::Captioned(runtime, "Close", &panel, "overlay.close", {0, CLOSE_Y, 0}, CLOSE_LOOK, std::move(close));
 }
 
 }  // namespace engine

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene/Handle.h"
+#include "platform/ui/kit/Popup.h"
 
 namespace engine {
 
@@ -20,15 +20,11 @@ class GameServicesOverlay {
 
   GameServicesOverlay(Runtime& runtime, const std::string& title, const std::vector<std::string>& lines,
                       std::function<void()> close);
-  GameServicesOverlay(const GameServicesOverlay&) = delete;
-  GameServicesOverlay& operator=(const GameServicesOverlay&) = delete;
-  ~GameServicesOverlay();
 
-  SceneObject* Root() const { return root_.Get(); }
+  SceneObject* Root() const { return popup_.Root(); }
 
  private:
-  Runtime& runtime_;
-  Handle<SceneObject> root_;
+  Popup popup_;
 };
 
 }  // namespace engine

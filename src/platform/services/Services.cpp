@@ -4,6 +4,7 @@
 #include "platform/services/NullAdvertising.h"
 #include "platform/services/NullAnalytics.h"
 #include "platform/services/NullGameServices.h"
+#include "platform/services/NullLinkOpener.h"
 
 namespace engine {
 
@@ -11,7 +12,8 @@ Services::Services()
     : http_(std::make_unique<NullHttpClient>()),
       games_(std::make_unique<NullGameServices>()),
       ads_(std::make_unique<NullAdvertising>()),
-      tracking_(std::make_unique<NullAnalytics>()) {}
+      tracking_(std::make_unique<NullAnalytics>()),
+      links_(std::make_unique<NullLinkOpener>()) {}
 
 Services::Services(Services&&) noexcept = default;
 Services& Services::operator=(Services&&) noexcept = default;
@@ -47,9 +49,15 @@ Services& Services::SetTracking(std::unique_ptr<Analytics> tracking) {
   return *this;
 }
 
+Services& Services::SetLinks(std::unique_ptr<LinkOpener> links) {
+  Fill<NullLinkOpener>(links_, std::move(links));
+  return *this;
+}
+
 void Services::Attach(Runtime& runtime) {
   games_->Attach(runtime);
   ads_->Attach(runtime);
+  links_->Attach(runtime);
 }
 
 void Services::Poll() {

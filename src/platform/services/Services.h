@@ -6,6 +6,7 @@
 #include "platform/services/Advertising.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/GameServices.h"
+#include "platform/services/LinkOpener.h"
 
 namespace engine {
 
@@ -24,13 +25,15 @@ class Services {
   Services& SetGames(std::unique_ptr<GameServices> games);
   Services& SetAds(std::unique_ptr<Advertising> ads);
   Services& SetTracking(std::unique_ptr<Analytics> tracking);
+  Services& SetLinks(std::unique_ptr<LinkOpener> links);
 
   HttpClient& Http() const { return *http_; }
   GameServices& Games() const { return *games_; }
   Advertising& Ads() const { return *ads_; }
   Analytics& Tracking() const { return *tracking_; }
+  LinkOpener& Links() const { return *links_; }
 
-  // Tells the providers that draw (views, videos) which runtime they serve.
+  // Tells the providers that draw (views, videos, notices) which runtime they serve.
   void Attach(Runtime& runtime);
   // Delivers every provider's pending replies: HTTP, game services, advertising, analytics.
   void Poll();
@@ -40,6 +43,7 @@ class Services {
   std::unique_ptr<GameServices> games_;
   std::unique_ptr<Advertising> ads_;
   std::unique_ptr<Analytics> tracking_;
+  std::unique_ptr<LinkOpener> links_;
 };
 
 }  // namespace engine

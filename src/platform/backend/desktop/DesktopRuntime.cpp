@@ -1,5 +1,6 @@
 #include "platform/backend/desktop/DesktopRuntime.h"
 
+#include "platform/backend/desktop/DesktopLinkOpener.h"
 #include "platform/backend/native/NativeServices.h"
 
 namespace engine {
@@ -8,6 +9,7 @@ namespace {
 RuntimeSetup MakeSetup(const DesktopRuntime::Options& options) {
   AppFolders folders = AppFolders::ForDesktop(options.dataDir);
   Services services = NativeServices::Make(folders, true);
+  services.SetLinks(std::make_unique<DesktopLinkOpener>());
   return {.folders = std::move(folders), .services = std::move(services), .seed = options.seed};
 }
 

@@ -1,0 +1,27 @@
+#include "platform/ui/kit/UiLabels.h"
+
+#include <utility>
+
+#include "platform/loop/Runtime.h"
+#include "platform/ui/kit/Captions.h"
+#include "platform/ui/kit/UiBoxes.h"
+
+namespace engine {
+
+TextLabel& UiLabels::Caption(Runtime& runtime, std::string name, SceneObject* parent, std::string_view key,
+                             Vector3 position, const LabelStyle& style) {
+  return Text(runtime, std::move(name), parent, Captions::Text(key), position, style);
+}
+
+TextLabel& UiLabels::Text(Runtime& runtime, std::string name, SceneObject* parent, std::string text,
+                          Vector3 position, const LabelStyle& style) {
+  SceneObject& object = UiBoxes::Box(runtime, std::move(name), parent, position, style.width,
+                                     static_cast<float>(style.fontSize) * LINE_HEIGHT);
+  TextLabel& label = object.AddComponent<TextLabel>(std::move(text));
+  label.SetFontSize(style.fontSize);
+  label.SetColor(style.color);
+  label.SetAlignment(style.alignment);
+  return label;
+}
+
+}  // namespace engine

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace engine {
+class SceneObject;
+}
+
+namespace brinewick {
+
+class UImanager;
+
+// The match's end panels on the HUD: victory, game over, the revive offer and the resume after a
+// watched video, each hidden until the HUD shows it.
+class MatchPanels {
+ public:
+  static void Build(engine::SceneObject& hudObject, UImanager& hud);
+};
+
+}  // namespace brinewick
