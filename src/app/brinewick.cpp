@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "platform/backend/desktop/audio/OpenAlAudioOutput.h"
 #include "platform/log/Log.h"
 #include "platform/render/Renderer.h"
+#include "platform/sdk/GameServicesOverlay.h"
 #include "progress/GameManager.h"
 #include "scenes/Boot.h"
 #include "scenes/BuildList.h"
@@ -139,6 +141,15 @@ int main(int argc, char** argv) {
     runtime.Step(FIXED_FRAME);  // the intro's first frame starts the run objects
     const std::string start = ChooseStart(arguments);
     if (start != BuildList::INTRO) runtime.LoadScene(start);
+    // A data folder that cannot keep anything is said once on screen; the game still plays.
+    const std::optional<std::string> dataProblem = runtime.Folders().DataProblem();
+    std::unique_ptr<engine::GameServicesOverlay> notice;
+    if (dataProblem) {
+      engine::Log::Error("brinewick: progress will not be kept: " + *dataProblem);
+      notice = std::make_unique<engine::GameServicesOverlay>(runtime, "Progress will not be kept",
+                                                             std::vector<std::string>{*dataProblem},
+                                                             [&notice] { notice.reset(); });
+    }
 
     auto last = std::chrono::steady_clock::now();
     for (int frame = 0; !quitAsked && window.PumpEvents(); ++frame) {
@@ -154,7 +165,7 @@ int main(int argc, char** argv) {
       if (screenshotRun && frame + 1 >= *arguments.frames) {
         const bool saved = renderer.SaveScreenshot(*arguments.screenshot);
         runtime.NotifyApplicationQuitting();
-        return saved ? 0 : 1;
+        return saved && !dataProblem ? 0 : 1;
       }
       window.Present();
     }

@@ -236,6 +236,24 @@ TEST_F(DesktopSmoke, TheMenuShowsItsMapBalanceAndDock) {
   for (const Piece& piece : pieces) ExpectPiece(piece);
 }
 
+// A data folder that cannot keep anything: the game says so on screen, still draws, and a --frames run
+// ends non-zero.
+TEST_F(DesktopSmoke, AnUnusableDataFolderIsSaidOnScreenAndFailsTheRun) {
+#ifdef BRINEWICK_DESKTOP_GAME
+  const fs::path file = folder.Path() / "not-a-folder";
+  ASSERT_TRUE(engine::FileIo::Write(file, "a file where the data folder should be"));
+  const fs::path shot = folder.Path() / "shot.png";
+  const auto run = testsupport::Subprocess::Run(
+      {"env", "ASAN_OPTIONS=detect_leaks=0", "xvfb-run", "-a", "-s", "-screen 0 720x1280x24", BRINEWICK_DESKTOP_GAME,
+       "--data-dir", file.string(), "--scene", "Menu", "--screen", std::to_string(WIDTH) + "x" + std::to_string(HEIGHT),
+       "--frames", "30", "--screenshot", shot.string()});
+  EXPECT_NE(run.exitCode, 0);
+  EXPECT_NE(run.err.find("progress will not be kept"), std::string::npos) << run.err;
+  EXPECT_TRUE(fs::exists(shot));
+  EXPECT_FALSE(fs::is_directory(file));
+#endif
+}
+
 }  // namespace
 
 TEST_F(DesktopSmoke, AMatchIsHeardThroughTheSoundDevice) {
