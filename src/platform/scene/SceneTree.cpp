@@ -1,3 +1,5 @@
+// A little over our usual length: the lifecycle steps (wake, sleep, deferred destroy, scene load) share
+// the tree's private lists, and splitting them would only expose those lists to each other.
 #include "platform/scene/SceneTree.h"
 
 #include <algorithm>
