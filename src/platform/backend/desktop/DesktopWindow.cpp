@@ -141,4 +141,9 @@ bool DesktopWindow::PumpEvents() {
 
 void DesktopWindow::Present() { SDL_GL_SwapWindow(window_); }
 
+int DesktopWindow::RefreshRate() const {
+  SDL_DisplayMode mode;
+  return SDL_GetWindowDisplayMode(window_, &mode) == 0 ? mode.refresh_rate : 0;
+}
+
 }  // namespace engine
