@@ -16,7 +16,7 @@
 #include "platform/backend/desktop/DesktopWindow.h"
 #include "platform/backend/desktop/audio/OpenAlAudioOutput.h"
 #include "platform/backend/native/StartupStats.h"
-#include "platform/loop/FrameLimiter.h"
+#include "platform/backend/native/FrameLimiter.h"
 #include "platform/log/Log.h"
 #include "platform/render/Renderer.h"
 #include "progress/GameManager.h"

@@ -101,6 +101,12 @@ class RendererTest : public ::testing::Test {
 
 std::uint8_t Red(const RecordingSink::Triangle& t) { return t.corners[0].r; }
 
+int LinesSaying(const std::string& fragment) {
+  int said = 0;
+  for (const auto& line : engine::Log::Lines()) said += line.text.find(fragment) != std::string::npos;
+  return said;
+}
+
 float Area(const std::vector<RecordingSink::Triangle>& triangles) {
   float area = 0;
   for (const auto& t : triangles) {
@@ -449,9 +455,7 @@ TEST_F(RendererTest, SkipsAPictureWhoseTextureIsUnreadableAndSaysSoOnce) {
   Sprite("wide", {0, 0, 0}, 0);
   EXPECT_EQ(Frame().size(), 2u);
   Frame();
-  int said = 0;
-  for (const auto& line : engine::Log::Lines()) said += line.text.find("cannot be drawn") != std::string::npos;
-  EXPECT_EQ(said, 1);
+  EXPECT_EQ(LinesSaying("cannot be drawn"), 1);
 }
 
 TEST_F(RendererTest, SkipsPicturesTheAtlasLacksAndSaysSoOnce) {
@@ -460,9 +464,7 @@ TEST_F(RendererTest, SkipsPicturesTheAtlasLacksAndSaysSoOnce) {
   Sprite("wide", {0, 0, 0}, 0);
   EXPECT_EQ(Frame().size(), 2u);
   Frame();
-  int said = 0;
-  for (const auto& line : engine::Log::Lines()) said += line.text.find("nowhere") != std::string::npos;
-  EXPECT_EQ(said, 1);
+  EXPECT_EQ(LinesSaying("nowhere"), 1);
 }
 
 TEST_F(RendererTest, SavesTheScreenAsA24BitPng) {

@@ -1,4 +1,4 @@
-#include "platform/loop/FrameLimiter.h"
+#include "platform/backend/native/FrameLimiter.h"
 
 #include <thread>
 
