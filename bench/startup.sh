@@ -1,8 +1,9 @@
 #!/bin/sh
 # Start-up cost of the desktop game under a virtual display: runs `brinewick --stats` RUNS times (7 by
 # default) on a level-1 match at 1080 x 1920 and prints the median time to the first frame and the
-# median peak resident memory; then plays the match for CPU_SECONDS seconds (10 by default) at the
-# display's rate and prints the cores it used. Several games (for example a build of main and this one)
+# median peak resident memory; then plays the match for CPU_SECONDS seconds (10 by default, after 2 s
+# to start) at the display's rate, in a 540 x 960 window and at 1080 x 1920, and prints the cores it
+# used and its frame rate. Several games (for example a build of main and this one)
 # are measured in the same run, their starts interleaved.
 # usage: bench/startup.sh [BRINEWICK...]      (default: build/default/brinewick)
 set -eu
@@ -41,15 +42,22 @@ for game in "$@"; do
   echo "$game"
   echo "  first frame, median of $runs: $(median <"$scratch/frame.$n") ms"
   echo "  peak resident memory, median of $runs: $(median <"$scratch/rss.$n") MB"
-  # A match at the display's rate: the CPU time of the game (not the X server) over the wall time.
-  rm -rf "$scratch/data"
-  xvfb-run -a -s "-screen 0 1080x1920x24" sh -c '
-    "$1" --data-dir "$2" --scene Game --level 1 --screen 1080x1920 >/dev/null 2>&1 &
-    game=$!
-    sleep "$3"
-    ticks=$(awk "{ print \$14 + \$15 }" /proc/$game/stat)
-    kill -TERM $game  # SDL makes it a quit; a background job of sh ignores SIGINT
-    wait $game || true
-    echo "$ticks $(getconf CLK_TCK) $3" >"$4"' sh "$game" "$scratch/data" "$cpu_seconds" "$scratch/cpu"
-  awk '{ printf "  CPU while a match plays, %d s: %.2f cores\n", $3, $1 / $2 / $3 }' "$scratch/cpu"
+  # A match at the display's rate, in the game's own window and full size: the CPU time of the game
+  # (not the X server) over the wall time, and the frames it presented.
+  for screen in 540x960 1080x1920; do
+    rm -rf "$scratch/data"
+    xvfb-run -a -s "-screen 0 1080x1920x24" sh -c '
+      "$1" --stats --data-dir "$2" --scene Game --level 1 --screen "$5" >"$4.out" 2>/dev/null &
+      game=$!
+      sleep 2
+      before=$(awk "{ print \$14 + \$15 }" /proc/$game/stat)
+      sleep "$3"
+      after=$(awk "{ print \$14 + \$15 }" /proc/$game/stat)
+      kill -TERM $game  # SDL makes it a quit; a background job of sh ignores SIGINT
+      wait $game || true
+      echo "$((after - before)) $(getconf CLK_TCK) $3" >"$4"' sh "$game" "$scratch/data" "$cpu_seconds" "$scratch/cpu" "$screen"
+    rate=$(sed -n 's/^frames: [0-9]* at \([0-9.]*\) per second$/\1/p' "$scratch/cpu.out")
+    awk -v screen="$screen" -v rate="$rate" \
+      '{ printf "  a match at %s, %d s: %.2f cores, %s frames per second\n", screen, $3, $1 / $2 / $3, rate }' "$scratch/cpu"
+  done
 done

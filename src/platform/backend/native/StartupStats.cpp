@@ -10,8 +10,9 @@
 namespace engine {
 
 void StartupStats::FramePresented() {
-  if (presented_) return;
-  presented_ = true;
+  lastAt_ = std::chrono::steady_clock::now();
+  if (frames_++ > 0) return;
+  firstAt_ = lastAt_;
   firstFrame_ = SecondsSinceProcessStart();
 }
 
@@ -29,6 +30,10 @@ std::string StartupStats::Report() const {
   } else {
     std::snprintf(line, sizeof line, "peak resident memory: unknown\n");
   }
+  report += line;
+  const double seconds = std::chrono::duration<double>(lastAt_ - firstAt_).count();
+  std::snprintf(line, sizeof line, "frames: %ld at %.1f per second\n", frames_,
+                seconds > 0 ? static_cast<double>(frames_ - 1) / seconds : 0.0);
   return report + line;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -7,13 +8,14 @@
 namespace engine {
 
 // What starting costs, for `brinewick --stats`: the time from the process's start (as the kernel
-// counts it, to 10 ms) to the first frame presented, and the peak resident memory. Linux only: elsewhere
-// the figures read as unknown.
+// counts it, to 10 ms) to the first frame presented, the peak resident memory, and the frames presented
+// since the first with their rate. Linux only: elsewhere the first two read as unknown.
 class StartupStats {
  public:
-  // Notes the time of the first call only.
+  // Counts a frame; the first call also notes the time since the start.
   void FramePresented();
-  // "first frame: 312 ms" and "peak resident memory: 71.4 MB" (MiB), one line each.
+  // "first frame: 312 ms", "peak resident memory: 71.4 MB" (MiB) and "frames: 600 at 60.0 per second",
+  // one line each.
   std::string Report() const;
 
   // Seconds since the process started; nullopt when the system does not say.
@@ -23,7 +25,9 @@ class StartupStats {
 
  private:
   std::optional<double> firstFrame_;
-  bool presented_ = false;
+  std::chrono::steady_clock::time_point firstAt_;
+  std::chrono::steady_clock::time_point lastAt_;
+  long frames_ = 0;
 };
 
 }  // namespace engine
