@@ -23,8 +23,8 @@ class Runtime;
 
 // The speakers: plays what the runtime's sound sources hold, through OpenAL, with a fixed pool of
 // voices. Clip samples come from the clips the build baked (ClipBank), read once per clip name on first
-// use. Without a
-// sound device (a build machine, a virtual display) it says so once in the log and stays silent.
+// use. Without a sound device (a build machine, a virtual display) it says so once in the log and stays
+// silent.
 class OpenAlAudioOutput final : private VoiceOutput {
  public:
   // `clipFolder` holds the baked clips.
