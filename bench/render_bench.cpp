@@ -37,14 +37,17 @@ namespace {
 // Takes the batches as a GPU would, without one.
 class NullSink : public engine::RenderSink {
  public:
-  void UploadPage(const engine::Pixmap&) override {}
+  engine::TextureId CreateTexture(const engine::Pixmap&) override { return ++lastTexture; }
+  void DeleteTexture(engine::TextureId) override {}
   void BeginFrame(int, int) override {}
-  void Draw(const engine::SpriteVertex* vertices, std::size_t, const std::uint16_t*, std::size_t indexCount) override {
+  void Draw(engine::TextureId, const engine::SpriteVertex* vertices, std::size_t, const std::uint16_t*,
+            std::size_t indexCount) override {
     benchmark::DoNotOptimize(vertices);
     triangles += static_cast<long>(indexCount / 3);
   }
   bool ReadPixels(engine::Pixmap&) override { return false; }
   long triangles = 0;
+  engine::TextureId lastTexture = 0;
 };
 
 // Shows every sprite the match has, shown or not: all boats, passengers, jumpers and sea pirates.
@@ -79,6 +82,7 @@ static void BM_ComposeBusyMatchFrame(benchmark::State& state) {
     ++frames;
   }
   state.counters["draw_calls"] = renderer.LastDrawCalls();
+  state.counters["texture_MiB"] = static_cast<double>(renderer.PeakTextureBytes()) / (1 << 20);
   state.counters["triangles"] = static_cast<double>(sink.triangles) / static_cast<double>(frames + 1);
   state.counters["allocations_per_frame"] =
       static_cast<double>(allocations.load() - allocationsBefore) / static_cast<double>(frames);
@@ -116,3 +120,15 @@ static void BM_ComposeWrappedLabels(benchmark::State& state) {
       static_cast<double>(allocations.load() - allocationsBefore) / static_cast<double>(frames);
 }
 BENCHMARK(BM_ComposeWrappedLabels)->Unit(benchmark::kMicrosecond);
+
+// What the game pays for its pictures at start: reading the atlas's page, baking the font into it and
+// sending it; the textures of a scene come later, when first drawn.
+static void BM_MakeRenderer(benchmark::State& state) {
+  engine::Log::SetEcho(false);
+  for (auto _ : state) {
+    NullSink sink;
+    engine::Renderer renderer(sink, BRINEWICK_ATLAS_DIR, BRINEWICK_FONT_FILE);
+    benchmark::DoNotOptimize(renderer.TextureBytes());
+  }
+}
+BENCHMARK(BM_MakeRenderer)->Unit(benchmark::kMillisecond);

@@ -17,6 +17,8 @@
 #include "platform/backend/desktop/DesktopRuntime.h"
 #include "platform/backend/desktop/DesktopWindow.h"
 #include "platform/backend/desktop/audio/OpenAlAudioOutput.h"
+#include "platform/backend/native/FrameLimiter.h"
+#include "platform/backend/native/StartupStats.h"
 #include "platform/log/Log.h"
 #include "platform/render/Renderer.h"
 #include "platform/sdk/GameServicesOverlay.h"
@@ -41,12 +43,13 @@ struct Arguments {
   std::optional<int> frames;
   std::optional<std::filesystem::path> screenshot;
   bool developer = false;
+  bool stats = false;  // prints the time to the first frame and the peak memory on exit
 };
 
 [[noreturn]] void Usage(const char* problem) {
   std::fprintf(stderr,
                "brinewick: %s\nusage: brinewick [--data-dir DIR] [--scene Intro|Menu|Game|Mystery] [--level N] "
-               "[--screen WxH] [--seed N] [--speed F] [--frames N --screenshot FILE] [--dev]\n",
+               "[--screen WxH] [--seed N] [--speed F] [--frames N --screenshot FILE] [--dev] [--stats]\n",
                problem);
   std::exit(1);
 }
@@ -55,11 +58,11 @@ Arguments Parse(int argc, char** argv) {
   Arguments arguments;
   for (int i = 1; i < argc; ++i) {
     const std::string_view flag = argv[i];
-    if (flag == "--dev") {
-      arguments.developer = true;
+    if (flag == "--dev" || flag == "--stats") {
+      (flag == "--dev" ? arguments.developer : arguments.stats) = true;
       continue;
     }
-    if (i + 1 >= argc) Usage("every option but --dev takes a value");
+    if (i + 1 >= argc) Usage("every option but --dev and --stats takes a value");
     const std::string value = argv[++i];
     try {
       if (flag == "--data-dir") {
@@ -126,12 +129,10 @@ int main(int argc, char** argv) {
     engine::DesktopWindow window(arguments.width, arguments.height, !screenshotRun);
     engine::DesktopRuntime runtime({.dataDir = arguments.dataDir, .seed = arguments.seed});
     window.Attach(runtime);
-    engine::OpenAlAudioOutput audio;
-    // Made ahead on a worker thread, the music too, so no frame waits for a clip.
+    engine::OpenAlAudioOutput audio(BRINEWICK_SOUND_DIR);
+    // The effects are read ahead on a worker thread, so no frame waits for one; the music when it plays.
     const auto effects = SoundClips::Effects();
-    std::vector<engine::SoundClip> clips(effects.begin(), effects.end());
-    clips.push_back(SoundClips::MenuMusic());
-    audio.Preload(clips);
+    audio.Preload({effects.begin(), effects.end()});
     audio.Install(runtime);  // the sound is mirrored before the frame is drawn
     engine::Renderer renderer(window.Sink(), BRINEWICK_ATLAS_DIR, BRINEWICK_FONT_FILE);
     renderer.Install(runtime);
@@ -151,6 +152,8 @@ int main(int argc, char** argv) {
                                                              [&notice] { notice.reset(); });
     }
 
+    engine::StartupStats stats;
+    engine::FrameLimiter limiter(window.RefreshRate());
     auto last = std::chrono::steady_clock::now();
     for (int frame = 0; !quitAsked && window.PumpEvents(); ++frame) {
       if (window.Paused()) {
@@ -165,11 +168,15 @@ int main(int argc, char** argv) {
       if (screenshotRun && frame + 1 >= *arguments.frames) {
         const bool saved = renderer.SaveScreenshot(*arguments.screenshot);
         runtime.NotifyApplicationQuitting();
+        if (arguments.stats) std::fputs(stats.Report().c_str(), stdout);
         return saved && !dataProblem ? 0 : 1;
       }
       window.Present();
+      stats.FramePresented();
+      if (!screenshotRun) limiter.Wait();
     }
     runtime.NotifyApplicationQuitting();  // saves progress and statistics
+    if (arguments.stats) std::fputs(stats.Report().c_str(), stdout);
     return 0;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "brinewick: %s\n", error.what());

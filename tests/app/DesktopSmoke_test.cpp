@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -121,15 +122,16 @@ class DesktopSmoke : public ::testing::Test {
 
   // The picture's pixel at (s, t) of its box (t from the bottom), when it is opaque and the same all
   // round (so that filtering and the atlas's scaling do not matter); null otherwise.
-  const std::uint8_t* PlainArtAt(const AtlasRegion& region, float s, float t) const {
+  const std::uint8_t* PlainArtAt(const AtlasRegion& region, float s, float t) {
+    const Pixmap& texture = TextureOf(region);
     const int x = region.x + static_cast<int>(s * static_cast<float>(region.width - 1));
     const int y = region.y + static_cast<int>((1 - t) * static_cast<float>(region.height - 1));
-    const std::uint8_t* centre = atlas->Page().At(x, y);
+    const std::uint8_t* centre = texture.At(x, y);
     for (int dy = -1; dy <= 1; ++dy) {
       for (int dx = -1; dx <= 1; ++dx) {
         const int nx = std::clamp(x + dx, region.x, region.x + region.width - 1);
         const int ny = std::clamp(y + dy, region.y, region.y + region.height - 1);
-        const std::uint8_t* near = atlas->Page().At(nx, ny);
+        const std::uint8_t* near = texture.At(nx, ny);
         if (near[3] != 255) return nullptr;
         for (int c = 0; c < 3; ++c) {
           if (std::abs(near[c] - centre[c]) > 6) return nullptr;
@@ -139,8 +141,18 @@ class DesktopSmoke : public ::testing::Test {
     return centre;
   }
 
+  // The pixels of the texture a picture is in (the page, or a background's own).
+  const Pixmap& TextureOf(const AtlasRegion& region) {
+    auto found = textures.find(region.texture);
+    if (found == textures.end()) {
+      std::optional<Pixmap> pixels = atlas->ReadTexture(region.texture);
+      found = textures.emplace(region.texture, pixels ? std::move(*pixels) : Pixmap{}).first;
+    }
+    return found->second;
+  }
+
   // Samples a grid over the piece's box; of the points where the art is plain, most must show it.
-  void ExpectPiece(const Piece& piece) const {
+  void ExpectPiece(const Piece& piece) {
     SCOPED_TRACE(piece.what);
     const AtlasRegion* region = atlas->Find(piece.picture);
     ASSERT_NE(region, nullptr) << piece.picture;
@@ -174,6 +186,7 @@ class DesktopSmoke : public ::testing::Test {
   testsupport::ScratchFolder folder;
   std::optional<Pixmap> screenshot;
   std::optional<engine::TextureAtlas> atlas;
+  std::map<int, Pixmap> textures;
 };
 
 TEST_F(DesktopSmoke, AMatchShowsItsBackgroundBoatsAndHud) {

@@ -1,26 +1,34 @@
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "platform/render/RenderSink.h"
 
 namespace testsupport {
 
-// Keeps every draw call's triangles, as the GPU would get them.
+// Keeps every draw call's triangles and texture, as the GPU would get them, and the textures it holds.
 class RecordingSink : public engine::RenderSink {
  public:
   struct Triangle {
     engine::SpriteVertex corners[3];
   };
 
-  void UploadPage(const engine::Pixmap& page) override { uploadedWidth = page.width; }
+  engine::TextureId CreateTexture(const engine::Pixmap& pixels) override {
+    textures[++lastTexture] = pixels.width;
+    ++created;
+    return lastTexture;
+  }
+  void DeleteTexture(engine::TextureId texture) override { textures.erase(texture); }
   void BeginFrame(int width, int height) override {
     frameWidth = width;
     frameHeight = height;
     draws.clear();
+    drawTextures.clear();
   }
-  void Draw(const engine::SpriteVertex* vertices, std::size_t, const std::uint16_t* indices,
+  void Draw(engine::TextureId texture, const engine::SpriteVertex* vertices, std::size_t, const std::uint16_t* indices,
             std::size_t indexCount) override {
+    drawTextures.push_back(texture);
     std::vector<Triangle>& triangles = draws.emplace_back();
     for (std::size_t i = 0; i + 2 < indexCount; i += 3) {
       triangles.push_back({{vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]}});
@@ -39,8 +47,11 @@ class RecordingSink : public engine::RenderSink {
   }
 
   std::vector<std::vector<Triangle>> draws;
+  std::vector<engine::TextureId> drawTextures;  // of each draw of the frame
+  std::map<engine::TextureId, int> textures;     // held now: the width each was made with
+  engine::TextureId lastTexture = 0;
+  int created = 0;
   engine::Pixmap screen;
-  int uploadedWidth = 0;
   int frameWidth = 0;
   int frameHeight = 0;
 };

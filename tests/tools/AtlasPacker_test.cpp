@@ -31,7 +31,7 @@ struct PackCase {
   bool fits;
 };
 
-TEST(RectPacker, PlacesEveryRectangleApartInsideThePowerOfTwoSheet) {
+TEST(RectPacker, PlacesEveryRectangleApartInsideASheetOfPowerOfTwoWidth) {
   std::vector<RectPacker::Size> many;
   for (int i = 0; i < 60; ++i) many.push_back({10 + (i * 37) % 120, 8 + (i * 53) % 90});
   const std::vector<PackCase> cases = {
@@ -52,7 +52,7 @@ TEST(RectPacker, PlacesEveryRectangleApartInsideThePowerOfTwoSheet) {
     EXPECT_LE(packing->width, c.maxSize);
     EXPECT_LE(packing->height, c.maxSize);
     EXPECT_EQ(packing->width & (packing->width - 1), 0);
-    EXPECT_EQ(packing->height & (packing->height - 1), 0);
+    EXPECT_EQ(packing->height % RectPacker::HEIGHT_STEP, 0);
     ASSERT_EQ(packing->placements.size(), c.sizes.size());
     for (std::size_t i = 0; i < c.sizes.size(); ++i) {
       const Placement& a = packing->placements[i];
@@ -69,11 +69,24 @@ TEST(RectPacker, PlacesEveryRectangleApartInsideThePowerOfTwoSheet) {
   }
 }
 
-TEST(RectPacker, ChoosesTheSmallestSheetThatHolds) {
-  const auto packing = RectPacker::Pack({{100, 100}}, 2, 4096);
-  ASSERT_TRUE(packing);
-  EXPECT_EQ(packing->width, 128);
-  EXPECT_EQ(packing->height, 128);
+TEST(RectPacker, ChoosesTheSheetOfLeastArea) {
+  struct Case {
+    const char* what;
+    std::vector<RectPacker::Size> sizes;
+    int width, height;
+  };
+  const Case cases[] = {
+      {"square", {{100, 100}}, 128, 128},
+      // A power-of-two sheet would be 1024 x 512; the height grows in steps instead.
+      {"a wide strip", {{1000, 100}, {1000, 100}}, 1024, 256},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto packing = RectPacker::Pack(c.sizes, 2, 4096);
+    ASSERT_TRUE(packing);
+    EXPECT_EQ(packing->width, c.width);
+    EXPECT_EQ(packing->height, c.height);
+  }
 }
 
 // Runs the built packer over a folder of its own: two pictures drawn here, one without a picture.
@@ -95,8 +108,8 @@ class AtlasPackerProgram : public ::testing::Test {
 
   int Run(const std::string& maxSize = "") {
     const std::string command = std::string(BRINEWICK_ATLAS_PACKER) + " " + (root / "manifest.json").string() + " " +
-                                (root / "pictures").string() + " " + (root / "atlas.png").string() + " " +
-                                (root / "atlas.json").string() + " " + maxSize + " 2>" + (root / "err.txt").string();
+                                (root / "pictures").string() + " " + root.string() + " " + maxSize + " 2>" +
+                                (root / "err.txt").string();
     return std::system(command.c_str());
   }
 
@@ -121,8 +134,10 @@ TEST_F(AtlasPackerProgram, PacksEveryPictureAndMarksTheMissingOneWithAPlaceholde
   const nlohmann::json index = nlohmann::json::parse(in);
   const auto sheet = engine::PngFile::Read(root / "atlas.png");
   ASSERT_TRUE(sheet);
-  EXPECT_EQ(sheet->width, index["width"]);
-  EXPECT_EQ(sheet->height, index["height"]);
+  ASSERT_EQ(index["textures"].size(), 1u);
+  EXPECT_EQ(index["textures"][0]["file"], "atlas.png");
+  EXPECT_EQ(sheet->width, index["textures"][0]["width"]);
+  EXPECT_EQ(sheet->height, index["textures"][0]["height"]);
   ASSERT_EQ(index["pictures"].size(), 4u);
   struct Expect {
     const char* name;
@@ -155,35 +170,60 @@ TEST_F(AtlasPackerProgram, PacksEveryPictureAndMarksTheMissingOneWithAPlaceholde
   }
 }
 
-TEST_F(AtlasPackerProgram, ScalesTheBigPicturesDownFirstWhenTheSheetIsTooSmall) {
-  struct Case {
-    const char* what;
-    int bigSide;
-    int smallSide;
-    int maxSize;
-    bool smallScaled;
+TEST_F(AtlasPackerProgram, PremultipliesAndGivesBigPicturesAndPrefixedOnesTexturesOfTheirOwn) {
+  std::ofstream(root / "manifest.json") << R"({"pictures": {"backdrop": {"width": 600, "height": 40},
+      "boat": {"width": 40, "height": 30}, "menu_box": {"width": 50, "height": 50}}})";
+  WriteSolid("backdrop", 600, 40, 10, 200, 30);
+  WriteSolid("menu_box", 50, 50, 0, 0, 255);
+  engine::Pixmap glass{40, 30, {}};
+  for (int i = 0; i < 40 * 30; ++i) glass.pixels.insert(glass.pixels.end(), {200, 100, 50, 128});
+  ASSERT_TRUE(engine::PngFile::WriteRgba(root / "pictures" / "boat.png", glass));
+  ASSERT_EQ(Run("--page menu_"), 0) << Errors();
+  std::ifstream in(root / "atlas.json");
+  const nlohmann::json index = nlohmann::json::parse(in);
+  ASSERT_EQ(index["textures"].size(), 3u);
+  struct Expect {
+    const char* name;
+    const char* file;
+    std::uint8_t r, g, b, a;
   };
-  const Case cases[] = {
-      {"the big one alone", 700, 100, 512, false},
-      {"both, when the big one at a quarter is not enough", 600, 300, 256, true},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    std::ofstream(root / "manifest.json")
-        << nlohmann::json{{"pictures",
-                           {{"big", {{"width", c.bigSide}, {"height", c.bigSide}}},
-                            {"small", {{"width", c.smallSide}, {"height", c.smallSide}}}}}}
-               .dump();
-    WriteSolid("big", c.bigSide, c.bigSide, 255, 255, 255);
-    WriteSolid("small", c.smallSide, c.smallSide, 0, 255, 0);
-    ASSERT_EQ(Run("--max-size " + std::to_string(c.maxSize)), 0) << Errors();
-    std::ifstream in(root / "atlas.json");
-    const nlohmann::json index = nlohmann::json::parse(in);
-    EXPECT_LE(index["width"].get<int>(), c.maxSize);
-    EXPECT_LT(index["pictures"]["big"]["width"].get<int>(), c.bigSide);
-    EXPECT_EQ(index["pictures"]["big"]["sourceWidth"].get<int>(), c.bigSide);
-    EXPECT_EQ(index["pictures"]["small"]["width"].get<int>() < c.smallSide, c.smallScaled);
+  for (const Expect& e : {Expect{"boat", "atlas.png", 100, 50, 25, 128}, Expect{"menu_box", "atlas_menu.png", 0, 0, 255, 255},
+                          Expect{"backdrop", "textures/backdrop.png", 10, 200, 30, 255}}) {
+    SCOPED_TRACE(e.name);
+    const auto& entry = index["pictures"][e.name];
+    const auto& texture = index["textures"][entry["texture"].get<std::size_t>()];
+    EXPECT_EQ(texture["file"], e.file);
+    const auto pixels = engine::PngFile::Read(root / texture["file"].get<std::string>());
+    ASSERT_TRUE(pixels);
+    EXPECT_EQ(pixels->width, texture["width"]);
+    const std::uint8_t* first = pixels->At(entry["x"], entry["y"]);
+    EXPECT_EQ(first[0], e.r);
+    EXPECT_EQ(first[1], e.g);
+    EXPECT_EQ(first[2], e.b);
+    EXPECT_EQ(first[3], e.a);
   }
+  // The big one keeps its full size, alone.
+  EXPECT_EQ(index["pictures"]["backdrop"]["width"], 600);
+  EXPECT_EQ(index["pictures"]["backdrop"]["x"], 0);
+}
+
+TEST_F(AtlasPackerProgram, ScalesAPageDownWhenItsPicturesDoNotFit) {
+  std::ofstream(root / "manifest.json") << R"({"pictures": {"a": {"width": 200, "height": 200},
+      "b": {"width": 200, "height": 200}, "big": {"width": 700, "height": 700}}})";
+  WriteSolid("a", 200, 200, 255, 255, 255);
+  WriteSolid("b", 200, 200, 0, 255, 0);
+  WriteSolid("big", 700, 700, 0, 0, 255);
+  ASSERT_EQ(Run("--max-size 256"), 0) << Errors();
+  std::ifstream in(root / "atlas.json");
+  const nlohmann::json index = nlohmann::json::parse(in);
+  EXPECT_LE(index["textures"][0]["width"].get<int>(), 256);
+  for (const char* name : {"a", "b"}) {
+    EXPECT_LT(index["pictures"][name]["width"].get<int>(), 200) << name;
+    EXPECT_EQ(index["pictures"][name]["sourceWidth"].get<int>(), 200) << name;
+  }
+  // A picture alone over the maximum is brought down to it.
+  EXPECT_EQ(index["pictures"]["big"]["width"].get<int>(), 256);
+  EXPECT_EQ(index["pictures"]["big"]["sourceWidth"].get<int>(), 700);
 }
 
 TEST_F(AtlasPackerProgram, RefusesABrokenManifest) {
@@ -194,7 +234,7 @@ TEST_F(AtlasPackerProgram, RefusesABrokenManifest) {
   EXPECT_FALSE(fs::exists(root / "atlas.png"));
 }
 
-// The game's own atlas, when the art's manifest is there: every picture it lists is in the sheet, apart.
+// The game's own atlas, when the art's manifest is there: every picture it lists is in a texture, apart.
 TEST(GameAtlas, HoldsEveryPictureOfTheManifest) {
   const fs::path manifestPath = fs::path(BRINEWICK_SOURCE_DIR) / "assets/art/manifest.json";
   if (!fs::exists(manifestPath)) GTEST_SKIP() << "no art manifest yet";
@@ -203,7 +243,7 @@ TEST(GameAtlas, HoldsEveryPictureOfTheManifest) {
   std::ifstream in(fs::path(BRINEWICK_ATLAS_DIR) / "atlas.json");
   ASSERT_TRUE(in) << "the build packs the atlas before the tests";
   const nlohmann::json index = nlohmann::json::parse(in);
-  std::vector<Placement> placed;
+  std::vector<std::pair<Placement, std::size_t>> placed;
   for (const auto& [name, size] : manifest["pictures"].items()) {
     SCOPED_TRACE(name);
     ASSERT_TRUE(index["pictures"].contains(name));
@@ -211,10 +251,16 @@ TEST(GameAtlas, HoldsEveryPictureOfTheManifest) {
     EXPECT_EQ(entry["sourceWidth"], size["width"]);
     EXPECT_EQ(entry["sourceHeight"], size["height"]);
     const Placement at{entry["x"], entry["y"], entry["width"], entry["height"]};
-    EXPECT_LE(at.x + at.width, index["width"].get<int>());
-    EXPECT_LE(at.y + at.height, index["height"].get<int>());
-    for (const Placement& other : placed) EXPECT_FALSE(Overlap(at, other, 0));
-    placed.push_back(at);
+    const auto texture = entry["texture"].get<std::size_t>();
+    ASSERT_LT(texture, index["textures"].size());
+    EXPECT_LE(at.x + at.width, index["textures"][texture]["width"].get<int>());
+    EXPECT_LE(at.y + at.height, index["textures"][texture]["height"].get<int>());
+    // Big pictures are sharp: at their full size.
+    if (std::max(size["width"].get<int>(), size["height"].get<int>()) > 512) {
+      EXPECT_EQ(at.width, size["width"]);
+    }
+    for (const auto& [other, otherTexture] : placed) EXPECT_FALSE(texture == otherTexture && Overlap(at, other, 0));
+    placed.emplace_back(at, texture);
   }
 }
 

@@ -32,6 +32,13 @@ void CopyInto(Sheet& sheet, const std::vector<unsigned char>& pixels, const Plac
 
 }  // namespace
 
+void PictureSheet::Premultiply(std::vector<unsigned char>& pixels) {
+  for (std::size_t i = 0; i + 3 < pixels.size(); i += 4) {
+    const unsigned alpha = pixels[i + 3];
+    for (std::size_t c = 0; c < 3; ++c) pixels[i + c] = static_cast<unsigned char>((pixels[i + c] * alpha + 127) / 255);
+  }
+}
+
 std::vector<unsigned char> PictureSheet::Placeholder(int width, int height) {
   std::vector<unsigned char> pixels(static_cast<std::size_t>(width) * height * 4);
   for (int y = 0; y < height; ++y) {

@@ -32,12 +32,19 @@ std::optional<Packing> RectPacker::Pack(const std::vector<Size>& sizes, int padd
   for (const Size& size : sizes) {
     if (size.width <= 0 || size.height <= 0) return std::nullopt;
   }
-  for (int height = 64; height <= maxSize; height *= 2) {
-    for (int width = height; width <= maxSize && width <= height * 2; width *= 2) {
-      if (auto packing = TryPack(sizes, padding, width, height)) return packing;
+  // For each power-of-two width, the lowest height (in steps of HEIGHT_STEP) that holds them; the sheet
+  // of least area wins, the narrower on a tie.
+  std::optional<Packing> best;
+  for (int width = HEIGHT_STEP; width <= maxSize; width *= 2) {
+    for (int height = HEIGHT_STEP; height <= maxSize; height += HEIGHT_STEP) {
+      if (best && static_cast<long>(width) * height >= static_cast<long>(best->width) * best->height) break;
+      if (auto packing = TryPack(sizes, padding, width, height)) {
+        best = std::move(packing);
+        break;
+      }
     }
   }
-  return std::nullopt;
+  return best;
 }
 
 }  // namespace atlas

@@ -19,10 +19,13 @@ struct Packing {
   std::vector<Placement> placements;  // in the order of the sizes given
 };
 
-// Places rectangles `padding` pixels apart (and from the sheet's edges) in the smallest power-of-two
-// sheet, no more than maxSize on a side, that holds them all; nullopt when none does.
+// Places rectangles `padding` pixels apart (and from the sheet's edges) in the sheet of least area, no
+// more than maxSize on a side, that holds them all: a power-of-two width and a height in steps of
+// HEIGHT_STEP (GLES 2 and WebGL 1 take such textures without mipmaps). Nullopt when none does.
 class RectPacker {
  public:
+  static constexpr int HEIGHT_STEP = 64;
+
   struct Size {
     int width = 0;
     int height = 0;

@@ -34,7 +34,7 @@ BakedFont::BakedFont(const std::filesystem::path& fontFile, TextureAtlas& atlas)
     }
   }
   constexpr int INNER = WHITE_SIZE - 2;
-  white_ = {blockX + 1, blockY + 1, INNER, INNER, INNER, INNER};
+  white_ = {TextureAtlas::PAGE, blockX + 1, blockY + 1, INNER, INNER, INNER, INNER};
 
   const std::optional<std::string> data = FileIo::Read(fontFile);
   stbtt_fontinfo info;

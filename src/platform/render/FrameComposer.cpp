@@ -39,11 +39,8 @@ bool Earlier(const auto& a, const auto& b) { return a.order != b.order ? a.order
 
 }  // namespace
 
-FrameComposer::FrameComposer(const TextureAtlas& atlas, const BakedFont& font)
-    : atlas_(atlas),
-      font_(font),
-      pageWidth_(static_cast<float>(std::max(1, atlas.Page().width))),
-      pageHeight_(static_cast<float>(std::max(1, atlas.Page().height))) {}
+FrameComposer::FrameComposer(const TextureAtlas& atlas, const BakedFont& font, TextureCache& textures)
+    : atlas_(atlas), font_(font), textures_(textures) {}
 
 void FrameComposer::Compose(const Runtime& runtime, SpriteBatch& batch) {
   batch_ = &batch;
@@ -96,7 +93,22 @@ void FrameComposer::DrawItem(const Item& item) {
 const AtlasRegion* FrameComposer::Region(const std::string& picture) {
   const AtlasRegion* region = atlas_.Find(picture);
   if (!region && warned_.insert(picture).second) Log::Error("the atlas has no picture \"" + picture + "\"");
-  return region;
+  return region && Bind(*region) ? region : nullptr;
+}
+
+bool FrameComposer::Bind(const AtlasRegion& region) {
+  const TextureId texture = textures_.Use(region.texture);
+  if (texture == 0) return false;
+  batch_->SetTexture(texture);
+  return true;
+}
+
+FrameComposer::Uv FrameComposer::UvOf(const AtlasRegion& region) const {
+  const AtlasTexture& texture = atlas_.Textures()[static_cast<std::size_t>(region.texture)];
+  const float width = static_cast<float>(std::max(1, texture.width));
+  const float height = static_cast<float>(std::max(1, texture.height));
+  return {static_cast<float>(region.x) / width, static_cast<float>(region.x + region.width) / width,
+          static_cast<float>(region.y) / height, static_cast<float>(region.y + region.height) / height};
 }
 
 void FrameComposer::DrawSprite(const Sprite& sprite) {
@@ -116,10 +128,7 @@ void FrameComposer::DrawSprite(const Sprite& sprite) {
   const float pixelsPerUnit = camera.PixelsPerUnit();
   std::uint8_t rgba[4];
   ToBytes(color, 1, rgba);
-  const float u0 = static_cast<float>(region->x) / pageWidth_;
-  const float u1 = static_cast<float>(region->x + region->width) / pageWidth_;
-  const float vTop = static_cast<float>(region->y) / pageHeight_;
-  const float vBottom = static_cast<float>(region->y + region->height) / pageHeight_;
+  const auto [u0, u1, vTop, vBottom] = UvOf(*region);
   auto corner = [&](float lx, float ly, float u, float v) {
     const float wx = lx * cosine - ly * sine;
     const float wy = lx * sine + ly * cosine;
@@ -152,7 +161,7 @@ void FrameComposer::DrawImage(const Image& image, float alpha) {
   const std::optional<Rect> rect = box ? box->ScreenRect() : std::nullopt;
   if (!rect) return;
   const AtlasRegion* region = image.Picture().empty() ? &font_.White() : Region(image.Picture());
-  if (!region) return;
+  if (!region || (image.Picture().empty() && !Bind(*region))) return;
   std::uint8_t rgba[4];
   ToBytes(color, alpha, rgba);
 
@@ -162,10 +171,7 @@ void FrameComposer::DrawImage(const Image& image, float alpha) {
   const Vector3 root = canvas->Object().GetTransform().WorldScale();
   const bool mirrorX = own.x * root.x < 0;
   const bool mirrorY = own.y * root.y < 0;
-  float u0 = static_cast<float>(region->x) / pageWidth_;
-  float u1 = static_cast<float>(region->x + region->width) / pageWidth_;
-  float vBottom = static_cast<float>(region->y + region->height) / pageHeight_;
-  float vTop = static_cast<float>(region->y) / pageHeight_;
+  auto [u0, u1, vTop, vBottom] = UvOf(*region);
   if (mirrorX) std::swap(u0, u1);
   if (mirrorY) std::swap(vBottom, vTop);
   // Texture coordinates of a point of the rect.
@@ -235,6 +241,10 @@ void FrameComposer::DrawImage(const Image& image, float alpha) {
 }
 
 void FrameComposer::DrawLine(std::string_view text, float x, float baseline, float scale, const std::uint8_t rgba[4]) {
+  if (!Bind(font_.White())) return;  // the glyphs share the page with the white block
+  const AtlasTexture& page = atlas_.Textures()[TextureAtlas::PAGE];
+  const float pageWidth = static_cast<float>(std::max(1, page.width));
+  const float pageHeight = static_cast<float>(std::max(1, page.height));
   float pen = x;
   for (std::size_t at = 0; at < text.size();) {
     const BakedFont::Glyph& glyph = font_.GlyphOf(BakedFont::NextCodePoint(text, at));
@@ -243,10 +253,10 @@ void FrameComposer::DrawLine(std::string_view text, float x, float baseline, flo
       const float right = left + static_cast<float>(glyph.x1 - glyph.x0) * scale;
       const float top = baseline - glyph.yOffset * scale;
       const float bottom = top - static_cast<float>(glyph.y1 - glyph.y0) * scale;
-      const float u0 = static_cast<float>(glyph.x0) / pageWidth_;
-      const float u1 = static_cast<float>(glyph.x1) / pageWidth_;
-      const float vTop = static_cast<float>(glyph.y0) / pageHeight_;
-      const float vBottom = static_cast<float>(glyph.y1) / pageHeight_;
+      const float u0 = static_cast<float>(glyph.x0) / pageWidth;
+      const float u1 = static_cast<float>(glyph.x1) / pageWidth;
+      const float vTop = static_cast<float>(glyph.y0) / pageHeight;
+      const float vBottom = static_cast<float>(glyph.y1) / pageHeight;
       batch_->AddQuad(Vertex(left, bottom, u0, vBottom, rgba), Vertex(right, bottom, u1, vBottom, rgba),
                       Vertex(right, top, u1, vTop, rgba), Vertex(left, top, u0, vTop, rgba));
     }

@@ -9,6 +9,7 @@
 #include "platform/render/BakedFont.h"
 #include "platform/render/SpriteBatch.h"
 #include "platform/render/TextureAtlas.h"
+#include "platform/render/TextureCache.h"
 #include "platform/ui/Rect.h"
 
 namespace engine {
@@ -29,7 +30,7 @@ class TextLabel;
 // once the item lists have grown to the scene's size.
 class FrameComposer {
  public:
-  FrameComposer(const TextureAtlas& atlas, const BakedFont& font);
+  FrameComposer(const TextureAtlas& atlas, const BakedFont& font, TextureCache& textures);
 
   // Puts the frame's geometry into the batch; the caller flushes.
   void Compose(const Runtime& runtime, SpriteBatch& batch);
@@ -60,15 +61,22 @@ class FrameComposer {
                  float keepWithin, const std::uint8_t rgba[4]);
   // A line of text with its baseline's left end at (x, baseline).
   void DrawLine(std::string_view text, float x, float baseline, float scale, const std::uint8_t rgba[4]);
-  // The region of a picture; a picture the atlas lacks is logged once and not drawn.
+  // The region of a picture, its texture bound to the batch; a picture the atlas lacks is logged once
+  // and not drawn, and so is one whose texture cannot be read.
   const AtlasRegion* Region(const std::string& picture);
+  // Binds a region's texture to the batch; false when it cannot be drawn.
+  bool Bind(const AtlasRegion& region);
+  // Texture coordinates of a region's edges.
+  struct Uv {
+    float u0, u1, vTop, vBottom;
+  };
+  Uv UvOf(const AtlasRegion& region) const;
 
   const TextureAtlas& atlas_;
   const BakedFont& font_;
+  TextureCache& textures_;
   SpriteBatch* batch_ = nullptr;
   const Runtime* runtime_ = nullptr;
-  float pageWidth_ = 1;
-  float pageHeight_ = 1;
   int sequence_ = 0;
   std::vector<Item> world_;
   std::vector<Item> canvases_;

@@ -8,28 +8,23 @@ namespace {
 
 constexpr int FONT_ONLY_SIZE = 1024;
 
-void Premultiply(Pixmap& page) {
-  for (std::size_t i = 0; i + 3 < page.pixels.size(); i += 4) {
-    const unsigned alpha = page.pixels[i + 3];
-    for (std::size_t c = 0; c < 3; ++c) {
-      page.pixels[i + c] = static_cast<std::uint8_t>((page.pixels[i + c] * alpha + 127) / 255);
-    }
-  }
-}
-
-// The pictures, premultiplied for blending (the font is baked into the page after this).
+// The pictures, premultiplied for blending by the packer (the font is baked into the page after this).
 TextureAtlas LoadAtlas(const std::filesystem::path& folder) {
   std::optional<TextureAtlas> atlas = TextureAtlas::Load(folder);
   if (!atlas || !atlas->Find(TextureAtlas::FONT_REGION)) return TextureAtlas::FontOnly(FONT_ONLY_SIZE, FONT_ONLY_SIZE);
-  Premultiply(atlas->Page());
   return std::move(*atlas);
 }
 
 }  // namespace
 
 Renderer::Renderer(RenderSink& sink, const std::filesystem::path& atlasFolder, const std::filesystem::path& fontFile)
-    : sink_(sink), atlas_(LoadAtlas(atlasFolder)), font_(fontFile, atlas_), batch_(sink), composer_(atlas_, font_) {
-  sink_.UploadPage(atlas_.Page());
+    : sink_(sink),
+      atlas_(LoadAtlas(atlasFolder)),
+      font_(fontFile, atlas_),
+      textures_(sink, atlas_),
+      batch_(sink),
+      composer_(atlas_, font_, textures_) {
+  atlas_.ReleasePage();  // the GPU has it now
 }
 
 void Renderer::Install(Runtime& runtime) {
@@ -41,6 +36,7 @@ void Renderer::DrawFrame(const Runtime& runtime) {
   batch_.ResetDrawCalls();
   composer_.Compose(runtime, batch_);
   batch_.Flush();
+  textures_.EndFrame();
   lastDrawCalls_ = batch_.DrawCalls();
 }
 

@@ -8,13 +8,15 @@
 #include "platform/render/RenderSink.h"
 #include "platform/render/SpriteBatch.h"
 #include "platform/render/TextureAtlas.h"
+#include "platform/render/TextureCache.h"
 
 namespace engine {
 
 class Runtime;
 
-// Draws the runtime's scene each frame through a sink: the atlas (pictures + baked font) is made and
-// sent once; every frame is composed into one batch, a handful of draw calls at most.
+// Draws the runtime's scene each frame through a sink: the atlas's page (small pictures + baked font) is
+// made and sent once, its other textures when they are first drawn (TextureCache); every frame is
+// composed into one batch, a draw call per change of texture.
 class Renderer {
  public:
   // A missing atlas (logged) leaves only text and plain colour blocks; a missing font, no text.
@@ -31,6 +33,9 @@ class Renderer {
   // Draw calls of the last frame.
   int LastDrawCalls() const { return lastDrawCalls_; }
   const TextureAtlas& Atlas() const { return atlas_; }
+  // Texture memory the sink holds for the game, now and at the most so far.
+  std::size_t TextureBytes() const { return textures_.Bytes(); }
+  std::size_t PeakTextureBytes() const { return textures_.PeakBytes(); }
   // The font labels are drawn with, for measuring and breaking texts as they will be drawn.
   const BakedFont& Font() const { return font_; }
 
@@ -38,6 +43,7 @@ class Renderer {
   RenderSink& sink_;
   TextureAtlas atlas_;
   BakedFont font_;
+  TextureCache textures_;
   SpriteBatch batch_;
   FrameComposer composer_;
   Pixmap readBack_;

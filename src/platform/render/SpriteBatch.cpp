@@ -7,6 +7,12 @@ SpriteBatch::SpriteBatch(RenderSink& sink) : sink_(sink) {
   indices_.reserve(MAX_VERTICES * 3);
 }
 
+void SpriteBatch::SetTexture(TextureId texture) {
+  if (texture == texture_) return;
+  Flush();
+  texture_ = texture;
+}
+
 void SpriteBatch::Reserve(std::size_t vertexCount) {
   if (vertices_.size() + vertexCount > MAX_VERTICES) Flush();
 }
@@ -32,7 +38,7 @@ void SpriteBatch::AddFan(const SpriteVertex* vertices, std::size_t count) {
 
 void SpriteBatch::Flush() {
   if (indices_.empty()) return;
-  sink_.Draw(vertices_.data(), vertices_.size(), indices_.data(), indices_.size());
+  sink_.Draw(texture_, vertices_.data(), vertices_.size(), indices_.data(), indices_.size());
   ++drawCalls_;
   vertices_.clear();
   indices_.clear();

@@ -10,34 +10,55 @@ namespace engine {
 
 std::optional<TextureAtlas> TextureAtlas::Load(const std::filesystem::path& folder) {
   TextureAtlas atlas;
+  atlas.folder_ = folder;
   try {
     std::ifstream in(folder / "atlas.json");
     if (!in) throw std::runtime_error("missing");
     const nlohmann::json index = nlohmann::json::parse(in);
+    for (const auto& texture : index.at("textures")) {
+      atlas.textures_.push_back({texture.at("file"), texture.at("width"), texture.at("height")});
+    }
+    if (atlas.textures_.empty()) throw std::runtime_error("no textures");
     for (const auto& [name, entry] : index.at("pictures").items()) {
-      atlas.regions_[name] = {entry.at("x"),           entry.at("y"),           entry.at("width"),
-                              entry.at("height"),      entry.at("sourceWidth"), entry.at("sourceHeight")};
+      atlas.regions_[name] = {entry.at("texture"), entry.at("x"),           entry.at("y"),
+                              entry.at("width"),   entry.at("height"),      entry.at("sourceWidth"),
+                              entry.at("sourceHeight")};
     }
   } catch (const std::exception& error) {
     Log::Error("cannot read the atlas index in " + folder.string() + ": " + error.what());
     return std::nullopt;
   }
-  std::optional<Pixmap> page = PngFile::Read(folder / "atlas.png");
-  if (!page) return std::nullopt;
   for (const auto& [name, region] : atlas.regions_) {
-    if (region.x < 0 || region.y < 0 || region.x + region.width > page->width || region.y + region.height > page->height) {
-      Log::Error("the atlas region of " + name + " lies outside its page");
+    const bool known = region.texture >= 0 && region.texture < static_cast<int>(atlas.textures_.size());
+    const AtlasTexture* texture = known ? &atlas.textures_[static_cast<std::size_t>(region.texture)] : nullptr;
+    if (!texture || region.x < 0 || region.y < 0 || region.x + region.width > texture->width ||
+        region.y + region.height > texture->height) {
+      Log::Error("the atlas region of " + name + " lies outside its texture");
       return std::nullopt;
     }
   }
+  std::optional<Pixmap> page = atlas.ReadTexture(PAGE);
+  if (!page) return std::nullopt;
   atlas.page_ = std::move(*page);
   return atlas;
 }
 
+std::optional<Pixmap> TextureAtlas::ReadTexture(int texture) const {
+  if (texture < 0 || texture >= static_cast<int>(textures_.size())) return std::nullopt;
+  const AtlasTexture& entry = textures_[static_cast<std::size_t>(texture)];
+  std::optional<Pixmap> pixels = PngFile::Read(folder_ / entry.file);
+  if (pixels && (pixels->width != entry.width || pixels->height != entry.height)) {
+    Log::Error("the atlas texture " + entry.file + " is not the size its index gives");
+    return std::nullopt;
+  }
+  return pixels;
+}
+
 TextureAtlas TextureAtlas::FontOnly(int width, int height) {
   TextureAtlas atlas;
+  atlas.textures_.push_back({"", width, height});
   atlas.page_ = {width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4, 0)};
-  atlas.regions_[FONT_REGION] = {0, 0, width, height, static_cast<float>(width), static_cast<float>(height)};
+  atlas.regions_[FONT_REGION] = {PAGE, 0, 0, width, height, static_cast<float>(width), static_cast<float>(height)};
   return atlas;
 }
 

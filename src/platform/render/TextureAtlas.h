@@ -4,14 +4,17 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/render/Pixmap.h"
 
 namespace engine {
 
-// Where a picture sits in the atlas page, in page pixels from the top left, and the size it was drawn
-// at (world sprites are sized from that: 100 pixels to the world unit, whatever the atlas scaled it to).
+// Where a picture sits: its texture, its rect in that texture's pixels from the top left, and the size
+// it was drawn at (world sprites are sized from that: 100 pixels to the world unit, whatever the packer
+// scaled it to).
 struct AtlasRegion {
+  int texture = 0;
   int x = 0;
   int y = 0;
   int width = 0;
@@ -20,23 +23,43 @@ struct AtlasRegion {
   float sourceHeight = 0;
 };
 
-// The one texture the game draws from: the packed pictures and the regions the packer reserved for
-// the game to fill (the baked font), as written by tools/atlas-packer (atlas.png + atlas.json).
+// One texture of the atlas: a PNG of premultiplied pixels in the atlas's folder.
+struct AtlasTexture {
+  std::string file;
+  int width = 0;
+  int height = 0;
+};
+
+// The textures the game draws from, as tools/atlas-packer writes them (atlas.json and its PNGs): the page
+// (texture 0, which stays loaded and holds the regions the game fills: the baked font), pages of one
+// scene's small pictures, and each big picture alone. Only the page's pixels are read here; the others
+// are read when they are first drawn.
 class TextureAtlas {
  public:
   static constexpr const char* FONT_REGION = "@font";
+  static constexpr int PAGE = 0;
 
-  // Reads DIR/atlas.json and DIR/atlas.png; nullopt (and a logged error) when either is missing or bad.
+  // Reads DIR/atlas.json and the page; nullopt (and a logged error) when either is missing or bad.
   static std::optional<TextureAtlas> Load(const std::filesystem::path& folder);
   // An empty page with only a reserved font region, for a game without its pictures.
   static TextureAtlas FontOnly(int width, int height);
 
+  // The page's pixels until ReleasePage; its size stays in Textures().
   const Pixmap& Page() const { return page_; }
   Pixmap& Page() { return page_; }
+  // Frees the page's pixels, once the GPU holds its own copy.
+  void ReleasePage() { page_ = {}; }
+  // The pixels of another texture, read from its file; nullopt (and a logged error) when it cannot be
+  // read or is not the size the index gives.
+  std::optional<Pixmap> ReadTexture(int texture) const;
+
+  const std::vector<AtlasTexture>& Textures() const { return textures_; }
   // Null when there is no such picture.
   const AtlasRegion* Find(const std::string& name) const;
 
  private:
+  std::filesystem::path folder_;
+  std::vector<AtlasTexture> textures_;
   Pixmap page_;
   std::unordered_map<std::string, AtlasRegion> regions_;
 };

@@ -32,19 +32,30 @@ using testsupport::RecordingSink;
 constexpr int PAGE_WIDTH = 1024;
 constexpr int PAGE_HEIGHT = 1088;
 
+constexpr int BACKDROP_WIDTH = 64;
+constexpr int BACKDROP_HEIGHT = 32;
+
 // A page with two pictures ("wide": 100 x 50 source pixels at 20 x 10 in the page; "tall": 40 x 80)
-// and the font region below them.
+// and the font region below them, and "backdrop" (a 640 x 320 picture at 64 x 32) as a texture alone.
 void WriteAtlas(const std::filesystem::path& folder) {
   const nlohmann::json index = {
-      {"width", PAGE_WIDTH},
-      {"height", PAGE_HEIGHT},
+      {"textures",
+       {{{"file", "atlas.png"}, {"width", PAGE_WIDTH}, {"height", PAGE_HEIGHT}},
+        {{"file", "backdrop.png"}, {"width", BACKDROP_WIDTH}, {"height", BACKDROP_HEIGHT}}}},
       {"pictures",
-       {{"wide", {{"x", 0}, {"y", 0}, {"width", 20}, {"height", 10}, {"sourceWidth", 100}, {"sourceHeight", 50}}},
-        {"tall", {{"x", 32}, {"y", 0}, {"width", 10}, {"height", 20}, {"sourceWidth", 40}, {"sourceHeight", 80}}},
-        {"@font", {{"x", 0}, {"y", 64}, {"width", 1024}, {"height", 1024}, {"sourceWidth", 1024}, {"sourceHeight", 1024}}}}}};
+       {{"wide", {{"texture", 0}, {"x", 0}, {"y", 0}, {"width", 20}, {"height", 10}, {"sourceWidth", 100}, {"sourceHeight", 50}}},
+        {"tall", {{"texture", 0}, {"x", 32}, {"y", 0}, {"width", 10}, {"height", 20}, {"sourceWidth", 40}, {"sourceHeight", 80}}},
+        {"backdrop",
+         {{"texture", 1}, {"x", 0}, {"y", 0}, {"width", BACKDROP_WIDTH}, {"height", BACKDROP_HEIGHT}, {"sourceWidth", 640},
+          {"sourceHeight", 320}}},
+        {"@font",
+         {{"texture", 0}, {"x", 0}, {"y", 64}, {"width", 1024}, {"height", 1024}, {"sourceWidth", 1024}, {"sourceHeight", 1024}}}}}};
   std::ofstream(folder / "atlas.json") << index.dump();
   engine::Pixmap page{PAGE_WIDTH, PAGE_HEIGHT, std::vector<std::uint8_t>(PAGE_WIDTH * PAGE_HEIGHT * 4, 255)};
   ASSERT_TRUE(engine::PngFile::WriteRgba(folder / "atlas.png", page));
+  engine::Pixmap backdrop{BACKDROP_WIDTH, BACKDROP_HEIGHT,
+                          std::vector<std::uint8_t>(BACKDROP_WIDTH * BACKDROP_HEIGHT * 4, 255)};
+  ASSERT_TRUE(engine::PngFile::WriteRgba(folder / "backdrop.png", backdrop));
 }
 
 class RendererTest : public ::testing::Test {
@@ -89,6 +100,12 @@ class RendererTest : public ::testing::Test {
 };
 
 std::uint8_t Red(const RecordingSink::Triangle& t) { return t.corners[0].r; }
+
+int LinesSaying(const std::string& fragment) {
+  int said = 0;
+  for (const auto& line : engine::Log::Lines()) said += line.text.find(fragment) != std::string::npos;
+  return said;
+}
 
 float Area(const std::vector<RecordingSink::Triangle>& triangles) {
   float area = 0;
@@ -391,15 +408,63 @@ TEST_F(RendererTest, AWorldLabelKeptOnScreenIsMovedSidewaysAsLittleAsItTakesToBe
   }
 }
 
+TEST_F(RendererTest, SendsThePageOnceAndKeepsNoCopyOfIt) {
+  EXPECT_EQ(sink.created, 1);
+  ASSERT_EQ(sink.textures.size(), 1u);
+  EXPECT_EQ(sink.textures.begin()->second, PAGE_WIDTH);
+  EXPECT_TRUE(renderer->Atlas().Page().pixels.empty());
+  EXPECT_EQ(renderer->TextureBytes(), std::size_t{PAGE_WIDTH} * PAGE_HEIGHT * 4);
+}
+
+TEST_F(RendererTest, SendsATextureOfItsOwnWhenFirstDrawnAndGivesItBackOnceUndrawn) {
+  SceneObject& canvas = CanvasRoot(-10);
+  SceneObject& backdrop = UiImage(canvas, {540, 960, 0}, 1080, 1920, Color::White(), "backdrop");
+  Sprite("wide", {0, 0, 0}, 0);
+  const engine::TextureId page = sink.textures.begin()->first;
+
+  const auto triangles = Frame();
+  ASSERT_EQ(sink.textures.size(), 2u);
+  const engine::TextureId own = sink.textures.rbegin()->first;
+  EXPECT_EQ(sink.textures.at(own), BACKDROP_WIDTH);
+  // The backdrop's canvas first, over its own texture, then the world over the page.
+  EXPECT_EQ(sink.drawTextures, (std::vector<engine::TextureId>{own, page}));
+  EXPECT_FLOAT_EQ(triangles[0].corners[1].u, 1.0f);  // its texture coordinates span its own texture
+  EXPECT_EQ(renderer->TextureBytes(), std::size_t{PAGE_WIDTH} * PAGE_HEIGHT * 4 + BACKDROP_WIDTH * BACKDROP_HEIGHT * 4);
+
+  // Hidden: kept for a while (a panel that closes and opens again), then given back.
+  backdrop.SetActive(false);
+  for (int i = 1; i < engine::TextureCache::IDLE_FRAMES; ++i) Frame();
+  EXPECT_EQ(sink.textures.size(), 2u);
+  Frame();
+  EXPECT_EQ(sink.textures.size(), 1u);
+  EXPECT_EQ(renderer->TextureBytes(), std::size_t{PAGE_WIDTH} * PAGE_HEIGHT * 4);
+  EXPECT_EQ(sink.created, 2);
+
+  backdrop.SetActive(true);
+  Frame();
+  EXPECT_EQ(sink.created, 3);
+  EXPECT_EQ(sink.drawTextures.size(), 2u);
+  EXPECT_EQ(renderer->PeakTextureBytes(),
+            std::size_t{PAGE_WIDTH} * PAGE_HEIGHT * 4 + BACKDROP_WIDTH * BACKDROP_HEIGHT * 4);
+}
+
+TEST_F(RendererTest, SkipsAPictureWhoseTextureIsUnreadableAndSaysSoOnce) {
+  std::filesystem::remove(folder.Path() / "backdrop.png");
+  engine::Log::Clear();
+  UiImage(CanvasRoot(0), {540, 960, 0}, 1080, 1920, Color::White(), "backdrop");
+  Sprite("wide", {0, 0, 0}, 0);
+  EXPECT_EQ(Frame().size(), 2u);
+  Frame();
+  EXPECT_EQ(LinesSaying("cannot be drawn"), 1);
+}
+
 TEST_F(RendererTest, SkipsPicturesTheAtlasLacksAndSaysSoOnce) {
   engine::Log::Clear();
   Sprite("nowhere", {0, 0, 0}, 0);
   Sprite("wide", {0, 0, 0}, 0);
   EXPECT_EQ(Frame().size(), 2u);
   Frame();
-  int said = 0;
-  for (const auto& line : engine::Log::Lines()) said += line.text.find("nowhere") != std::string::npos;
-  EXPECT_EQ(said, 1);
+  EXPECT_EQ(LinesSaying("nowhere"), 1);
 }
 
 TEST_F(RendererTest, SavesTheScreenAsA24BitPng) {

@@ -24,7 +24,40 @@ class Filler {
   std::uint8_t* at_;
 };
 
+std::uint32_t ReadValue(std::string_view bytes, std::size_t at, int size) {
+  std::uint32_t value = 0;
+  for (int i = 0; i < size; ++i) value |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + i])) << (8 * i);
+  return value;
+}
+
 }  // namespace
+
+std::optional<PcmClip> WavFile::Decode(std::string_view bytes) {
+  if (bytes.size() < 12 || bytes.substr(0, 4) != "RIFF" || bytes.substr(8, 4) != "WAVE") return std::nullopt;
+  bool format = false;
+  // Chunks after the header: a tag, a size, the body padded to an even size.
+  for (std::size_t at = 12; at + 8 <= bytes.size();) {
+    const std::string_view tag = bytes.substr(at, 4);
+    const std::size_t size = ReadValue(bytes, at + 4, 4);
+    const std::size_t body = at + 8;
+    if (size > bytes.size() - body) return std::nullopt;
+    if (tag == "fmt ") {
+      format = size >= 16 && ReadValue(bytes, body, 2) == 1 && ReadValue(bytes, body + 2, 2) == 1 &&
+               ReadValue(bytes, body + 4, 4) == PcmClip::SAMPLE_RATE && ReadValue(bytes, body + 14, 2) == 16;
+      if (!format) return std::nullopt;
+    } else if (tag == "data") {
+      if (!format) return std::nullopt;
+      PcmClip clip;
+      clip.samples.resize(size / 2);
+      for (std::size_t i = 0; i < clip.samples.size(); ++i) {
+        clip.samples[i] = static_cast<std::int16_t>(static_cast<std::uint16_t>(ReadValue(bytes, body + 2 * i, 2)));
+      }
+      return clip;
+    }
+    at = body + size + (size & 1);
+  }
+  return std::nullopt;
+}
 
 std::vector<std::uint8_t> WavFile::Encode(const PcmClip& clip) {
   constexpr std::uint32_t CHANNELS = 1;

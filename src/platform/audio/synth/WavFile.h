@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "platform/audio/synth/PcmClip.h"
@@ -11,6 +13,9 @@ namespace engine {
 // with outside tools.
 struct WavFile {
   static std::vector<std::uint8_t> Encode(const PcmClip& clip);
+  // The samples of a file in that same format (16-bit PCM, one channel, SAMPLE_RATE); nullopt for
+  // anything else or a file cut short.
+  static std::optional<PcmClip> Decode(std::string_view bytes);
 };
 
 }  // namespace engine

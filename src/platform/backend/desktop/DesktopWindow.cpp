@@ -28,6 +28,7 @@ DesktopWindow::DesktopWindow(int width, int height, bool vsync) {
   SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // sprites are drawn in order: a depth buffer would be memory for nothing
   window_ = SDL_CreateWindow("Brinewick", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                              SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) Fail("cannot open the window");
@@ -140,5 +141,10 @@ bool DesktopWindow::PumpEvents() {
 }
 
 void DesktopWindow::Present() { SDL_GL_SwapWindow(window_); }
+
+int DesktopWindow::RefreshRate() const {
+  SDL_DisplayMode mode;
+  return SDL_GetWindowDisplayMode(window_, &mode) == 0 ? mode.refresh_rate : 0;
+}
 
 }  // namespace engine

@@ -31,6 +31,8 @@ class DesktopWindow {
   bool PumpEvents();
   bool Paused() const { return paused_; }
   void Present();
+  // The display's refresh rate in Hz; 0 when it does not say.
+  int RefreshRate() const;
 
   GlesRenderSink& Sink() { return *sink_; }
 

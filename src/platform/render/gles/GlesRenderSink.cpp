@@ -72,12 +72,10 @@ GlesRenderSink::GlesRenderSink() {
   colorAttribute_ = glGetAttribLocation(program_, "color");
   glGenBuffers(1, &vertexBuffer_);
   glGenBuffers(1, &indexBuffer_);
-  glGenTextures(1, &texture_);
   Log::Info(std::string("drawing with ") + reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
 }
 
 GlesRenderSink::~GlesRenderSink() {
-  glDeleteTextures(1, &texture_);
   glDeleteBuffers(1, &vertexBuffer_);
   glDeleteBuffers(1, &indexBuffer_);
   glDeleteProgram(program_);
@@ -92,20 +90,37 @@ void GlesRenderSink::SetViewport(int drawableWidth, int drawableHeight, int x, i
   areaHeight_ = height;
 }
 
-void GlesRenderSink::UploadPage(const Pixmap& page) {
+TextureId GlesRenderSink::CreateTexture(const Pixmap& pixels) {
   GLint maxSize = 0;
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
-  if (page.width > maxSize || page.height > maxSize) {
-    Log::Error("the atlas page (" + std::to_string(page.width) + "x" + std::to_string(page.height) +
+  if (pixels.width > maxSize || pixels.height > maxSize) {
+    Log::Error("a texture (" + std::to_string(pixels.width) + "x" + std::to_string(pixels.height) +
                ") is larger than this GPU's textures (" + std::to_string(maxSize) + ")");
   }
-  glBindTexture(GL_TEXTURE_2D, texture_);
+  GLuint texture = 0;
+  glGenTextures(1, &texture);
+  glBindTexture(GL_TEXTURE_2D, texture);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, page.width, page.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, page.pixels.data());
+  // Sizes need not be powers of two: no mipmaps, and edges clamped, as GLES 2 requires for those.
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixels.width, pixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               pixels.pixels.data());
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  bound_ = texture;
+  if (glGetError() != GL_NO_ERROR) {
+    glDeleteTextures(1, &texture);
+    bound_ = 0;
+    return 0;
+  }
+  return texture;
+}
+
+void GlesRenderSink::DeleteTexture(TextureId texture) {
+  const GLuint name = texture;
+  if (bound_ == name) bound_ = 0;
+  glDeleteTextures(1, &name);
 }
 
 void GlesRenderSink::BeginFrame(int width, int height) {
@@ -120,7 +135,6 @@ void GlesRenderSink::BeginFrame(int width, int height) {
   glUseProgram(program_);
   glUniform2f(screenUniform_, static_cast<float>(width), static_cast<float>(height));
   glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, texture_);
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
   const auto stride = static_cast<GLsizei>(sizeof(SpriteVertex));
@@ -135,8 +149,12 @@ void GlesRenderSink::BeginFrame(int width, int height) {
                         reinterpret_cast<const void*>(offsetof(SpriteVertex, r)));
 }
 
-void GlesRenderSink::Draw(const SpriteVertex* vertices, std::size_t vertexCount, const std::uint16_t* indices,
-                          std::size_t indexCount) {
+void GlesRenderSink::Draw(TextureId texture, const SpriteVertex* vertices, std::size_t vertexCount,
+                          const std::uint16_t* indices, std::size_t indexCount) {
+  if (bound_ != texture) {
+    glBindTexture(GL_TEXTURE_2D, texture);
+    bound_ = texture;
+  }
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexCount * sizeof(SpriteVertex)), vertices, GL_STREAM_DRAW);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexCount * sizeof(std::uint16_t)), indices,
                GL_STREAM_DRAW);

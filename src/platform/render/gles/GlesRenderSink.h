@@ -6,8 +6,8 @@
 
 namespace engine {
 
-// The batches on OpenGL ES 2 (and so WebGL 1): one shader, one texture, one streamed vertex and index
-// buffer. Needs a current context; the game area is a viewport of the drawable (letterboxing).
+// The batches on OpenGL ES 2 (and so WebGL 1): one shader, one streamed vertex and index buffer, a
+// texture bound per draw call. Needs a current context; the game area is a viewport of the drawable (letterboxing).
 class GlesRenderSink : public RenderSink {
  public:
   GlesRenderSink();
@@ -18,15 +18,16 @@ class GlesRenderSink : public RenderSink {
   // The drawable's size and where the game area lies in it (pixels, origin bottom left).
   void SetViewport(int drawableWidth, int drawableHeight, int x, int y, int width, int height);
 
-  void UploadPage(const Pixmap& page) override;
+  TextureId CreateTexture(const Pixmap& pixels) override;
+  void DeleteTexture(TextureId texture) override;
   void BeginFrame(int width, int height) override;
-  void Draw(const SpriteVertex* vertices, std::size_t vertexCount, const std::uint16_t* indices,
+  void Draw(TextureId texture, const SpriteVertex* vertices, std::size_t vertexCount, const std::uint16_t* indices,
             std::size_t indexCount) override;
   bool ReadPixels(Pixmap& out) override;
 
  private:
   GLuint program_ = 0;
-  GLuint texture_ = 0;
+  GLuint bound_ = 0;
   GLuint vertexBuffer_ = 0;
   GLuint indexBuffer_ = 0;
   GLint screenUniform_ = -1;

@@ -82,3 +82,26 @@ TEST(WavFileTest, GameClipsReadBackInSox) {
     EXPECT_EQ(OutputOf("soxi -s " + quoted), std::to_string(samples) + "\n") << path;
   }
 }
+
+TEST(WavFileTest, ReadsBackWhatItWritesAndRefusesOtherFormats) {
+  const PcmClip clip{.samples = {0, 1, -1, 32767, -32768, 258}};
+  const std::vector<std::uint8_t> bytes = WavFile::Encode(clip);
+  const std::string file(bytes.begin(), bytes.end());
+  const std::optional<PcmClip> read = WavFile::Decode(file);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->samples, clip.samples);
+
+  struct Case {
+    const char* what;
+    std::size_t at;  // byte of the header to change
+    char value;
+  };
+  for (const Case& c : {Case{"two channels", 22, 2}, Case{"8-bit", 34, 8}, Case{"another rate", 25, 0x56},
+                        Case{"not PCM", 20, 3}, Case{"not RIFF", 0, 'X'}}) {
+    SCOPED_TRACE(c.what);
+    std::string changed = file;
+    changed[c.at] = c.value;
+    EXPECT_FALSE(WavFile::Decode(changed));
+  }
+  EXPECT_FALSE(WavFile::Decode(file.substr(0, file.size() - 2))) << "cut short";
+}

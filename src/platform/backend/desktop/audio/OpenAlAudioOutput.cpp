@@ -1,12 +1,12 @@
 #include "platform/backend/desktop/audio/OpenAlAudioOutput.h"
 
-#include "platform/audio/synth/ClipSynthesizer.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Runtime.h"
 
 namespace engine {
 
-OpenAlAudioOutput::OpenAlAudioOutput(std::size_t voiceCount) : mirror_(*this, voiceCount) {
+OpenAlAudioOutput::OpenAlAudioOutput(std::filesystem::path clipFolder, std::size_t voiceCount)
+    : bank_(std::move(clipFolder)), mirror_(*this, voiceCount) {
   device_ = alcOpenDevice(nullptr);
   if (!device_) {
     Log::Error("No sound device could be opened: the game plays silently");
@@ -38,9 +38,9 @@ OpenAlAudioOutput::~OpenAlAudioOutput() { Close(); }
 void OpenAlAudioOutput::Preload(std::vector<SoundClip> clips) {
   if (!HasDevice()) return;
   CollectPreload();
-  preload_ = std::async(std::launch::async, [clips = std::move(clips)] {
+  preload_ = std::async(std::launch::async, [this, clips = std::move(clips)] {
     Made made;
-    for (const SoundClip& clip : clips) made.emplace_back(clip, ClipSynthesizer::Synthesize(clip));
+    for (const SoundClip& clip : clips) made.emplace_back(clip, bank_.Read(clip));
     return made;
   });
 }
@@ -48,7 +48,7 @@ void OpenAlAudioOutput::Preload(std::vector<SoundClip> clips) {
 void OpenAlAudioOutput::CollectPreload() {
   if (!preload_.valid()) return;
   for (const auto& [clip, pcm] : preload_.get()) {
-    if (!buffers_.contains(clip.name)) buffers_.emplace(clip.name, MakeBuffer(clip, pcm));
+    if (!buffers_.contains(clip.name)) buffers_.emplace(clip.name, MakeBuffer(clip, pcm ? pcm : bank_.Load(clip)));
   }
 }
 
@@ -103,7 +103,7 @@ void OpenAlAudioOutput::Stop(std::size_t voice) {
 ALuint OpenAlAudioOutput::BufferFor(const SoundClip& clip) {
   CollectPreload();
   if (auto found = buffers_.find(clip.name); found != buffers_.end()) return found->second;
-  return buffers_.emplace(clip.name, MakeBuffer(clip, ClipSynthesizer::Synthesize(clip))).first->second;
+  return buffers_.emplace(clip.name, MakeBuffer(clip, bank_.Load(clip))).first->second;
 }
 
 ALuint OpenAlAudioOutput::MakeBuffer(const SoundClip& clip, const std::optional<PcmClip>& pcm) {

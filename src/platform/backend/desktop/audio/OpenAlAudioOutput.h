@@ -3,6 +3,7 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 
+#include <filesystem>
 #include <future>
 #include <map>
 #include <memory>
@@ -13,6 +14,7 @@
 
 #include "platform/audio/AudioMirror.h"
 #include "platform/audio/VoiceOutput.h"
+#include "platform/audio/synth/ClipBank.h"
 #include "platform/audio/synth/PcmClip.h"
 
 namespace engine {
@@ -20,18 +22,21 @@ namespace engine {
 class Runtime;
 
 // The speakers: plays what the runtime's sound sources hold, through OpenAL, with a fixed pool of
-// voices. Clip samples come from the synthesizer, made once per clip name on first use. Without a
-// sound device (a build machine, a virtual display) it says so once in the log and stays silent.
+// voices. Clip samples come from the clips the build baked (ClipBank), read once per clip name on first
+// use. Without a sound device (a build machine, a virtual display) it says so once in the log and stays
+// silent.
 class OpenAlAudioOutput final : private VoiceOutput {
  public:
-  explicit OpenAlAudioOutput(std::size_t voiceCount = AudioMirror::DEFAULT_VOICE_COUNT);
+  // `clipFolder` holds the baked clips.
+  explicit OpenAlAudioOutput(std::filesystem::path clipFolder,
+                             std::size_t voiceCount = AudioMirror::DEFAULT_VOICE_COUNT);
   ~OpenAlAudioOutput() override;
   OpenAlAudioOutput(const OpenAlAudioOutput&) = delete;
   OpenAlAudioOutput& operator=(const OpenAlAudioOutput&) = delete;
 
   bool HasDevice() const { return context_ != nullptr; }
-  // Starts making these clips' samples on a worker thread, so that the frame which first plays one (the
-  // menu music takes a good part of a second) need not wait for it.
+  // Starts reading these clips' samples on a worker thread, so that the frame which first plays one
+  // need not wait for it.
   void Preload(std::vector<SoundClip> clips);
   // Adds a draw hook that mirrors the runtime's sources every frame; it ends with the output.
   void Install(Runtime& runtime);
@@ -56,6 +61,7 @@ class OpenAlAudioOutput final : private VoiceOutput {
   ALCcontext* context_ = nullptr;
   std::vector<ALuint> sources_;
   std::map<std::string, ALuint, std::less<>> buffers_;
+  ClipBank bank_;
   std::future<Made> preload_;
   AudioMirror mirror_;
   std::shared_ptr<const void> lifetime_ = std::make_shared<char>();

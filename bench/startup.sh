@@ -1,0 +1,63 @@
+#!/bin/sh
+# Start-up cost of the desktop game under a virtual display: runs `brinewick --stats` RUNS times (7 by
+# default) on a level-1 match at 1080 x 1920 and prints the median time to the first frame and the
+# median peak resident memory; then plays the match for CPU_SECONDS seconds (10 by default, after 2 s
+# to start) at the display's rate, in a 540 x 960 window and at 1080 x 1920, and prints the cores it
+# used and its frame rate. Several games (for example a build of main and this one)
+# are measured in the same run, their starts interleaved.
+# usage: bench/startup.sh [BRINEWICK...]      (default: build/default/brinewick)
+set -eu
+here=$(cd "$(dirname "$0")/.." && pwd)
+[ $# -gt 0 ] || set -- "$here/build/default/brinewick"
+runs=${RUNS:-7}
+cpu_seconds=${CPU_SECONDS:-10}
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+command -v xvfb-run >/dev/null || { echo "startup.sh: xvfb-run is missing (Debian xvfb)" >&2; exit 1; }
+# The sound library's wave writer stands in for a sound card, so that the sound is loaded and played.
+printf '[general]\ndrivers = wave\n[wave]\nfile = %s\n' "$scratch/sound.wav" >"$scratch/alsoft.conf"
+export ALSOFT_CONF="$scratch/alsoft.conf"
+
+median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+n=0
+for game in "$@"; do n=$((n + 1)); : >"$scratch/frame.$n"; : >"$scratch/rss.$n"; done
+run=0
+while [ $run -lt "$runs" ]; do
+  run=$((run + 1))
+  n=0
+  for game in "$@"; do
+    n=$((n + 1))
+    rm -rf "$scratch/data"
+    xvfb-run -a -s "-screen 0 1080x1920x24" "$game" --stats --data-dir "$scratch/data" --scene Game --level 1 \
+      --screen 1080x1920 --frames 30 --screenshot "$scratch/shot.png" >"$scratch/out" 2>/dev/null
+    sed -n 's/^first frame: \([0-9.]*\) ms$/\1/p' "$scratch/out" >>"$scratch/frame.$n"
+    sed -n 's/^peak resident memory: \([0-9.]*\) MB$/\1/p' "$scratch/out" >>"$scratch/rss.$n"
+  done
+done
+
+n=0
+for game in "$@"; do
+  n=$((n + 1))
+  echo "$game"
+  echo "  first frame, median of $runs: $(median <"$scratch/frame.$n") ms"
+  echo "  peak resident memory, median of $runs: $(median <"$scratch/rss.$n") MB"
+  # A match at the display's rate, in the game's own window and full size: the CPU time of the game
+  # (not the X server) over the wall time, and the frames it presented.
+  for screen in 540x960 1080x1920; do
+    rm -rf "$scratch/data"
+    xvfb-run -a -s "-screen 0 1080x1920x24" sh -c '
+      "$1" --stats --data-dir "$2" --scene Game --level 1 --screen "$5" >"$4.out" 2>/dev/null &
+      game=$!
+      sleep 2
+      before=$(awk "{ print \$14 + \$15 }" /proc/$game/stat)
+      sleep "$3"
+      after=$(awk "{ print \$14 + \$15 }" /proc/$game/stat)
+      kill -TERM $game  # SDL makes it a quit; a background job of sh ignores SIGINT
+      wait $game || true
+      echo "$((after - before)) $(getconf CLK_TCK) $3" >"$4"' sh "$game" "$scratch/data" "$cpu_seconds" "$scratch/cpu" "$screen"
+    rate=$(sed -n 's/^frames: [0-9]* at \([0-9.]*\) per second$/\1/p' "$scratch/cpu.out")
+    awk -v screen="$screen" -v rate="$rate" \
+      '{ printf "  a match at %s, %d s: %.2f cores, %s frames per second\n", screen, $3, $1 / $2 / $3, rate }' "$scratch/cpu"
+  done
+done

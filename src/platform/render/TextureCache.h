@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "platform/render/RenderSink.h"
+#include "platform/render/TextureAtlas.h"
+
+namespace engine {
+
+// The atlas's textures on a sink. The page is sent at once and kept; any other texture (a scene's page,
+// a background, a panel) is read and sent the first time it is drawn, and given back once it has gone
+// undrawn for IDLE_FRAMES frames: when its scene has ended, or its picture has faded out or closed.
+// No pixels stay on the CPU after they are sent.
+class TextureCache {
+ public:
+  static constexpr int IDLE_FRAMES = 60;  // a second at 60 Hz
+
+  // Sends the atlas's page (it must still hold its pixels).
+  TextureCache(RenderSink& sink, const TextureAtlas& atlas);
+  ~TextureCache();
+  TextureCache(const TextureCache&) = delete;
+  TextureCache& operator=(const TextureCache&) = delete;
+
+  // The sink's texture for one of the atlas's, sent now if it is not there; 0 when it cannot be read
+  // (logged once).
+  TextureId Use(int texture);
+  // Ends a frame: gives back what has gone unused for too long.
+  void EndFrame();
+
+  // Bytes of texture memory the sink holds now, and the most it has held.
+  std::size_t Bytes() const { return bytes_; }
+  std::size_t PeakBytes() const { return peakBytes_; }
+
+ private:
+  struct Entry {
+    TextureId id = 0;
+    long lastUsed = 0;
+    bool unreadable = false;
+  };
+  static std::size_t BytesOf(const AtlasTexture& texture);
+
+  RenderSink& sink_;
+  const TextureAtlas& atlas_;
+  std::vector<Entry> entries_;
+  long frame_ = 0;
+  std::size_t bytes_ = 0;
+  std::size_t peakBytes_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,87 @@
+#include "platform/audio/synth/ClipBank.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "audio/SoundClips.h"
+#include "platform/audio/synth/ClipSynthesizer.h"
+#include "platform/audio/synth/WavFile.h"
+#include "platform/log/Log.h"
+#include "support/ScratchFolder.h"
+
+namespace {
+
+using engine::ClipBank;
+using engine::PcmClip;
+using engine::SoundClip;
+
+bool Logged(const std::string& fragment) {
+  for (const auto& line : engine::Log::Lines()) {
+    if (line.text.find(fragment) != std::string::npos) return true;
+  }
+  return false;
+}
+
+void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// The build's own clips: every clip the game names is there, sample for sample what the recipe makes.
+TEST(ClipBank, TheBuildBakedEveryClipAsItsRecipeMakesIt) {
+  const ClipBank bank(BRINEWICK_SOUND_DIR);
+  const auto effects = brinewick::SoundClips::Effects();
+  std::vector<SoundClip> clips(effects.begin(), effects.end());
+  clips.push_back(brinewick::SoundClips::MenuMusic());
+  for (const SoundClip& clip : clips) {
+    SCOPED_TRACE(clip.name);
+    const std::optional<PcmClip> baked = bank.Read(clip);
+    ASSERT_TRUE(baked) << "the build bakes the clips before the tests";
+    EXPECT_EQ(*baked, *engine::ClipSynthesizer::Synthesize(clip));
+  }
+}
+
+TEST(ClipBank, SynthesizesAClipWhoseFileIsMissingOrBrokenAndSaysSo) {
+  testsupport::ScratchFolder folder;
+  engine::Log::SetEcho(false);
+  const SoundClip tick = brinewick::SoundClips::Effect(brinewick::SFX::MOVEMENT);
+  const ClipBank bank(folder.Path());
+  struct Case {
+    const char* what;
+    std::optional<std::string> file;
+  };
+  const std::vector<Case> cases = {
+      {"missing", std::nullopt},
+      {"not a wave file", std::string("RIFF....WAVEjunk")},
+      {"cut short", std::string(reinterpret_cast<const char*>(engine::WavFile::Encode({.samples = {1, 2, 3}}).data()), 40)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(ClipBank::FileOf(folder.Path(), tick));
+    if (c.file) WriteFile(ClipBank::FileOf(folder.Path(), tick), *c.file);
+    engine::Log::Clear();
+    EXPECT_FALSE(bank.Read(tick));
+    EXPECT_EQ(bank.Load(tick), engine::ClipSynthesizer::Synthesize(tick));
+    EXPECT_TRUE(Logged("synthesizing it"));
+  }
+  EXPECT_FALSE(bank.Load({"no_such_clip", 1}));
+}
+
+TEST(ClipBank, ReadsWhatIsBakedAndMarksTheMusicAsLooping) {
+  testsupport::ScratchFolder folder;
+  const SoundClip music = brinewick::SoundClips::MenuMusic();
+  const SoundClip tick = brinewick::SoundClips::Effect(brinewick::SFX::MOVEMENT);
+  for (const SoundClip& clip : {music, tick}) {
+    const auto bytes = engine::WavFile::Encode({.samples = {5, -6, 32767}});
+    WriteFile(ClipBank::FileOf(folder.Path(), clip), std::string(bytes.begin(), bytes.end()));
+  }
+  const ClipBank bank(folder.Path());
+  const auto readMusic = bank.Load(music);
+  ASSERT_TRUE(readMusic);
+  EXPECT_EQ(readMusic->samples, (std::vector<std::int16_t>{5, -6, 32767}));
+  EXPECT_TRUE(readMusic->loops);
+  EXPECT_FALSE(bank.Load(tick)->loops);
+}
+
+}  // namespace

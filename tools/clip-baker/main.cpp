@@ -1,0 +1,45 @@
+// Makes the game's sound clips once, at build time: each clip SoundClips lists (the effects and the
+// menu music) synthesized from its recipe into OUT_DIR/<name>.wav, then OUT_DIR/clips.txt naming them.
+// usage: clip-baker OUT_DIR
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "audio/SoundClips.h"
+#include "platform/audio/synth/ClipBank.h"
+#include "platform/audio/synth/ClipSynthesizer.h"
+#include "platform/audio/synth/WavFile.h"
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: clip-baker OUT_DIR\n");
+    return 1;
+  }
+  const std::filesystem::path folder = argv[1];
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  const auto effects = brinewick::SoundClips::Effects();
+  std::vector<engine::SoundClip> clips(effects.begin(), effects.end());
+  clips.push_back(brinewick::SoundClips::MenuMusic());
+  std::ofstream list(folder / "clips.txt.part");
+  for (const engine::SoundClip& clip : clips) {
+    const std::optional<engine::PcmClip> pcm = engine::ClipSynthesizer::Synthesize(clip);
+    if (!pcm) {
+      std::fprintf(stderr, "clip-baker: no recipe for \"%s\"\n", clip.name.c_str());
+      return 1;
+    }
+    const std::vector<std::uint8_t> bytes = engine::WavFile::Encode(*pcm);
+    std::ofstream out(engine::ClipBank::FileOf(folder, clip), std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!out) {
+      std::fprintf(stderr, "clip-baker: cannot write the sound \"%s\"\n", clip.name.c_str());
+      return 1;
+    }
+    list << clip.name << "\n";
+  }
+  list.close();
+  std::filesystem::rename(folder / "clips.txt.part", folder / "clips.txt");
+  return 0;
+}
