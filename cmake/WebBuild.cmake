@@ -1,0 +1,61 @@
+# The web build: the game as WebAssembly for a page (em++ from Debian's emscripten, `cmake --preset web`).
+# The page, its .js, .wasm and packaged data land in build/web; the atlas comes from the host build
+# (BRINEWICK_ATLAS_DIR), since the packer and rsvg-convert run on the build machine.
+set(BRINEWICK_WEB_OUTPUT ${CMAKE_SOURCE_DIR}/build/web CACHE PATH "Where the page and its files go")
+set(BRINEWICK_ATLAS_DIR ${CMAKE_SOURCE_DIR}/build/default/art CACHE PATH "The host build's atlas folder")
+set(BRINEWICK_WEB_OPT -Oz CACHE STRING "Optimisation level of the web build (-Oz or -O3)")
+
+# Only the header-only libraries are taken from the host's /usr/include, each through its own link, so
+# that the host's C library headers never shadow emscripten's.
+set(host_headers ${CMAKE_BINARY_DIR}/host-headers)
+file(MAKE_DIRECTORY ${host_headers})
+foreach(library nlohmann stb rapidxml)
+  if(EXISTS /usr/include/${library} AND NOT EXISTS ${host_headers}/${library})
+    file(CREATE_LINK /usr/include/${library} ${host_headers}/${library} SYMBOLIC)
+  endif()
+endforeach()
+
+# Its libc++ has coroutines only under std::experimental (platform/loop/Coroutine.h picks them).
+set(web_flags ${BRINEWICK_WEB_OPT} -flto -fwasm-exceptions)
+add_compile_options(-Wno-deprecated-experimental-coroutine
+  "SHELL:-include ${CMAKE_SOURCE_DIR}/src/platform/backend/web/StdCompat.h")
+add_compile_options(${web_flags})
+add_link_options(${web_flags})
+
+file(GLOB_RECURSE web_sources CONFIGURE_DEPENDS
+  src/platform/*.cpp src/progress/*.cpp src/match/*.cpp src/audio/*.cpp src/menu/*.cpp src/services/*.cpp
+  src/localization/*.cpp src/tutorial/*.cpp src/scenes/*.cpp)
+# The other backends and curl stay out; the OpenAL output is shared with the desktop, the bots with the
+# simulator (the page's autoplay).
+list(FILTER web_sources EXCLUDE REGEX "src/platform/backend/(desktop|native|headless)/")
+list(APPEND web_sources src/platform/backend/desktop/audio/OpenAlAudioOutput.cpp
+  src/simulation/Bot.cpp src/simulation/MatchPilot.cpp)
+
+set(font ${CMAKE_BINARY_DIR}/DejaVuSans-Bold.ttf)
+configure_file(/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf ${font} COPYONLY)
+set(packaged
+  ${CMAKE_SOURCE_DIR}/assets/config.json@/assets/config.json
+  ${CMAKE_SOURCE_DIR}/assets/levels.json@/assets/levels.json
+  ${BRINEWICK_ATLAS_DIR}/atlas.png@/assets/art/atlas.png
+  ${BRINEWICK_ATLAS_DIR}/atlas.json@/assets/art/atlas.json
+  ${font}@/assets/DejaVuSans-Bold.ttf)
+set(preload)
+foreach(entry ${packaged})
+  list(APPEND preload "SHELL:--preload-file ${entry}")
+endforeach()
+
+add_executable(brinewick-web src/app/brinewick-web.cpp ${web_sources})
+target_include_directories(brinewick-web PRIVATE src)
+target_include_directories(brinewick-web SYSTEM PRIVATE ${host_headers} ${host_headers}/stb)
+target_compile_definitions(brinewick-web PRIVATE BRINEWICK_ASSET_DIR="/assets")
+brinewick_warnings(brinewick-web)
+target_link_options(brinewick-web PRIVATE
+  -sENVIRONMENT=web -sFETCH=1 -lidbfs.js -lopenal -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=96MB
+  -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=1 -sFORCE_FILESYSTEM=1
+  ${preload})
+set_target_properties(brinewick-web PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${BRINEWICK_WEB_OUTPUT}
+  LINK_DEPENDS "${BRINEWICK_ATLAS_DIR}/atlas.png;${BRINEWICK_ATLAS_DIR}/atlas.json")
+
+# The page itself, next to the program.
+add_custom_command(TARGET brinewick-web POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/index.html ${BRINEWICK_WEB_OUTPUT}/index.html)
