@@ -1,0 +1,239 @@
+// The web build in Debian's Chromium (headless, software WebGL), served by scripts/serve.sh on loopback:
+// the page loads cleanly and draws the match where the layout puts it, taps move the boats, a finished
+// match's coins survive a reload, and the game plays with its server out of reach.
+//
+//   node tests/web/browser-test.mjs      (after scripts/build-web.sh; CHROMIUM=path overrides the browser)
+
+import { spawn } from 'node:child_process';
+import { existsSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { createServer } from 'node:net';
+import { dirname, join } from 'node:path';
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+
+const root = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
+const shots = join(root, 'build', 'web-test');
+const atlasDir = process.env.BRINEWICK_ATLAS_DIR || join(root, 'build', 'default', 'art');
+const browserPath = process.env.CHROMIUM || '/usr/bin/chromium';
+
+// Where the match's pieces stand (scenes/MatchLayout.h): world units, and canvas pixels of 1080 × 1920.
+const LAYOUT = { leftBoatX: -1.8, rightBoatX: 1.8, boatY: -2.55, lives: [70, 1850], coinIcon: [1020, 1850],
+  counter: [270, 1750] };
+const TOLERANCE = 28;
+// Past the level intro: the background has faded to its sepia picture and the clock has ticked.
+const SETTLED_MS = 6500;
+
+let server;
+let base;
+let browser;
+
+function freePort() {
+  return new Promise((resolve, reject) => {
+    const probe = createServer().listen(0, '127.0.0.1', () => {
+      const { port } = probe.address();
+      probe.close(() => resolve(port));
+    });
+    probe.on('error', reject);
+  });
+}
+
+async function waitForServer(url) {
+  for (let i = 0; i < 100; ++i) {
+    try {
+      if ((await fetch(url)).ok) return;
+    } catch { /* not up yet */ }
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+  throw new Error(`the server did not come up at ${url}`);
+}
+
+// A page of the game; its console errors and uncaught exceptions are collected.
+async function openGame(context, query = '') {
+  const page = await context.newPage();
+  page.problems = [];
+  page.on('console', (message) => { if (message.type() === 'error') page.problems.push(message.text()); });
+  page.on('pageerror', (error) => page.problems.push(error.message));
+  await page.goto(`${base}/web/index.html${query}`);
+  await page.waitForFunction(() => window.Module && Module.firstFrameMs, null, { timeout: 30000 });
+  return page;
+}
+
+const probe = (page, name) => page.evaluate((fn) => Module[`_brinewick_${fn}`](), name);
+
+// The game's own boat position after the match intro, when taps count.
+async function settledBoatPosition(page) {
+  await page.waitForFunction((ms) => performance.now() > Module.firstFrameMs + ms, 3000);
+  return probe(page, 'boat_position');
+}
+
+// The largest 9:16 box in the page, centred (platform/render/GameArea.h), origin bottom left.
+function gameArea(width, height) {
+  let w = width;
+  let h = Math.round((w * 16) / 9);
+  if (h > height) {
+    h = height;
+    w = Math.round((h * 9) / 16);
+  }
+  return { x: Math.floor((width - w) / 2), y: Math.floor((height - h) / 2), width: w, height: h };
+}
+
+// Samples a grid over each piece's box: where the art is plain (opaque and the same all round), most
+// screen pixels must show it. Both pictures are decoded by the browser in a page of their own.
+async function checkPieces(context, screenshot, pieces) {
+  const page = await context.newPage();
+  const results = await page.evaluate(async ({ shot, atlas, pieces, tolerance }) => {
+    const decode = async (base64) => {
+      const bitmap = await createImageBitmap(await (await fetch(`data:image/png;base64,${base64}`)).blob());
+      const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+      const context = canvas.getContext('2d', { willReadFrequently: true });
+      context.drawImage(bitmap, 0, 0);
+      return { width: bitmap.width, height: bitmap.height, data: context.getImageData(0, 0, bitmap.width, bitmap.height).data };
+    };
+    const [screen, art] = await Promise.all([decode(shot), decode(atlas)]);
+    const at = (image, x, y) => {
+      const i = (Math.min(Math.max(y, 0), image.height - 1) * image.width + Math.min(Math.max(x, 0), image.width - 1)) * 4;
+      return image.data.slice(i, i + 4);
+    };
+    return pieces.map(({ region, box }) => {
+      let plain = 0;
+      let matching = 0;
+      const GRID = 9;
+      for (let i = 0; i < GRID; ++i) {
+        for (let j = 0; j < GRID; ++j) {
+          const s = box.sFrom + ((box.sTo - box.sFrom) * i) / (GRID - 1);
+          const t = box.tFrom + ((box.tTo - box.tFrom) * j) / (GRID - 1);
+          const x = region.x + Math.floor(s * (region.width - 1));
+          const y = region.y + Math.floor((1 - t) * (region.height - 1));
+          const centre = at(art, x, y);
+          let isPlain = true;
+          for (let dy = -1; dy <= 1 && isPlain; ++dy) {
+            for (let dx = -1; dx <= 1 && isPlain; ++dx) {
+              const near = at(art, Math.min(Math.max(x + dx, region.x), region.x + region.width - 1),
+                Math.min(Math.max(y + dy, region.y), region.y + region.height - 1));
+              isPlain = near[3] === 255 && [0, 1, 2].every((c) => Math.abs(near[c] - centre[c]) <= 6);
+            }
+          }
+          if (!isPlain) continue;
+          ++plain;
+          const seen = at(screen, Math.floor(box.x + s * box.width), screen.height - 1 - Math.floor(box.y + t * box.height));
+          if ([0, 1, 2].every((c) => Math.abs(seen[c] - centre[c]) <= tolerance)) ++matching;
+        }
+      }
+      return { plain, matching };
+    });
+  }, { shot: screenshot.toString('base64'), atlas: readFileSync(join(atlasDir, 'atlas.png')).toString('base64'), pieces,
+    tolerance: TOLERANCE });
+  await page.close();
+  return results;
+}
+
+async function expectMatchDrawn(context, page, width, height) {
+  const screenshot = await page.screenshot();
+  const regions = JSON.parse(readFileSync(join(atlasDir, 'atlas.json'), 'utf8'));
+  const region = (name) => {
+    const found = regions.pictures[name];
+    assert.ok(found, `no ${name} in the atlas`);
+    return found;
+  };
+  const area = gameArea(width, height);
+  const perUnit = area.height / 10;
+  const worldBox = (x, y, name) => {
+    const r = region(name);
+    const w = (r.sourceWidth / 100) * perUnit;
+    const h = (r.sourceHeight / 100) * perUnit;
+    return { x: area.x + area.width / 2 + x * perUnit - w / 2, y: area.y + area.height / 2 + y * perUnit - h / 2, width: w, height: h };
+  };
+  const canvasBox = ([x, y], w, h) => {
+    const scale = area.width / 1080;
+    return { x: area.x + (x - w / 2) * scale, y: area.y + (y - h / 2) * scale, width: w * scale, height: h * scale };
+  };
+  const inner = { sFrom: 0.1, sTo: 0.9, tFrom: 0.1, tTo: 0.9 };
+  const whole = { x: area.x, y: area.y, width: area.width, height: area.height };
+  const pieces = [
+    ['background, left', 'background_sepia_0', { ...whole, sFrom: 0.01, sTo: 0.06, tFrom: 0.35, tTo: 0.65 }],
+    ['background, right', 'background_sepia_0', { ...whole, sFrom: 0.94, sTo: 0.99, tFrom: 0.35, tTo: 0.65 }],
+    ['left boat', 'boat_left', { ...worldBox(LAYOUT.leftBoatX, LAYOUT.boatY, 'boat_left'), ...inner }],
+    ['right boat', 'boat_right', { ...worldBox(LAYOUT.rightBoatX, LAYOUT.boatY, 'boat_right'), ...inner }],
+    ['first life', 'hud_life', { ...canvasBox(LAYOUT.lives, 80, 80), ...inner }],
+    ['coin icon', 'hud_coin', { ...canvasBox(LAYOUT.coinIcon, 72, 72), ...inner }],
+  ];
+  const results = await checkPieces(context, screenshot, pieces.map(([, name, box]) => ({ region: region(name), box })));
+  pieces.forEach(([what], i) => {
+    const { plain, matching } = results[i];
+    assert.ok(plain >= 5, `${what}: too few plain spots in the art to check`);
+    assert.ok(matching * 10 >= plain * 7, `${what}: ${matching} of ${plain} sampled pixels show the art`);
+  });
+  return screenshot;
+}
+
+before(async () => {
+  assert.ok(existsSync(join(root, 'build', 'web', 'brinewick-web.wasm')), 'no web build: run scripts/build-web.sh');
+  mkdirSync(shots, { recursive: true });
+  const port = await freePort();
+  server = spawn(join(root, 'scripts', 'serve.sh'), ['--port', String(port)], { stdio: 'ignore' });
+  base = `http://127.0.0.1:${port}`;
+  await waitForServer(`${base}/web/index.html`);
+  browser = await chromium.launch({ executablePath: browserPath, headless: true,
+    args: ['--disable-gpu', '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync'] });
+});
+
+after(async () => {
+  await browser?.close();
+  server?.kill();
+});
+
+describe('the web game', () => {
+  for (const [width, height] of [[390, 844], [1080, 1920]]) {
+    test(`loads without errors and draws the match at ${width}×${height}`, async () => {
+      const context = await browser.newContext({ viewport: { width, height } });
+      const page = await openGame(context);
+      console.log(`# time to first frame at ${width}×${height}: ${(await page.evaluate(() => Module.firstFrameMs)).toFixed(0)} ms`);
+      await page.waitForFunction((ms) => performance.now() > Module.firstFrameMs + ms, SETTLED_MS, { timeout: 20000 });
+      const screenshot = await expectMatchDrawn(context, page, width, height);
+      writeFileSync(join(shots, `match-${width}x${height}.png`), screenshot);
+      assert.deepEqual(page.problems, []);
+      await context.close();
+    });
+  }
+
+  test('a touch and a click on the right half move the boats right, on the left half left', async () => {
+    const context = await browser.newContext({ viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true });
+    const page = await openGame(context);
+    const start = await settledBoatPosition(page);
+    await page.touchscreen.tap(300, 700);
+    await page.waitForFunction((was) => Module._brinewick_boat_position() === was + 1, start);
+    await page.mouse.click(90, 700);
+    await page.waitForFunction((was) => Module._brinewick_boat_position() === was, start);
+    assert.deepEqual(page.problems, []);
+    await context.close();
+  });
+
+  test("a finished match's coins survive a reload", async () => {
+    const context = await browser.newContext({ viewport: { width: 390, height: 844 } });
+    const page = await openGame(context, '?autoplay=capable&speed=4');
+    assert.equal(await probe(page, 'coins'), 0);
+    await page.waitForFunction(() => Module._brinewick_match_over(), null, { timeout: 60000 });
+    const coins = await probe(page, 'coins');
+    assert.ok(coins > 0, 'the bot earned nothing');
+    // Reloaded as soon as the save has reached IndexedDB.
+    await page.waitForFunction(() => !Module.storage.dirty && !Module.storage.syncing);
+    await page.reload();
+    await page.waitForFunction(() => window.Module && Module.firstFrameMs);
+    assert.equal(await probe(page, 'coins'), coins);
+    assert.deepEqual(page.problems, []);
+    await context.close();
+  });
+
+  test('with the server out of reach the game still plays', async () => {
+    const context = await browser.newContext({ viewport: { width: 390, height: 844 } });
+    await context.route(/\/(php|Glossaria_Languages)\//, (route) => route.abort('internetdisconnected'));
+    const page = await openGame(context);
+    const start = await settledBoatPosition(page);
+    await page.mouse.click(300, 700);
+    await page.waitForFunction((was) => Module._brinewick_boat_position() === was + 1, start);
+    assert.ok(page.problems.every((text) => /ERR_INTERNET_DISCONNECTED|Failed to load resource/.test(text)), page.problems.join('\n'));
+    await context.close();
+  });
+});
