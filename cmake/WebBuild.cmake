@@ -52,10 +52,17 @@ brinewick_warnings(brinewick-web)
 target_link_options(brinewick-web PRIVATE
   -sENVIRONMENT=web -sFETCH=1 -lidbfs.js -lopenal -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=96MB
   -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=1 -sFORCE_FILESYSTEM=1
+  # Smaller code: the compact allocator, and none of the runtime's support for what the game never asks.
+  -sMALLOC=emmalloc -sTEXTDECODER=2 -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0 -sGL_TRACK_ERRORS=0
+  -sGL_EXTENSIONS_IN_PREFIXED_FORMAT=0 -sHTML5_SUPPORT_DEFERRING_USER_SENSITIVE_REQUESTS=0
+  "-sINCOMING_MODULE_JS_API=[canvas,preRun,setStatus,print,printErr,locateFile,monitorRunDependencies]"
   ${preload})
 set_target_properties(brinewick-web PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${BRINEWICK_WEB_OUTPUT}
   LINK_DEPENDS "${BRINEWICK_ATLAS_DIR}/atlas.png;${BRINEWICK_ATLAS_DIR}/atlas.json")
 
-# The page itself, next to the program.
+# The page itself, next to the program, and the size report of what it loads.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
 add_custom_command(TARGET brinewick-web POST_BUILD
-  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/index.html ${BRINEWICK_WEB_OUTPUT}/index.html)
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/index.html ${BRINEWICK_WEB_OUTPUT}/index.html
+  COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/web/size-report.py ${BRINEWICK_WEB_OUTPUT}
+  COMMENT "Writing build/web/size-report.txt")
