@@ -31,8 +31,21 @@ list(FILTER web_sources EXCLUDE REGEX "src/platform/backend/(desktop|native|head
 list(APPEND web_sources src/platform/backend/desktop/audio/OpenAlAudioOutput.cpp
   src/simulation/Bot.cpp src/simulation/MatchPilot.cpp)
 
+# The labels' font cut down to what the renderer bakes (code points 32-255, outlines only: the baker
+# ignores hinting), a fiftieth of its size on the wire. Without pyftsubset (Debian fonttools), the whole font.
+set(font_source /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
 set(font ${CMAKE_BINARY_DIR}/DejaVuSans-Bold.ttf)
-configure_file(/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf ${font} COPYONLY)
+find_program(BRINEWICK_PYFTSUBSET pyftsubset)
+if(BRINEWICK_PYFTSUBSET)
+  add_custom_command(OUTPUT ${font}
+    COMMAND ${BRINEWICK_PYFTSUBSET} ${font_source} --unicodes=U+0020-00FF --no-hinting --layout-features=
+            --drop-tables+=FFTM --output-file=${font}
+    DEPENDS ${font_source} COMMENT "Cutting the labels' font down to the baked code points")
+else()
+  message(WARNING "pyftsubset not found (Debian fonttools): the web build packages the whole font")
+  add_custom_command(OUTPUT ${font} COMMAND ${CMAKE_COMMAND} -E copy ${font_source} ${font} DEPENDS ${font_source})
+endif()
+add_custom_target(web_font DEPENDS ${font})
 set(packaged
   ${CMAKE_SOURCE_DIR}/assets/config.json@/assets/config.json
   ${CMAKE_SOURCE_DIR}/assets/levels.json@/assets/levels.json
@@ -58,7 +71,8 @@ target_link_options(brinewick-web PRIVATE
   "-sINCOMING_MODULE_JS_API=[canvas,preRun,setStatus,print,printErr,locateFile,monitorRunDependencies]"
   ${preload})
 set_target_properties(brinewick-web PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${BRINEWICK_WEB_OUTPUT}
-  LINK_DEPENDS "${BRINEWICK_ATLAS_DIR}/atlas.png;${BRINEWICK_ATLAS_DIR}/atlas.json")
+  LINK_DEPENDS "${BRINEWICK_ATLAS_DIR}/atlas.png;${BRINEWICK_ATLAS_DIR}/atlas.json;${font}")
+add_dependencies(brinewick-web web_font)
 
 # The page itself, next to the program, and the size report of what it loads.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)

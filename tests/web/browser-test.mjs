@@ -81,9 +81,10 @@ function gameArea(width, height) {
 
 // Samples a grid over each piece's box: where the art is plain (opaque and the same all round), most
 // screen pixels must show it. Both pictures are decoded by the browser in a page of their own.
-async function checkPieces(context, screenshot, pieces) {
+// Also counts the white pixels in the counter's box (the pirate counter's digits).
+async function checkPieces(context, screenshot, pieces, counter) {
   const page = await context.newPage();
-  const results = await page.evaluate(async ({ shot, atlas, pieces, tolerance }) => {
+  const results = await page.evaluate(async ({ shot, atlas, pieces, counter, tolerance }) => {
     const decode = async (base64) => {
       const bitmap = await createImageBitmap(await (await fetch(`data:image/png;base64,${base64}`)).blob());
       const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
@@ -96,7 +97,14 @@ async function checkPieces(context, screenshot, pieces) {
       const i = (Math.min(Math.max(y, 0), image.height - 1) * image.width + Math.min(Math.max(x, 0), image.width - 1)) * 4;
       return image.data.slice(i, i + 4);
     };
-    return pieces.map(({ region, box }) => {
+    let white = 0;
+    for (let y = Math.floor(counter.y); y < counter.y + counter.height; ++y) {
+      for (let x = Math.floor(counter.x); x < counter.x + counter.width; ++x) {
+        const seen = at(screen, x, screen.height - 1 - y);
+        if (seen[0] > 235 && seen[1] > 235 && seen[2] > 235) ++white;
+      }
+    }
+    const matches = pieces.map(({ region, box }) => {
       let plain = 0;
       let matching = 0;
       const GRID = 9;
@@ -123,8 +131,9 @@ async function checkPieces(context, screenshot, pieces) {
       }
       return { plain, matching };
     });
+    return { matches, white };
   }, { shot: screenshot.toString('base64'), atlas: readFileSync(join(atlasDir, 'atlas.png')).toString('base64'), pieces,
-    tolerance: TOLERANCE });
+    counter, tolerance: TOLERANCE });
   await page.close();
   return results;
 }
@@ -159,9 +168,14 @@ async function expectMatchDrawn(context, page, width, height) {
     ['first life', 'hud_life', { ...canvasBox(LAYOUT.lives, 80, 80), ...inner }],
     ['coin icon', 'hud_coin', { ...canvasBox(LAYOUT.coinIcon, 72, 72), ...inner }],
   ];
-  const results = await checkPieces(context, screenshot, pieces.map(([, name, box]) => ({ region: region(name), box })));
+  const counter = canvasBox(LAYOUT.counter, 300, 100);
+  const { matches, white } = await checkPieces(context, screenshot,
+    pieces.map(([, name, box]) => ({ region: region(name), box })), counter);
+  // White digits at the top centre, where the background has no white; as many as at 540 × 960 and up.
+  const scale = (area.width / 540) ** 2;
+  assert.ok(white >= 150 * Math.min(1, scale), `no counter digits at the top centre (${white} white pixels)`);
   pieces.forEach(([what], i) => {
-    const { plain, matching } = results[i];
+    const { plain, matching } = matches[i];
     assert.ok(plain >= 5, `${what}: too few plain spots in the art to check`);
     assert.ok(matching * 10 >= plain * 7, `${what}: ${matching} of ${plain} sampled pixels show the art`);
   });
