@@ -1,6 +1,7 @@
 // The web build in Debian's Chromium (headless, software WebGL), served by scripts/serve.sh on loopback:
 // the page loads cleanly and draws the match where the layout puts it, taps move the boats, a finished
-// match's coins survive a reload, and the game plays with its server out of reach.
+// match's coins survive a reload, a second tab waits for the first, and the game plays with its server
+// out of reach.
 //
 //   node tests/web/browser-test.mjs      (after scripts/build-web.sh; CHROMIUM=path overrides the browser)
 
@@ -237,6 +238,23 @@ describe('the web game', () => {
     await page.waitForFunction(() => window.Module && Module.firstFrameMs);
     assert.equal(await probe(page, 'coins'), coins);
     assert.deepEqual(page.problems, []);
+    await context.close();
+  });
+
+  test('a second tab waits for the first to close, then starts with its saves', async () => {
+    const context = await browser.newContext({ viewport: { width: 390, height: 844 } });
+    // The first plays while it is the tab in front; a tab behind is paused.
+    const first = await openGame(context, '?autoplay=capable&speed=4');
+    await first.waitForFunction(() => Module._brinewick_match_over(), null, { timeout: 60000 });
+    await first.waitForFunction(() => !Module.storage.dirty && !Module.storage.syncing);
+    const coins = await probe(first, 'coins');
+    const second = await context.newPage();
+    await second.goto(`${base}/web/index.html`);
+    await second.waitForFunction(() => /another tab/.test(document.getElementById('notice')?.textContent || ''));
+    assert.ok(await second.evaluate(() => !Module.firstFrameMs), 'the second tab started while the first was open');
+    await first.close();
+    await second.waitForFunction(() => Module.firstFrameMs, null, { timeout: 30000 });
+    assert.equal(await probe(second, 'coins'), coins);
     await context.close();
   });
 
