@@ -76,7 +76,11 @@ add_dependencies(brinewick-web web_font)
 
 # The page itself, next to the program, and the size report of what it loads.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
-add_custom_command(TARGET brinewick-web POST_BUILD
+add_custom_command(OUTPUT ${BRINEWICK_WEB_OUTPUT}/index.html
   COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/index.html ${BRINEWICK_WEB_OUTPUT}/index.html
+  DEPENDS ${CMAKE_SOURCE_DIR}/web/index.html)
+add_custom_command(OUTPUT ${BRINEWICK_WEB_OUTPUT}/size-report.txt
   COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/web/size-report.py ${BRINEWICK_WEB_OUTPUT}
+  DEPENDS brinewick-web ${BRINEWICK_WEB_OUTPUT}/index.html ${CMAKE_SOURCE_DIR}/web/size-report.py
   COMMENT "Writing build/web/size-report.txt")
+add_custom_target(web_page ALL DEPENDS ${BRINEWICK_WEB_OUTPUT}/index.html ${BRINEWICK_WEB_OUTPUT}/size-report.txt)

@@ -40,6 +40,11 @@ EM_JS(void, MarkFirstFrame, (), {
   if (Module.onFirstFrame) Module.onFirstFrame();
 });
 
+// Tells the player, on the page, why there is no game.
+EM_JS(void, ShowProblem, (const char* text), {
+  if (Module.onProblem) Module.onProblem(UTF8ToString(text));
+});
+
 std::string Query(const char* name) {
   char* text = QueryValue(name);
   std::string value = text;
@@ -62,10 +67,9 @@ WebGame* game = nullptr;
 
 EM_BOOL Frame(double milliseconds, void*) {
   WebGame& web = *game;
-  if (web.canvas.Paused() || web.lastMilliseconds < 0) {
-    web.lastMilliseconds = milliseconds;  // the time away is not played
-    if (web.canvas.Paused()) return EM_TRUE;
-  }
+  if (web.canvas.Paused()) return EM_TRUE;
+  // The first frame, or the first since the page came back: the time away is not played.
+  if (web.lastMilliseconds < 0) web.lastMilliseconds = milliseconds;
   if (web.runtime.ActiveSceneName() == BuildList::MENU) web.runtime.LoadScene(BuildList::GAME);
   if (web.pilot) web.pilot->Steer(web.runtime);
   const auto seconds = static_cast<float>((milliseconds - web.lastMilliseconds) / 1000.0) * web.speed;
@@ -84,6 +88,7 @@ void Start() {
     game = new WebGame();  // lives as long as the page
   } catch (const std::exception& error) {
     engine::Log::Error(std::string("brinewick: ") + error.what());
+    ShowProblem(error.what());
     return;
   }
   WebGame& web = *game;
@@ -91,6 +96,7 @@ void Start() {
   web.canvas.OnFirstGesture([&web] { web.speakers.Start(web.runtime); });
   web.canvas.OnPauseChanged([&web](bool paused) {
     web.speakers.SetPaused(paused);
+    web.lastMilliseconds = -1;
     engine::WebStorage::Sync();
   });
   const float speed = std::strtof(Query("speed").c_str(), nullptr);
