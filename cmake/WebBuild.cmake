@@ -84,3 +84,12 @@ add_custom_command(OUTPUT ${BRINEWICK_WEB_OUTPUT}/size-report.txt
   DEPENDS brinewick-web ${BRINEWICK_WEB_OUTPUT}/index.html ${CMAKE_SOURCE_DIR}/web/size-report.py
   COMMENT "Writing build/web/size-report.txt")
 add_custom_target(web_page ALL DEPENDS ${BRINEWICK_WEB_OUTPUT}/index.html ${BRINEWICK_WEB_OUTPUT}/size-report.txt)
+
+# The HTTP client's page for the browser test (tests/web/), outside build/web so that it never ships.
+add_executable(fetch-client-page tests/web/FetchHttpClientPage.cpp src/platform/backend/web/FetchHttpClient.cpp
+  src/platform/net/HttpRequest.cpp)
+target_include_directories(fetch-client-page PRIVATE src)
+brinewick_warnings(fetch-client-page)
+target_link_options(fetch-client-page PRIVATE -sENVIRONMENT=web -sFETCH=1)
+set_target_properties(fetch-client-page PROPERTIES SUFFIX .js
+  RUNTIME_OUTPUT_DIRECTORY ${CMAKE_SOURCE_DIR}/build/web-checks)

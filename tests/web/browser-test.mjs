@@ -1,7 +1,7 @@
 // The web build in Debian's Chromium (headless, software WebGL), served by scripts/serve.sh on loopback:
 // the page loads cleanly and draws the match where the layout puts it, taps move the boats, a finished
-// match's coins survive a reload, a second tab waits for the first, and the game plays with its server
-// out of reach.
+// match's coins survive a reload, a second tab waits for the first, the game plays with its server out
+// of reach, and the web HTTP client (in a page of its own) gets answers and network errors as it should.
 //
 //   node tests/web/browser-test.mjs      (after scripts/build-web.sh; CHROMIUM=path overrides the browser)
 
@@ -16,6 +16,7 @@ import { chromium } from 'playwright-core';
 
 const root = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
 const shots = join(root, 'build', 'web-test');
+const checks = join(root, 'build', 'web-checks');
 const atlasDir = process.env.BRINEWICK_ATLAS_DIR || join(root, 'build', 'default', 'art');
 const browserPath = process.env.CHROMIUM || '/usr/bin/chromium';
 
@@ -258,6 +259,35 @@ describe('the web game', () => {
     await first.close();
     await second.waitForFunction(() => Module.firstFrameMs, null, { timeout: 30000 });
     assert.equal(await probe(second, 'coins'), coins);
+    await context.close();
+  });
+
+  test("the HTTP client gets the server's answers, and a network error where nothing listens", async () => {
+    const context = await browser.newContext();
+    // The client's page is served beside the game's server, on its origin, straight from the build.
+    await context.route(/\/checks\//, (route) => {
+      const name = new URL(route.request().url()).pathname.split('/').pop();
+      if (name === 'index.html') {
+        return route.fulfill({ contentType: 'text/html',
+          body: '<!doctype html><script>var Module = {};</script><script src="fetch-client-page.js"></script>' });
+      }
+      return route.fulfill({ path: join(checks, name), contentType: name.endsWith('.wasm') ? 'application/wasm' : 'text/javascript' });
+    });
+    const page = await context.newPage();
+    const uncaught = [];
+    page.on('pageerror', (error) => uncaught.push(error.message));
+    await page.goto(`${base}/checks/index.html?server=${encodeURIComponent(base)}`);
+    await page.waitForFunction(() => window.Module && Module.results, null, { timeout: 20000 });
+    await page.waitForTimeout(300);  // time for the given-up request to end, which must change nothing
+    const { checks: answers, abandonedCallbacks } = await page.evaluate(() => Module.results);
+    assert.equal(answers.time.networkError, false);
+    assert.equal(answers.time.status, 200);
+    assert.match(answers.time.body, /^\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}/);
+    assert.deepEqual([answers.missing.networkError, answers.missing.status], [false, 404]);
+    assert.deepEqual([answers.nobody.networkError, answers.nobody.status, answers.nobody.body], [true, 0, '']);
+    for (const [name, answer] of Object.entries(answers)) assert.equal(answer.callbacks, 1, name);
+    assert.equal(abandonedCallbacks, 0);
+    assert.deepEqual(uncaught, []);
     await context.close();
   });
 

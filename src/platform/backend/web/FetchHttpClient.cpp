@@ -7,13 +7,25 @@
 #include <utility>
 
 namespace engine {
+namespace {
+
+// Closing a fetch still under way calls its error handler from inside the close: that call must not
+// close it again.
+void Close(emscripten_fetch_t* fetch) {
+  static bool closing = false;
+  if (closing) return;
+  closing = true;
+  emscripten_fetch_close(fetch);
+  closing = false;
+}
+
+}  // namespace
 
 FetchHttpClient::~FetchHttpClient() {
   for (const auto& transfer : transfers_) {
-    if (transfer->fetch) {
-      transfer->fetch->userData = nullptr;  // closing calls the handler once more: it must find nothing
-      emscripten_fetch_close(transfer->fetch);
-    }
+    // Left to finish: the browser would still write its answer into a fetch closed now. It closes
+    // itself when it ends (Finished finds no transfer).
+    if (transfer->fetch) transfer->fetch->userData = nullptr;
     Abandon(*transfer->request);
   }
 }
@@ -39,7 +51,10 @@ std::shared_ptr<HttpRequest> FetchHttpClient::Get(std::string url) {
 
 void FetchHttpClient::Finished(emscripten_fetch_t* fetch) {
   auto* transfer = static_cast<Transfer*>(fetch->userData);
-  if (!transfer) return;  // given up by the destructor
+  if (!transfer) {  // given up by the client's destructor
+    Close(fetch);
+    return;
+  }
   transfer->done = true;
   transfer->fetch = nullptr;
   // The browser says 0 for no answer (refused, offline, blocked); 65535 for one aborted.
@@ -52,7 +67,7 @@ void FetchHttpClient::Finished(emscripten_fetch_t* fetch) {
     transfer->body.assign(fetch->data, static_cast<std::size_t>(fetch->numBytes));
   }
   fetch->userData = nullptr;
-  emscripten_fetch_close(fetch);
+  Close(fetch);
 }
 
 void FetchHttpClient::Poll() {

@@ -14,7 +14,8 @@ namespace engine {
 // The web build's HTTP client: the browser's fetch (emscripten_fetch), answers kept until Poll() so that
 // requests finish on the frame loop as on the desktop. The browser follows redirects and checks
 // certificates; a body larger than the limit, a timeout or no answer at all is a network error.
-// Requests still pending when the client is destroyed are given up: their callbacks never run.
+// Requests still pending when the client is destroyed are given up: their callbacks never run (the
+// browser's transfer ends on its own).
 class FetchHttpClient final : public HttpClient {
  public:
   static constexpr unsigned TIMEOUT_MILLISECONDS = 30000;
