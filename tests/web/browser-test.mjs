@@ -201,13 +201,16 @@ after(async () => {
 });
 
 describe('the web game', () => {
-  for (const [width, height] of [[390, 844], [1080, 1920]]) {
-    test(`loads without errors and draws the match at ${width}×${height}`, async () => {
-      const context = await browser.newContext({ viewport: { width, height } });
+  // A phone (three screen pixels to a CSS pixel) and a large screen.
+  for (const [width, height, ratio] of [[390, 844, 3], [1080, 1920, 1]]) {
+    test(`loads without errors and draws the match at ${width}×${height}, ${ratio} pixels a point`, async () => {
+      const context = await browser.newContext({ viewport: { width, height }, deviceScaleFactor: ratio });
       const page = await openGame(context);
+      // The canvas has a pixel for each of the screen's.
+      assert.deepEqual(await page.evaluate(() => [Module.canvas.width, Module.canvas.height]), [width * ratio, height * ratio]);
       console.log(`# time to first frame at ${width}×${height}: ${(await page.evaluate(() => Module.firstFrameMs)).toFixed(0)} ms`);
       await page.waitForFunction((ms) => performance.now() > Module.firstFrameMs + ms, SETTLED_MS, { timeout: 20000 });
-      const screenshot = await expectMatchDrawn(context, page, width, height);
+      const screenshot = await expectMatchDrawn(context, page, width * ratio, height * ratio);
       writeFileSync(join(shots, `match-${width}x${height}.png`), screenshot);
       assert.deepEqual(page.problems, []);
       await context.close();
