@@ -248,6 +248,33 @@ describe('the web game', () => {
     await context.close();
   });
 
+  test('hiding the page pauses the game and saves it to IndexedDB; showing it resumes', async () => {
+    const context = await browser.newContext({ viewport: { width: 390, height: 844 } });
+    const page = await openGame(context);
+    const saved = () => page.evaluate(() => FS.readdir('/persistent/data').includes('Marrowtide.save'));
+    assert.equal(await saved(), false, 'a fresh game has a save already');
+    const setHidden = (hidden) => page.evaluate((value) => {
+      Object.defineProperty(document, 'hidden', { configurable: true, get: () => value });
+      Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (value ? 'hidden' : 'visible') });
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
+    const start = await settledBoatPosition(page);
+    await setHidden(true);
+    await page.waitForFunction(() => !Module.storage.dirty && !Module.storage.syncing);
+    assert.equal(await saved(), true, 'pausing wrote no save');
+    // While hidden no frame runs, so a tap waits; it moves the boats once the page is shown.
+    await page.mouse.click(300, 700);
+    await page.waitForTimeout(300);
+    assert.equal(await probe(page, 'boat_position'), start);
+    await setHidden(false);
+    await page.waitForFunction((was) => Module._brinewick_boat_position() === was + 1, start);
+    await page.reload();
+    await page.waitForFunction(() => window.Module && Module.firstFrameMs);
+    assert.equal(await saved(), true, 'the save did not reach IndexedDB');
+    assert.deepEqual(page.problems, []);
+    await context.close();
+  });
+
   test('a second tab waits for the first to close, then starts with its saves', async () => {
     const context = await browser.newContext({ viewport: { width: 390, height: 844 } });
     // The first plays while it is the tab in front; a tab behind is paused.
