@@ -12,12 +12,15 @@ packages=(
   xvfb xauth xdotool imagemagick sox
   python3
   php-cli
+  emscripten nodejs chromium fonttools
 )
 
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
 done
+# npm installs the browser test's playwright-core; a node.js that brings its own npm needs no package.
+command -v npm >/dev/null 2>&1 || missing+=(npm)
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 as_root=()

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Sets everything up and runs the whole test suite: the optimised build, then the sanitizer build.
+# Sets everything up and runs the whole test suite: the optimised build, the web build in a browser, then
+# the sanitizer build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -8,6 +9,11 @@ jobs=$(nproc)
 cmake --preset default
 cmake --build --preset default -j "$jobs"
 ctest --preset default -j "$jobs"
+
+# The web build, and the browser test against it (Debian's Chromium, playwright-core from npm).
+scripts/build-web.sh
+(cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
+node tests/web/browser-test.mjs
 
 cmake --preset asan
 cmake --build --preset asan -j "$jobs"

@@ -174,8 +174,8 @@ void FrameComposer::DrawImage(const Image& image, float alpha) {
   auto [u0, u1, vTop, vBottom] = UvOf(*region);
   if (mirrorX) std::swap(u0, u1);
   if (mirrorY) std::swap(vBottom, vTop);
-  // Texture coordinates of a point of the rect.
-  auto at = [&](float x, float y) {
+  // Texture coordinates of a point of the rect (the bindings are copied in: clang 14 cannot capture them).
+  auto at = [&, u0 = u0, u1 = u1, vTop = vTop, vBottom = vBottom](float x, float y) {
     const float s = rect->width > 0 ? (x - rect->x) / rect->width : 0;
     const float t = rect->height > 0 ? (y - rect->y) / rect->height : 0;
     return Vertex(x, y, u0 + (u1 - u0) * s, vBottom + (vTop - vBottom) * t, rgba);

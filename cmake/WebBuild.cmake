@@ -1,0 +1,102 @@
+# The web build: the game as WebAssembly for a page (em++ from Debian's emscripten, `cmake --preset web`).
+# The page, its .js, .wasm and packaged data land in build/web; the atlas comes from the host build
+# (BRINEWICK_ATLAS_DIR), since the packer and rsvg-convert run on the build machine.
+set(BRINEWICK_WEB_OUTPUT ${CMAKE_SOURCE_DIR}/build/web CACHE PATH "Where the page and its files go")
+set(BRINEWICK_ATLAS_DIR ${CMAKE_SOURCE_DIR}/build/default/art CACHE PATH "The host build's atlas folder")
+set(BRINEWICK_SOUND_DIR ${CMAKE_SOURCE_DIR}/build/default/sound CACHE PATH "The host build's baked sound clips")
+set(BRINEWICK_WEB_OPT -Oz CACHE STRING "Optimisation level of the web build (-Oz or -O3)")
+
+# Only the header-only libraries are taken from the host's /usr/include, each through its own link, so
+# that the host's C library headers never shadow emscripten's.
+set(host_headers ${CMAKE_BINARY_DIR}/host-headers)
+file(MAKE_DIRECTORY ${host_headers})
+foreach(library nlohmann stb rapidxml)
+  if(EXISTS /usr/include/${library} AND NOT EXISTS ${host_headers}/${library})
+    file(CREATE_LINK /usr/include/${library} ${host_headers}/${library} SYMBOLIC)
+  endif()
+endforeach()
+
+# Its libc++ has coroutines only under std::experimental (platform/loop/Coroutine.h picks them).
+set(web_flags ${BRINEWICK_WEB_OPT} -flto -fwasm-exceptions)
+add_compile_options(-Wno-deprecated-experimental-coroutine
+  "SHELL:-include ${CMAKE_SOURCE_DIR}/src/platform/backend/web/StdCompat.h")
+add_compile_options(${web_flags})
+add_link_options(${web_flags})
+
+file(GLOB_RECURSE web_sources CONFIGURE_DEPENDS
+  src/platform/*.cpp src/progress/*.cpp src/match/*.cpp src/audio/*.cpp src/menu/*.cpp src/services/*.cpp
+  src/localization/*.cpp src/tutorial/*.cpp src/scenes/*.cpp)
+# The other backends and curl stay out; the OpenAL output is shared with the desktop, the bots with the
+# simulator (the page's autoplay).
+list(FILTER web_sources EXCLUDE REGEX "src/platform/backend/(desktop|native|headless)/")
+list(APPEND web_sources src/platform/backend/desktop/audio/OpenAlAudioOutput.cpp
+  src/simulation/Bot.cpp src/simulation/MatchPilot.cpp)
+
+# The labels' font cut down to what the renderer bakes (code points 32-255, outlines only: the baker
+# ignores hinting), a fiftieth of its size on the wire. Without pyftsubset (Debian fonttools), the whole font.
+set(font_source /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
+set(font ${CMAKE_BINARY_DIR}/DejaVuSans-Bold.ttf)
+find_program(BRINEWICK_PYFTSUBSET pyftsubset)
+if(BRINEWICK_PYFTSUBSET)
+  add_custom_command(OUTPUT ${font}
+    COMMAND ${BRINEWICK_PYFTSUBSET} ${font_source} --unicodes=U+0020-00FF --no-hinting --layout-features=
+            --drop-tables+=FFTM --output-file=${font}
+    DEPENDS ${font_source} COMMENT "Cutting the labels' font down to the baked code points")
+else()
+  message(WARNING "pyftsubset not found (Debian fonttools): the web build packages the whole font")
+  add_custom_command(OUTPUT ${font} COMMAND ${CMAKE_COMMAND} -E copy ${font_source} ${font} DEPENDS ${font_source})
+endif()
+add_custom_target(web_font DEPENDS ${font})
+set(packaged
+  ${CMAKE_SOURCE_DIR}/assets/config.json@/assets/config.json
+  ${CMAKE_SOURCE_DIR}/assets/levels.json@/assets/levels.json
+  ${BRINEWICK_ATLAS_DIR}/atlas.png@/assets/art/atlas.png
+  ${BRINEWICK_ATLAS_DIR}/atlas_intro.png@/assets/art/atlas_intro.png
+  ${BRINEWICK_ATLAS_DIR}/atlas_menu.png@/assets/art/atlas_menu.png
+  ${BRINEWICK_ATLAS_DIR}/atlas.json@/assets/art/atlas.json
+  ${BRINEWICK_ATLAS_DIR}/textures@/assets/art/textures
+  ${BRINEWICK_SOUND_DIR}@/assets/sound
+  ${CMAKE_SOURCE_DIR}/assets/Glossaria@/assets/Glossaria
+  ${CMAKE_SOURCE_DIR}/assets/I18n@/assets/I18n
+  ${font}@/assets/DejaVuSans-Bold.ttf)
+set(preload)
+foreach(entry ${packaged})
+  list(APPEND preload "SHELL:--preload-file ${entry}")
+endforeach()
+
+add_executable(brinewick-web src/app/brinewick-web.cpp ${web_sources})
+target_include_directories(brinewick-web PRIVATE src)
+target_include_directories(brinewick-web SYSTEM PRIVATE ${host_headers} ${host_headers}/stb)
+target_compile_definitions(brinewick-web PRIVATE BRINEWICK_ASSET_DIR="/assets")
+brinewick_warnings(brinewick-web)
+target_link_options(brinewick-web PRIVATE
+  -sENVIRONMENT=web -sFETCH=1 -lidbfs.js -lopenal -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=96MB
+  -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=1 -sFORCE_FILESYSTEM=1
+  # Smaller code: the compact allocator, and none of the runtime's support for what the game never asks.
+  -sMALLOC=emmalloc -sTEXTDECODER=2 -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0 -sGL_TRACK_ERRORS=0
+  -sGL_EXTENSIONS_IN_PREFIXED_FORMAT=0 -sHTML5_SUPPORT_DEFERRING_USER_SENSITIVE_REQUESTS=0
+  "-sINCOMING_MODULE_JS_API=[canvas,preRun,setStatus,print,printErr,locateFile,monitorRunDependencies]"
+  ${preload})
+set_target_properties(brinewick-web PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${BRINEWICK_WEB_OUTPUT}
+  LINK_DEPENDS "${BRINEWICK_ATLAS_DIR}/atlas.png;${BRINEWICK_ATLAS_DIR}/atlas.json;${font}")
+add_dependencies(brinewick-web web_font)
+
+# The page itself, next to the program, and the size report of what it loads.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+add_custom_command(OUTPUT ${BRINEWICK_WEB_OUTPUT}/index.html
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/index.html ${BRINEWICK_WEB_OUTPUT}/index.html
+  DEPENDS ${CMAKE_SOURCE_DIR}/web/index.html)
+add_custom_command(OUTPUT ${BRINEWICK_WEB_OUTPUT}/size-report.txt
+  COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/web/size-report.py ${BRINEWICK_WEB_OUTPUT}
+  DEPENDS brinewick-web ${BRINEWICK_WEB_OUTPUT}/index.html ${CMAKE_SOURCE_DIR}/web/size-report.py
+  COMMENT "Writing build/web/size-report.txt")
+add_custom_target(web_page ALL DEPENDS ${BRINEWICK_WEB_OUTPUT}/index.html ${BRINEWICK_WEB_OUTPUT}/size-report.txt)
+
+# The HTTP client's page for the browser test (tests/web/), outside build/web so that it never ships.
+add_executable(fetch-client-page tests/web/FetchHttpClientPage.cpp src/platform/backend/web/FetchHttpClient.cpp
+  src/platform/net/HttpRequest.cpp)
+target_include_directories(fetch-client-page PRIVATE src)
+brinewick_warnings(fetch-client-page)
+target_link_options(fetch-client-page PRIVATE -sENVIRONMENT=web -sFETCH=1)
+set_target_properties(fetch-client-page PROPERTIES SUFFIX .js
+  RUNTIME_OUTPUT_DIRECTORY ${CMAKE_SOURCE_DIR}/build/web-checks)

@@ -1,0 +1,339 @@
+// The web build in Debian's Chromium (headless, software WebGL), served by scripts/serve.sh on loopback:
+// the page loads cleanly and draws the match where the layout puts it, taps move the boats, a finished
+// match's coins survive a reload, a second tab waits for the first, the game plays with its server out
+// of reach, and the web HTTP client (in a page of its own) gets answers and network errors as it should.
+//
+//   node tests/web/browser-test.mjs      (after scripts/build-web.sh; CHROMIUM=path overrides the browser)
+
+import { spawn } from 'node:child_process';
+import { existsSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { createServer } from 'node:net';
+import { dirname, join } from 'node:path';
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+
+const root = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
+const shots = join(root, 'build', 'web-test');
+const checks = join(root, 'build', 'web-checks');
+const atlasDir = process.env.BRINEWICK_ATLAS_DIR || join(root, 'build', 'default', 'art');
+const browserPath = process.env.CHROMIUM || '/usr/bin/chromium';
+
+// Where the match's pieces stand (scenes/MatchLayout.h): world units, and canvas pixels of 1080 × 1920.
+const LAYOUT = { leftBoatX: -1.8, rightBoatX: 1.8, boatY: -2.55, lives: [70, 1850], coinIcon: [1020, 1850],
+  counter: [270, 1750] };
+const TOLERANCE = 28;
+// Past the level intro: the background has faded to its sepia picture and the clock has ticked.
+const SETTLED_MS = 6500;
+
+let server;
+let base;
+let browser;
+
+function freePort() {
+  return new Promise((resolve, reject) => {
+    const probe = createServer().listen(0, '127.0.0.1', () => {
+      const { port } = probe.address();
+      probe.close(() => resolve(port));
+    });
+    probe.on('error', reject);
+  });
+}
+
+async function waitForServer(url) {
+  for (let i = 0; i < 100; ++i) {
+    try {
+      if ((await fetch(url)).ok) return;
+    } catch { /* not up yet */ }
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+  throw new Error(`the server did not come up at ${url}`);
+}
+
+// A page of the game; its console errors and uncaught exceptions are collected.
+async function openGame(context, query = '?scene=Game') {
+  const page = await context.newPage();
+  page.problems = [];
+  page.on('console', (message) => { if (message.type() === 'error') page.problems.push(message.text()); });
+  page.on('pageerror', (error) => page.problems.push(error.message));
+  await page.goto(`${base}/web/index.html${query}`);
+  await page.waitForFunction(() => window.Module && Module.firstFrameMs, null, { timeout: 30000 });
+  return page;
+}
+
+const probe = (page, name) => page.evaluate((fn) => Module[`_brinewick_${fn}`](), name);
+
+// The game's own boat position after the match intro, when taps count.
+async function settledBoatPosition(page) {
+  await page.waitForFunction((ms) => performance.now() > Module.firstFrameMs + ms, 3000);
+  return probe(page, 'boat_position');
+}
+
+// The largest 9:16 box in the page, centred (platform/render/GameArea.h), origin bottom left.
+function gameArea(width, height) {
+  let w = width;
+  let h = Math.round((w * 16) / 9);
+  if (h > height) {
+    h = height;
+    w = Math.round((h * 9) / 16);
+  }
+  return { x: Math.floor((width - w) / 2), y: Math.floor((height - h) / 2), width: w, height: h };
+}
+
+// Samples a grid over each piece's box: where the art is plain (opaque and the same all round), most
+// screen pixels must show it. The screenshot and each piece's texture are decoded by the browser in a page
+// of their own.
+// Also counts the white pixels in the counter's box (the pirate counter's digits).
+async function checkPieces(context, screenshot, pieces, counter) {
+  const page = await context.newPage();
+  const results = await page.evaluate(async ({ shot, textures, pieces, counter, tolerance }) => {
+    const decode = async (base64) => {
+      const bitmap = await createImageBitmap(await (await fetch(`data:image/png;base64,${base64}`)).blob());
+      const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+      const context = canvas.getContext('2d', { willReadFrequently: true });
+      context.drawImage(bitmap, 0, 0);
+      return { width: bitmap.width, height: bitmap.height, data: context.getImageData(0, 0, bitmap.width, bitmap.height).data };
+    };
+    const screen = await decode(shot);
+    const arts = {};
+    for (const [file, base64] of Object.entries(textures)) arts[file] = await decode(base64);
+    const at = (image, x, y) => {
+      const i = (Math.min(Math.max(y, 0), image.height - 1) * image.width + Math.min(Math.max(x, 0), image.width - 1)) * 4;
+      return image.data.slice(i, i + 4);
+    };
+    let white = 0;
+    for (let y = Math.floor(counter.y); y < counter.y + counter.height; ++y) {
+      for (let x = Math.floor(counter.x); x < counter.x + counter.width; ++x) {
+        const seen = at(screen, x, screen.height - 1 - y);
+        if (seen[0] > 235 && seen[1] > 235 && seen[2] > 235) ++white;
+      }
+    }
+    const matches = pieces.map(({ region, box, file }) => {
+      const art = arts[file];
+      let plain = 0;
+      let matching = 0;
+      const GRID = 9;
+      for (let i = 0; i < GRID; ++i) {
+        for (let j = 0; j < GRID; ++j) {
+          const s = box.sFrom + ((box.sTo - box.sFrom) * i) / (GRID - 1);
+          const t = box.tFrom + ((box.tTo - box.tFrom) * j) / (GRID - 1);
+          const x = region.x + Math.floor(s * (region.width - 1));
+          const y = region.y + Math.floor((1 - t) * (region.height - 1));
+          const centre = at(art, x, y);
+          let isPlain = true;
+          for (let dy = -1; dy <= 1 && isPlain; ++dy) {
+            for (let dx = -1; dx <= 1 && isPlain; ++dx) {
+              const near = at(art, Math.min(Math.max(x + dx, region.x), region.x + region.width - 1),
+                Math.min(Math.max(y + dy, region.y), region.y + region.height - 1));
+              isPlain = near[3] === 255 && [0, 1, 2].every((c) => Math.abs(near[c] - centre[c]) <= 6);
+            }
+          }
+          if (!isPlain) continue;
+          ++plain;
+          const seen = at(screen, Math.floor(box.x + s * box.width), screen.height - 1 - Math.floor(box.y + t * box.height));
+          if ([0, 1, 2].every((c) => Math.abs(seen[c] - centre[c]) <= tolerance)) ++matching;
+        }
+      }
+      return { plain, matching };
+    });
+    return { matches, white };
+  }, { shot: screenshot.toString('base64'), textures: Object.fromEntries([...new Set(pieces.map(({ file }) => file))]
+    .map((file) => [file, readFileSync(join(atlasDir, file)).toString('base64')])), pieces, counter, tolerance: TOLERANCE });
+  await page.close();
+  return results;
+}
+
+async function expectMatchDrawn(context, page, width, height) {
+  const screenshot = await page.screenshot();
+  const regions = JSON.parse(readFileSync(join(atlasDir, 'atlas.json'), 'utf8'));
+  const region = (name) => {
+    const found = regions.pictures[name];
+    assert.ok(found, `no ${name} in the atlas`);
+    return found;
+  };
+  const area = gameArea(width, height);
+  const perUnit = area.height / 10;
+  const worldBox = (x, y, name) => {
+    const r = region(name);
+    const w = (r.sourceWidth / 100) * perUnit;
+    const h = (r.sourceHeight / 100) * perUnit;
+    return { x: area.x + area.width / 2 + x * perUnit - w / 2, y: area.y + area.height / 2 + y * perUnit - h / 2, width: w, height: h };
+  };
+  const canvasBox = ([x, y], w, h) => {
+    const scale = area.width / 1080;
+    return { x: area.x + (x - w / 2) * scale, y: area.y + (y - h / 2) * scale, width: w * scale, height: h * scale };
+  };
+  const inner = { sFrom: 0.1, sTo: 0.9, tFrom: 0.1, tTo: 0.9 };
+  const whole = { x: area.x, y: area.y, width: area.width, height: area.height };
+  const pieces = [
+    ['background, left', 'background_sepia_0', { ...whole, sFrom: 0.01, sTo: 0.06, tFrom: 0.35, tTo: 0.65 }],
+    ['background, right', 'background_sepia_0', { ...whole, sFrom: 0.94, sTo: 0.99, tFrom: 0.35, tTo: 0.65 }],
+    ['left boat', 'boat_left', { ...worldBox(LAYOUT.leftBoatX, LAYOUT.boatY, 'boat_left'), ...inner }],
+    ['right boat', 'boat_right', { ...worldBox(LAYOUT.rightBoatX, LAYOUT.boatY, 'boat_right'), ...inner }],
+    ['first life', 'hud_life', { ...canvasBox(LAYOUT.lives, 80, 80), ...inner }],
+    ['coin icon', 'hud_coin', { ...canvasBox(LAYOUT.coinIcon, 72, 72), ...inner }],
+  ];
+  const counter = canvasBox(LAYOUT.counter, 300, 100);
+  const { matches, white } = await checkPieces(context, screenshot,
+    pieces.map(([, name, box]) => ({ region: region(name), box, file: regions.textures[region(name).texture].file })),
+    counter);
+  // White digits at the top centre, where the background has no white; as many as at 540 × 960 and up.
+  const scale = (area.width / 540) ** 2;
+  assert.ok(white >= 150 * Math.min(1, scale), `no counter digits at the top centre (${white} white pixels)`);
+  pieces.forEach(([what], i) => {
+    const { plain, matching } = matches[i];
+    assert.ok(plain >= 5, `${what}: too few plain spots in the art to check`);
+    assert.ok(matching * 10 >= plain * 7, `${what}: ${matching} of ${plain} sampled pixels show the art`);
+  });
+  return screenshot;
+}
+
+before(async () => {
+  assert.ok(existsSync(join(root, 'build', 'web', 'brinewick-web.wasm')), 'no web build: run scripts/build-web.sh');
+  mkdirSync(shots, { recursive: true });
+  const port = await freePort();
+  server = spawn(join(root, 'scripts', 'serve.sh'), ['--port', String(port)], { stdio: 'ignore' });
+  base = `http://127.0.0.1:${port}`;
+  await waitForServer(`${base}/web/index.html`);
+  browser = await chromium.launch({ executablePath: browserPath, headless: true,
+    args: ['--disable-gpu', '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync'] });
+});
+
+after(async () => {
+  await browser?.close();
+  server?.kill();
+});
+
+describe('the web game', () => {
+  // A phone (three screen pixels to a CSS pixel) and a large screen.
+  for (const [width, height, ratio] of [[390, 844, 3], [1080, 1920, 1]]) {
+    test(`loads without errors and draws the match at ${width}×${height}, ${ratio} pixels a point`, async () => {
+      const context = await browser.newContext({ viewport: { width, height }, deviceScaleFactor: ratio });
+      const page = await openGame(context);
+      // The canvas has a pixel for each of the screen's.
+      assert.deepEqual(await page.evaluate(() => [Module.canvas.width, Module.canvas.height]), [width * ratio, height * ratio]);
+      console.log(`# time to first frame at ${width}×${height}: ${(await page.evaluate(() => Module.firstFrameMs)).toFixed(0)} ms`);
+      await page.waitForFunction((ms) => performance.now() > Module.firstFrameMs + ms, SETTLED_MS, { timeout: 20000 });
+      const screenshot = await expectMatchDrawn(context, page, width * ratio, height * ratio);
+      writeFileSync(join(shots, `match-${width}x${height}.png`), screenshot);
+      assert.deepEqual(page.problems, []);
+      await context.close();
+    });
+  }
+
+  test('a touch on the right half moves the boats right and starts the sound, a click on the left half moves them left', async () => {
+    const context = await browser.newContext({ viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true });
+    const page = await openGame(context);
+    const start = await settledBoatPosition(page);
+    const audio = () => page.evaluate(() => (AL.currentCtx ? AL.currentCtx.audioCtx.state : 'none'));
+    assert.equal(await audio(), 'none', 'sound started before any gesture');
+    await page.touchscreen.tap(300, 700);
+    await page.waitForFunction((was) => Module._brinewick_boat_position() === was + 1, start);
+    await page.waitForFunction(() => AL.currentCtx && AL.currentCtx.audioCtx.state === 'running');
+    await page.mouse.click(90, 700);
+    await page.waitForFunction((was) => Module._brinewick_boat_position() === was, start);
+    assert.deepEqual(page.problems, []);
+    await context.close();
+  });
+
+  test("a finished match's coins survive a reload", async () => {
+    const context = await browser.newContext({ viewport: { width: 390, height: 844 } });
+    const page = await openGame(context, '?scene=Game&autoplay=capable&speed=4');
+    assert.equal(await probe(page, 'coins'), 0);
+    await page.waitForFunction(() => Module._brinewick_match_over(), null, { timeout: 60000 });
+    const coins = await probe(page, 'coins');
+    assert.ok(coins > 0, 'the bot earned nothing');
+    // Reloaded as soon as the save has reached IndexedDB.
+    await page.waitForFunction(() => !Module.storage.dirty && !Module.storage.syncing);
+    await page.reload();
+    await page.waitForFunction(() => window.Module && Module.firstFrameMs);
+    assert.equal(await probe(page, 'coins'), coins);
+    assert.deepEqual(page.problems, []);
+    await context.close();
+  });
+
+  // A save on pause is written only when the progress changed since it was loaded or saved (a fresh game
+  // that changed nothing keeps asking the cloud at its next start); the coins test shows a changed one
+  // surviving a reload.
+  test('hiding the page pauses the game, writing nothing that did not change; showing it resumes', async () => {
+    const context = await browser.newContext({ viewport: { width: 390, height: 844 } });
+    const page = await openGame(context);
+    const saved = () => page.evaluate(() => FS.readdir('/persistent/data').includes('Marrowtide.save'));
+    assert.equal(await saved(), false, 'a fresh game has a save already');
+    const setHidden = (hidden) => page.evaluate((value) => {
+      Object.defineProperty(document, 'hidden', { configurable: true, get: () => value });
+      Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (value ? 'hidden' : 'visible') });
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
+    const start = await settledBoatPosition(page);
+    await setHidden(true);
+    await page.waitForFunction(() => !Module.storage.dirty && !Module.storage.syncing);
+    assert.equal(await saved(), false, 'pausing an unchanged fresh game wrote a save');
+    // While hidden no frame runs, so a tap waits; it moves the boats once the page is shown.
+    await page.mouse.click(300, 700);
+    await page.waitForTimeout(300);
+    assert.equal(await probe(page, 'boat_position'), start);
+    await setHidden(false);
+    await page.waitForFunction((was) => Module._brinewick_boat_position() === was + 1, start);
+    assert.deepEqual(page.problems, []);
+    await context.close();
+  });
+
+  test('a second tab waits for the first to close, then starts with its saves', async () => {
+    const context = await browser.newContext({ viewport: { width: 390, height: 844 } });
+    // The first plays while it is the tab in front; a tab behind is paused.
+    const first = await openGame(context, '?scene=Game&autoplay=capable&speed=4');
+    await first.waitForFunction(() => Module._brinewick_match_over(), null, { timeout: 60000 });
+    await first.waitForFunction(() => !Module.storage.dirty && !Module.storage.syncing);
+    const coins = await probe(first, 'coins');
+    const second = await context.newPage();
+    await second.goto(`${base}/web/index.html`);
+    await second.waitForFunction(() => /another tab/.test(document.getElementById('notice')?.textContent || ''));
+    assert.ok(await second.evaluate(() => !Module.firstFrameMs), 'the second tab started while the first was open');
+    await first.close();
+    await second.waitForFunction(() => Module.firstFrameMs, null, { timeout: 30000 });
+    assert.equal(await probe(second, 'coins'), coins);
+    await context.close();
+  });
+
+  test("the HTTP client gets the server's answers, and a network error where nothing listens", async () => {
+    const context = await browser.newContext();
+    // The client's page is served beside the game's server, on its origin, straight from the build.
+    await context.route(/\/checks\//, (route) => {
+      const name = new URL(route.request().url()).pathname.split('/').pop();
+      if (name === 'index.html') {
+        return route.fulfill({ contentType: 'text/html',
+          body: '<!doctype html><script>var Module = {};</script><script src="fetch-client-page.js"></script>' });
+      }
+      return route.fulfill({ path: join(checks, name), contentType: name.endsWith('.wasm') ? 'application/wasm' : 'text/javascript' });
+    });
+    const page = await context.newPage();
+    const uncaught = [];
+    page.on('pageerror', (error) => uncaught.push(error.message));
+    await page.goto(`${base}/checks/index.html?server=${encodeURIComponent(base)}`);
+    await page.waitForFunction(() => window.Module && Module.results, null, { timeout: 20000 });
+    await page.waitForTimeout(300);  // time for the given-up request to end, which must change nothing
+    const { checks: answers, abandonedCallbacks } = await page.evaluate(() => Module.results);
+    assert.equal(answers.time.networkError, false);
+    assert.equal(answers.time.status, 200);
+    assert.match(answers.time.body, /^\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}/);
+    assert.deepEqual([answers.missing.networkError, answers.missing.status], [false, 404]);
+    assert.deepEqual([answers.nobody.networkError, answers.nobody.status, answers.nobody.body], [true, 0, '']);
+    for (const [name, answer] of Object.entries(answers)) assert.equal(answer.callbacks, 1, name);
+    assert.equal(abandonedCallbacks, 0);
+    assert.deepEqual(uncaught, []);
+    await context.close();
+  });
+
+  test('with the server out of reach the game still plays', async () => {
+    const context = await browser.newContext({ viewport: { width: 390, height: 844 } });
+    await context.route(/\/(php|Glossaria_Languages)\//, (route) => route.abort('internetdisconnected'));
+    const page = await openGame(context);
+    const start = await settledBoatPosition(page);
+    await page.mouse.click(300, 700);
+    await page.waitForFunction((was) => Module._brinewick_boat_position() === was + 1, start);
+    assert.ok(page.problems.every((text) => /ERR_INTERNET_DISCONNECTED|Failed to load resource/.test(text)), page.problems.join('\n'));
+    await context.close();
+  });
+});
