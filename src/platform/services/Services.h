@@ -31,21 +31,21 @@ class Services {
   Advertising& Ads() const { return *ads_; }
   Analytics& Tracking() const { return *tracking_; }
 
-  // The record as an owner: what reaches only the runtime and its providers (never a component) is
-  // registered under it and ends with the record.
-  HookOwner AsOwner() const { return {this, lifetime_}; }
-
   // Tells the providers that draw (views, videos) which runtime they serve.
   void Attach(Runtime& runtime);
   // Delivers every provider's pending replies: HTTP, game services, advertising, analytics.
   void Poll();
 
+  // The record as an owner: what reaches only the runtime and its providers (never a component) is
+  // registered under it and ends with the record.
+  HookOwner AsOwner() const { return {this, lifetime_}; }
+
  private:
+  std::shared_ptr<const void> lifetime_ = std::make_shared<char>();
   std::unique_ptr<HttpClient> http_;
   std::unique_ptr<GameServices> games_;
   std::unique_ptr<Advertising> ads_;
   std::unique_ptr<Analytics> tracking_;
-  std::shared_ptr<const void> lifetime_ = std::make_shared<char>();
 };
 
 }  // namespace engine
