@@ -11,8 +11,6 @@ void LevelBox::Started() {
   RefreshProgress();
 }
 
-void LevelBox::Destroyed() { GameManager::LoadLevelsProgressCloud.Remove(*this); }
-
 void LevelBox::RefreshProgress() {
   level = &GameManager::instance->GetLevel(numLevel);
   // Brightens too: a cloud copy may have unlocked a box that was drawn dim.

@@ -20,7 +20,6 @@ class LevelBox : public MapBox {
 
  protected:
   void Started() override;
-  void Destroyed() override;
 
  private:
   std::string Id() const { return std::to_string(numLevel); }

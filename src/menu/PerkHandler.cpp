@@ -49,8 +49,6 @@ void PerkHandler::Started() {
   InitializePerkValues();
 }
 
-void PerkHandler::Destroyed() { GameManager::LoadPerkValuesCloud.Remove(*this); }
-
 void PerkHandler::InitializePerkValues() {
   pw = &GameManager::instance->GetMenuPowerup(type);
   PerkSteps steps = StepsOf(type);

@@ -34,7 +34,6 @@ class PerkHandler : public engine::Component {
 
  protected:
   void Started() override;
-  void Destroyed() override;
 
  private:
   // The price and level labels, or the maximum look.

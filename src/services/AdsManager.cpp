@@ -13,14 +13,13 @@ void AdsManager::Started() {
   } else {
     instance = this;
     isReady = false;
-    Ads().AddListener(std::static_pointer_cast<AdsManager>(shared_from_this()));
+    Ads().AddListener(*this, *this);
     GetRuntime().KeepAcrossLoads(Object());
   }
   Ads().Initialize(gameId, true);
 }
 
 void AdsManager::Destroyed() {
-  Ads().RemoveListener(this);
   if (instance == this) instance = nullptr;
 }
 

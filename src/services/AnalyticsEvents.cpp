@@ -17,8 +17,10 @@ void AnalyticsEvents::Created() {
     analytics.ActivateApp();
     return;
   }
-  // The callbacks reach only the runtime, which outlives its SDK; this component may be gone by then.
+  // The callbacks reach only the runtime and its SDK, and keep working after this component has gone
+  // (a scene load): they belong to the services record.
   analytics.Initialize(
+      runtime.GetServices().AsOwner(),
       [&analytics] {
         if (analytics.IsInitialized()) {
           analytics.ActivateApp();

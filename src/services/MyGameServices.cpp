@@ -19,13 +19,6 @@ void NothingFromCloud() {
 
 }  // namespace
 
-template <class... Args, class Reply>
-auto MyGameServices::WhileAlive(Reply reply) {
-  return [self = engine::HandleOf<Component>(*this), reply = std::move(reply)](Args... args) {
-    if (self) reply(args...);
-  };
-}
-
 engine::GameServices& MyGameServices::Services() const { return GetRuntime().GetServices().Games(); }
 
 void MyGameServices::UseIdentifiers(const GameConfig& config) {
@@ -42,12 +35,12 @@ void MyGameServices::Started() {
   instance = this;
   isSigned = false;
   GetRuntime().KeepAcrossLoads(Object());
-  Services().OnPlayerUpdated(WhileAlive<engine::PlayerState>([](engine::PlayerState state) {
+  Services().OnPlayerUpdated(*this, [](engine::PlayerState state) {
     Log::Info(std::string("playerInfo.State: ") + (state == engine::PlayerState::SIGNED_IN ? "SignedIn" : "SignedOut"));
-  }));
-  Services().SignIn(WhileAlive<const ServiceResult&>([this](const ServiceResult& result) {
+  });
+  Services().SignIn(*this, [this](const ServiceResult& result) {
     if (result.success) isSigned = true;
-  }));
+  });
 }
 
 void MyGameServices::Destroyed() {
@@ -64,20 +57,20 @@ void MyGameServices::IncrementPirateCount() {
 }
 
 void MyGameServices::SetNewRecordLeaderboard(int record) {
-  Services().SubmitScore(leaderboardId, static_cast<std::int64_t>(record), 0, [](const ServiceResult& result) {
+  Services().SubmitScore(leaderboardId, static_cast<std::int64_t>(record), 0, *this, [](const ServiceResult& result) {
     Log::Info(result.success ? "Score submitted successfully" : "Failed to submit score: " + result.message);
   });
 }
 
 void MyGameServices::ShowLeaderboard() {
-  Services().ShowLeaderboardsView([](const ServiceResult& result) {
+  Services().ShowLeaderboardsView(*this, [](const ServiceResult& result) {
     Log::Info(result.success ? "User closed Leaderboards native view"
                              : "Failed to start Leaderboards native view: " + result.message);
   });
 }
 
 void MyGameServices::ShowAchievement() {
-  Services().RequestAchievementsView([](const ServiceResult& result, engine::GameServices::ViewRequest view) {
+  Services().RequestAchievementsView(*this, [](const ServiceResult& result, engine::GameServices::ViewRequest view) {
     if (!result.success) {
       Log::Info("Failed to Get Achievements Intent " + result.message);
       return;
@@ -88,24 +81,23 @@ void MyGameServices::ShowAchievement() {
 
 void MyGameServices::SaveToCloud(const std::string& gameData) {
   if (!isSigned) return;
-  Services().SaveGame(SAVED_GAME_NAME, gameData, [](const ServiceResult& result) {
+  Services().SaveGame(SAVED_GAME_NAME, gameData, *this, [](const ServiceResult& result) {
     Log::Info(result.success ? "Game saved" : "Failed to save: " + result.message);
   });
 }
 
 void MyGameServices::TryLoadFromCloud() {
-  Services().FetchSavedGames(WhileAlive<const ServiceResult&, const std::vector<engine::SavedGameInfo>&>(
-      [this](const ServiceResult& result, const std::vector<engine::SavedGameInfo>& games) {
-        if (!result.success || games.empty() || !isSigned) {
-          NothingFromCloud();
-          return;
-        }
-        LoadFromCloud(games.front());
-      }));
+  Services().FetchSavedGames(*this, [this](const ServiceResult& result, const std::vector<engine::SavedGameInfo>& games) {
+    if (!result.success || games.empty() || !isSigned) {
+      NothingFromCloud();
+      return;
+    }
+    LoadFromCloud(games.front());
+  });
 }
 
 void MyGameServices::LoadFromCloud(const engine::SavedGameInfo& game) {
-  Services().LoadSavedGame(game, [](const ServiceResult& result, const std::string& bytes) {
+  Services().LoadSavedGame(game, *this, [](const ServiceResult& result, const std::string& bytes) {
     if (!result.success) {
       Log::Error("Failed to load saved game data: " + result.message);
       NothingFromCloud();

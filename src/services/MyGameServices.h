@@ -11,7 +11,8 @@
 namespace brinewick {
 
 // The game's front end to the game services: sign-in, level and rescue achievements, the Mystery
-// leaderboard, the two views and the cloud copy of the progress ("Test"). Calls are fire-and-forget.
+// leaderboard, the two views and the cloud copy of the progress ("Test"). Calls are fire-and-forget;
+// their answers are this component's and end with it.
 class MyGameServices : public engine::Component {
  public:
   static inline MyGameServices* instance = nullptr;
@@ -40,9 +41,6 @@ class MyGameServices : public engine::Component {
 
  private:
   engine::GameServices& Services() const;
-  // Wraps a reply so it is dropped once this component is gone.
-  template <class... Args, class Reply>
-  auto WhileAlive(Reply reply);
 };
 
 }  // namespace brinewick

@@ -15,11 +15,9 @@ void RewardedAdsButton::Started() {
   myButton = engine::HandleOf(*button);
   button->SetInteractable(Ads().IsReady(myPlacementId));
   button->AddClickHandler(engine::HandleOf<Component>(*this), [this] { Ads().Show(myPlacementId); });
-  Ads().AddListener(std::static_pointer_cast<RewardedAdsButton>(shared_from_this()));
+  Ads().AddListener(*this, *this);
   Ads().Initialize(gameId, true);
 }
-
-void RewardedAdsButton::Destroyed() { Ads().RemoveListener(this); }
 
 void RewardedAdsButton::OnAdsReady(const std::string& placementId) {
   if (placementId == myPlacementId && myButton) myButton->SetInteractable(true);

@@ -27,7 +27,6 @@ class RewardedAdsButton : public engine::Component, public engine::AdvertisingLi
 
  protected:
   void Started() override;
-  void Destroyed() override;
 
  private:
   engine::Advertising& Ads() const;

@@ -7,10 +7,8 @@ namespace brinewick {
 
 void RewardedAdsMenuButton::Started() {
   isReady = false;
-  GetRuntime().GetServices().Ads().AddListener(std::static_pointer_cast<RewardedAdsMenuButton>(shared_from_this()));
+  GetRuntime().GetServices().Ads().AddListener(*this, *this);
 }
-
-void RewardedAdsMenuButton::Destroyed() { GetRuntime().GetServices().Ads().RemoveListener(this); }
 
 void RewardedAdsMenuButton::OnAdsReady(const std::string& placementId) {
   if (placementId == myPlacementId) isReady = true;

@@ -27,7 +27,6 @@ class RewardedAdsMenuButton : public engine::Component, public engine::Advertisi
 
  protected:
   void Started() override;
-  void Destroyed() override;
 };
 
 }  // namespace brinewick

@@ -189,7 +189,7 @@ TEST(ProgressStore, CloudCopyIsIgnoredWhenSignInFailsOrItIsUnreadable) {
   {
     ProgressBoot earlier(root);
     earlier.Start();
-    earlier.runtime.LocalServices().SaveGame("Test", "not a save", [](const engine::ServiceResult&) {});
+    earlier.runtime.LocalServices().SaveGame("Test", "not a save", {}, [](const engine::ServiceResult&) {});
     earlier.Frames(2);
   }
   {

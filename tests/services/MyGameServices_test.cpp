@@ -89,9 +89,9 @@ TEST_F(GameServicesFront, ACloudLoadFailureIsLoggedAndOnlyTheFirstSavedGameIsRea
   first.actualMoney = 111;
   GameData second;
   second.actualMoney = 222;
-  cloud.SaveGame("Older", ProgressBoot::Encode(second), [](const engine::ServiceResult&) {});
+  cloud.SaveGame("Older", ProgressBoot::Encode(second), {}, [](const engine::ServiceResult&) {});
   boot.Frames(2);
-  cloud.SaveGame("Test", ProgressBoot::Encode(first), [](const engine::ServiceResult&) {});
+  cloud.SaveGame("Test", ProgressBoot::Encode(first), {}, [](const engine::ServiceResult&) {});
   boot.Frames(2);
   boot.Services().TryLoadFromCloud();
   boot.Frames(4);
@@ -125,8 +125,9 @@ TEST(LocalGameServicesStore, DamagedFilesReadAsEmptyAndUnsafeNamesStayInsideTheF
   EXPECT_TRUE(cloud.Achievements().at("a").unlocked);
 
   std::string loaded;
-  cloud.SaveGame("../../escape", "payload", [](const engine::ServiceResult&) {});
-  cloud.LoadSavedGame({"../../escape"}, [&](const engine::ServiceResult&, const std::string& bytes) { loaded = bytes; });
+  auto owner = std::make_shared<char>();
+  cloud.SaveGame("../../escape", "payload", {}, [](const engine::ServiceResult&) {});
+  cloud.LoadSavedGame({"../../escape"}, owner, [&](const engine::ServiceResult&, const std::string& bytes) { loaded = bytes; });
   boot.Frames(3);
   EXPECT_EQ(loaded, "payload");
   EXPECT_FALSE(std::filesystem::exists(folder.parent_path().parent_path() / "escape"));

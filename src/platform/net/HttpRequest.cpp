@@ -6,12 +6,13 @@ namespace engine {
 
 HttpRequest::HttpRequest(std::string url) : url(std::move(url)) {}
 
-void HttpRequest::OnComplete(Callback callback) {
+void HttpRequest::OnComplete(HookOwner owner, Callback callback) {
+  Reply<const HttpRequest&> reply(std::move(owner), std::move(callback));
   if (IsDone()) {
-    callback(*this);
+    reply(*this);
     return;
   }
-  callbacks.push_back(std::move(callback));
+  callbacks.push_back(std::move(reply));
 }
 
 void HttpRequest::FinishWithAnswer(long answerStatus, std::string answerBody) {
@@ -32,8 +33,8 @@ void HttpRequest::FinishWithNetworkError(std::string text) {
 void HttpRequest::RunCallbacks() {
   // Taken out first: a callback may add another (which then runs at once), and whatever the callbacks
   // captured is released once they have run.
-  std::vector<Callback> toRun = std::exchange(callbacks, {});
-  for (Callback& callback : toRun) callback(*this);
+  std::vector<Reply<const HttpRequest&>> toRun = std::exchange(callbacks, {});
+  for (const auto& callback : toRun) callback(*this);
 }
 
 void HttpRequest::DropCallbacks() { callbacks.clear(); }

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/scene/Reply.h"
+
 namespace engine {
 
 class HttpClient;
@@ -30,8 +32,9 @@ class HttpRequest {
   const std::string& Body() const { return body; }
 
   // Callbacks run once, in the order added, on the main thread inside HttpClient::Poll() when the request
-  // finishes. One added to a request that is already done runs at once, before OnComplete returns.
-  void OnComplete(Callback callback);
+  // finishes, unless their owner has gone by then. One added to a request that is already done runs at
+  // once, before OnComplete returns.
+  void OnComplete(HookOwner owner, Callback callback);
 
  private:
   friend class HttpClient;
@@ -48,7 +51,7 @@ class HttpRequest {
   long status = 0;
   std::string body;
   std::string errorText;
-  std::vector<Callback> callbacks;
+  std::vector<Reply<const HttpRequest&>> callbacks;
 };
 
 }  // namespace engine

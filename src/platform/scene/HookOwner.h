@@ -7,12 +7,16 @@
 
 namespace engine {
 
-// Who registered a hook, and how long the hook lasts: a component's ends when the component is
-// destroyed; a service's ends when the lifetime token it holds goes, or, without a token, when the
-// service removes it.
+// Who made a registration (a hook, a listener, a reply awaited from a service), and how long it lasts:
+// a component's ends when the component is destroyed; an object's held by a shared_ptr when that object
+// goes; a service's when the lifetime token it holds goes, or, without a token, when the service removes
+// it. A default owner is nobody: what it registers is never called.
 class HookOwner {
  public:
+  HookOwner() : watched_(true) {}
   HookOwner(Component& component) : key_(&component), component_(HandleOf(component)), watched_(true) {}
+  template <class T>
+  HookOwner(const std::shared_ptr<T>& object) : key_(object.get()), lifetime_(object), watched_(true) {}
   HookOwner(const void* service, const std::shared_ptr<const void>& lifetime)
       : key_(service), lifetime_(lifetime), watched_(true) {}
   HookOwner(const void* service) : key_(service) {}
@@ -23,7 +27,7 @@ class HookOwner {
   bool Alive() const { return !watched_ || static_cast<bool>(component_) || !lifetime_.expired(); }
 
  private:
-  const void* key_;
+  const void* key_ = nullptr;
   Handle<Component> component_;
   std::weak_ptr<const void> lifetime_;
   bool watched_ = false;

@@ -1,54 +1,31 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <utility>
-#include <vector>
 
-#include "platform/scene/Component.h"
-#include "platform/scene/Handle.h"
+#include "platform/scene/HookList.h"
+#include "platform/scene/HookOwner.h"
 
 namespace engine {
 
-// An ordered callback list whose subscribers are components: a destroyed subscriber is never called.
+// An ordered callback list for the game's events: every subscriber names its owner and is never called
+// once that owner is gone. A callback may subscribe others, who wait for the next invocation, or
+// unsubscribe one, who is then not called again.
 template <class... Args>
 class ListenerList {
  public:
-  void Add(Component& subscriber, std::function<void(Args...)> callback) {
-    entries_.push_back({HandleOf(subscriber), std::move(callback)});
+  void Add(HookOwner subscriber, std::function<void(Args...)> callback) {
+    hooks_.Add(std::move(subscriber), std::move(callback));
   }
-  void Remove(const Component& subscriber) {
-    std::erase_if(entries_, [&](const Entry& e) { return e.owner.Get() == &subscriber; });
-  }
-  bool HasSubscribers() {
-    Prune();
-    return !entries_.empty();
-  }
-  std::size_t Count() {
-    Prune();
-    return entries_.size();
-  }
-  void Invoke(Args... args) {
-    Prune();
-    // A callback may subscribe others; those wait for the next invocation.
-    const std::size_t count = entries_.size();
-    for (std::size_t i = 0; i < count && i < entries_.size(); ++i) {
-      if (entries_[i].owner) {
-        auto callback = entries_[i].callback;
-        callback(args...);
-      }
-    }
-  }
-  void Clear() { entries_.clear(); }
+  // Ends every subscription of the owner.
+  void Remove(const void* subscriber) { hooks_.Remove(subscriber); }
+  bool HasSubscribers() const { return hooks_.Count() > 0; }
+  std::size_t Count() const { return hooks_.Count(); }
+  void Invoke(Args... args) { hooks_.RunAll(args...); }
 
  private:
-  struct Entry {
-    Handle<Component> owner;
-    std::function<void(Args...)> callback;
-  };
-  void Prune() {
-    std::erase_if(entries_, [](const Entry& e) { return !e.owner; });
-  }
-  std::vector<Entry> entries_;
+  HookList<void(Args...)> hooks_;
 };
 
 }  // namespace engine

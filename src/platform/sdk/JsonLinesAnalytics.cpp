@@ -32,13 +32,14 @@ std::string UtcNow() {
 
 JsonLinesAnalytics::JsonLinesAnalytics(std::filesystem::path file) : file_(std::move(file)) {}
 
-void JsonLinesAnalytics::Initialize(std::function<void()> initComplete, std::function<void(bool gameShown)> hideGame) {
-  hideGame_ = std::move(hideGame);
-  pendingInits_.push_back({initPolls_, std::move(initComplete)});
+void JsonLinesAnalytics::Initialize(HookOwner owner, std::function<void()> initComplete,
+                                    std::function<void(bool gameShown)> hideGame) {
+  hideGame_ = {owner, std::move(hideGame)};
+  pendingInits_.push_back({initPolls_, {std::move(owner), std::move(initComplete)}});
 }
 
 void JsonLinesAnalytics::Poll() {
-  std::vector<std::function<void()>> completed;
+  std::vector<Reply<>> completed;
   for (PendingInit& init : pendingInits_) {
     if (--init.pollsLeft <= 0) {
       initialized_ = initialized_ || !failInit_;
@@ -46,14 +47,10 @@ void JsonLinesAnalytics::Poll() {
     }
   }
   std::erase_if(pendingInits_, [](const PendingInit& init) { return init.pollsLeft <= 0; });
-  for (const auto& complete : completed) {
-    if (complete) complete();
-  }
+  for (const auto& complete : completed) complete();
   std::vector<bool> signals;
   signals.swap(shownSignals_);
-  for (bool shown : signals) {
-    if (hideGame_) hideGame_(shown);
-  }
+  for (bool shown : signals) hideGame_(shown);
 }
 
 void JsonLinesAnalytics::ActivateApp() { LogEvent(AnalyticsNames::ACTIVATED_APP, std::nullopt, {}); }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/scene/Reply.h"
 #include "platform/services/Analytics.h"
 
 namespace engine {
@@ -15,6 +16,7 @@ namespace engine {
 //   {"time":"2024-05-01T09:30:00.125Z","event":"level_achieved","valueToSum":null,"parameters":{...}}
 // with the time in UTC. Initialisation completes on a later poll, as a remote service's would; tests
 // choose how many polls it takes, make it fail, and play the SDK covering and uncovering the game.
+// Both callbacks reach the caller only while the owner it named is there.
 // Events sent while the SDK is not initialised are refused and logged as errors.
 class JsonLinesAnalytics : public Analytics {
  public:
@@ -23,7 +25,8 @@ class JsonLinesAnalytics : public Analytics {
   explicit JsonLinesAnalytics(std::filesystem::path file);
 
   bool IsInitialized() const override { return initialized_; }
-  void Initialize(std::function<void()> initComplete, std::function<void(bool gameShown)> hideGame) override;
+  void Initialize(HookOwner owner, std::function<void()> initComplete,
+                  std::function<void(bool gameShown)> hideGame) override;
   void ActivateApp() override;
   void LogEvent(const std::string& name, std::optional<double> valueToSum,
                 const std::map<std::string, std::string>& parameters) override;
@@ -42,7 +45,7 @@ class JsonLinesAnalytics : public Analytics {
  private:
   struct PendingInit {
     int pollsLeft;
-    std::function<void()> complete;
+    Reply<> complete;
   };
   void Append(const std::string& name, std::optional<double> valueToSum,
               const std::map<std::string, std::string>& parameters);
@@ -52,7 +55,7 @@ class JsonLinesAnalytics : public Analytics {
   bool failInit_ = false;
   int initPolls_ = 1;
   std::vector<PendingInit> pendingInits_;
-  std::function<void(bool)> hideGame_;
+  Reply<bool> hideGame_;
   std::vector<bool> shownSignals_;
 };
 

@@ -33,18 +33,11 @@ void LocalAdvertising::StartLoading(const std::string& placementId) const {
   placements_[placementId] = {false, loadPolls_};
 }
 
-void LocalAdvertising::AddListener(std::weak_ptr<AdvertisingListener> listener) {
-  const std::shared_ptr<AdvertisingListener> live = listener.lock();
-  if (!live) return;
-  std::erase_if(listeners_, [](const Registration& r) { return r.listener.expired(); });
-  const bool known = std::any_of(listeners_.begin(), listeners_.end(),
-                                 [&](const Registration& r) { return r.address == live.get(); });
-  if (!known) listeners_.push_back({std::move(listener), live.get()});
+void LocalAdvertising::AddListener(HookOwner owner, AdvertisingListener& listener) {
+  listeners_.Add(std::move(owner), listener);
 }
 
-void LocalAdvertising::RemoveListener(const AdvertisingListener* listener) {
-  std::erase_if(listeners_, [&](const Registration& r) { return r.address == listener || r.listener.expired(); });
-}
+void LocalAdvertising::RemoveListener(const void* owner) { listeners_.Remove(owner); }
 
 bool LocalAdvertising::IsReady(const std::string& placementId) const {
   const auto it = placements_.find(placementId);
@@ -147,19 +140,7 @@ void LocalAdvertising::Poll() {
   // A listener may show another video or register others; what that raises waits for the next poll.
   std::vector<Event> events;
   events.swap(pending_);
-  for (const Event& event : events) Deliver(event);
-}
-
-void LocalAdvertising::Deliver(const Event& event) {
-  std::erase_if(listeners_, [](const Registration& r) { return r.listener.expired(); });
-  const std::vector<Registration> snapshot = listeners_;
-  for (const Registration& registration : snapshot) {
-    const std::shared_ptr<AdvertisingListener> listener = registration.listener.lock();
-    // Skips listeners that went, or were removed by an earlier listener, during this delivery.
-    const bool stillRegistered = std::any_of(listeners_.begin(), listeners_.end(),
-                                             [&](const Registration& r) { return r.address == registration.address; });
-    if (listener && stillRegistered) event(*listener);
-  }
+  for (const Event& event : events) listeners_.Deliver(event);
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/services/Advertising.h"
+#include "platform/services/AdvertisingListeners.h"
 #include "platform/sdk/AdvertisingOverlay.h"
 
 namespace engine {
@@ -31,8 +32,8 @@ class Runtime;
 // A show that cannot start (not initialised, not ready, already showing, or failed on purpose) reports
 // OnAdsError with the reason and then OnAdsFinished with FAILED.
 //
-// Every event reaches the listeners through Poll, never from inside a call; listeners are held weakly
-// and expired ones are dropped.
+// Every event reaches the listeners through Poll, never from inside a call; a listener whose owner has
+// gone hears nothing more.
 class LocalAdvertising : public Advertising {
  public:
   static constexpr const char* REWARDED_PLACEMENT = "rewardedVideo";
@@ -51,8 +52,8 @@ class LocalAdvertising : public Advertising {
   void Attach(Runtime& runtime) override;
 
   void Initialize(const std::string& gameId, bool testMode) override;
-  void AddListener(std::weak_ptr<AdvertisingListener> listener) override;
-  void RemoveListener(const AdvertisingListener* listener) override;
+  void AddListener(HookOwner owner, AdvertisingListener& listener) override;
+  void RemoveListener(const void* owner) override;
   // Asking about a placement the provider has not seen starts loading it (once initialised).
   bool IsReady(const std::string& placementId) const override;
   void Show(const std::string& placementId) override;
@@ -90,18 +91,13 @@ class LocalAdvertising : public Advertising {
     double startedAt = 0;
     float pausedSpeed = 1;
   };
-  struct Registration {
-    std::weak_ptr<AdvertisingListener> listener;
-    const AdvertisingListener* address;
-  };
-  using Event = std::function<void(AdvertisingListener&)>;
+  using Event = AdvertisingListeners::Event;
 
   void StartLoading(const std::string& placementId) const;
   void Refuse(const std::string& placementId, const std::string& message);
   void End(ShowResult result);
   double Elapsed() const;
   Runtime& AttachedRuntime() const;
-  void Deliver(const Event& event);
 
   Runtime* runtime_ = nullptr;
   bool initialized_ = false;
@@ -110,7 +106,7 @@ class LocalAdvertising : public Advertising {
   // Mutable: asking whether a placement is ready starts loading it, as a remote service would.
   mutable std::map<std::string, Placement> placements_;
   std::set<std::string> neverReady_;
-  std::vector<Registration> listeners_;
+  AdvertisingListeners listeners_;
   std::vector<Event> pending_;
   std::optional<Playing> playing_;
   std::unique_ptr<AdvertisingOverlay> overlay_;

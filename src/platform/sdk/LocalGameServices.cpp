@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 #include <nlohmann/json.hpp>
 
 #include "platform/files/FileIo.h"
@@ -84,7 +85,7 @@ void LocalGameServices::Flush() {
   }
 }
 
-void LocalGameServices::OpenOverlay(View view, std::function<void()> closed) {
+void LocalGameServices::OpenOverlay(View view, Reply<> closed) {
   openView_ = view;
   viewClosed_ = std::move(closed);
   if (!runtime_) return;
@@ -96,10 +97,10 @@ void LocalGameServices::Later(std::function<void()> deliver) { replies_.push_bac
 
 void LocalGameServices::Poll() {
   std::vector<std::function<void()>> due;
-  for (Reply& reply : replies_) {
+  for (Pending& reply : replies_) {
     if (reply.pollsLeft-- <= 0) due.push_back(std::move(reply.deliver));
   }
-  std::erase_if(replies_, [](const Reply& reply) { return !reply.deliver; });
+  std::erase_if(replies_, [](const Pending& reply) { return !reply.deliver; });
   for (auto& deliver : due) deliver();
 }
 
@@ -117,20 +118,20 @@ std::optional<ServiceResult> LocalGameServices::FailureOf(Operation operation) c
   return ServiceResult{false, it->second};
 }
 
-void LocalGameServices::SignIn(std::function<void(const ServiceResult&)> done) {
-  Later([this, done = std::move(done)] {
+void LocalGameServices::SignIn(HookOwner owner, std::function<void(const ServiceResult&)> done) {
+  Later([this, done = Reply<const ServiceResult&>(std::move(owner), std::move(done))] {
     if (auto failure = FailureOf(Operation::SIGN_IN)) {
       done(*failure);
       return;
     }
     state_ = PlayerState::SIGNED_IN;
-    for (const auto& listener : playerListeners_) listener(state_);
+    playerListeners_.RunAll(state_);
     done({});
   });
 }
 
-void LocalGameServices::OnPlayerUpdated(std::function<void(PlayerState)> listener) {
-  playerListeners_.push_back(std::move(listener));
+void LocalGameServices::OnPlayerUpdated(HookOwner owner, std::function<void(PlayerState)> listener) {
+  playerListeners_.Add(std::move(owner), std::move(listener));
 }
 
 std::map<std::string, LocalGameServices::Achievement>& LocalGameServices::StoredAchievements() const {
@@ -164,22 +165,27 @@ void LocalGameServices::IncrementAchievement(const std::string& id, int steps) {
   achievementsChanged_ = true;
 }
 
-void LocalGameServices::RequestAchievementsView(std::function<void(const ServiceResult&, ViewRequest)> done) {
-  Later([this, done = std::move(done)] {
+void LocalGameServices::RequestAchievementsView(HookOwner owner,
+                                                std::function<void(const ServiceResult&, ViewRequest)> done) {
+  Later([this, owner, done = Reply<const ServiceResult&, ViewRequest>(owner, std::move(done))] {
     if (auto failure = FailureOf(Operation::ACHIEVEMENTS_VIEW)) {
       done(*failure, nullptr);
       return;
     }
-    done({}, [this](std::function<void()> closed) { OpenOverlay(View::ACHIEVEMENTS, std::move(closed)); });
+    // The view's end is told to the requester only while it is there.
+    done({}, [this, owner](std::function<void()> closed) {
+      OpenOverlay(View::ACHIEVEMENTS, {owner, std::move(closed)});
+    });
   });
 }
 
-void LocalGameServices::ShowLeaderboardsView(std::function<void(const ServiceResult&)> closed) {
+void LocalGameServices::ShowLeaderboardsView(HookOwner owner, std::function<void(const ServiceResult&)> closed) {
+  Reply<const ServiceResult&> reply(owner, std::move(closed));
   if (auto failure = FailureOf(Operation::LEADERBOARDS_VIEW)) {
-    Later([closed = std::move(closed), failure = *failure] { closed(failure); });
+    Later([reply = std::move(reply), failure = *failure] { reply(failure); });
     return;
   }
-  OpenOverlay(View::LEADERBOARDS, [this, closed = std::move(closed)] { Later([closed] { closed({}); }); });
+  OpenOverlay(View::LEADERBOARDS, {owner, [this, reply = std::move(reply)] { Later([reply] { reply({}); }); }});
 }
 
 std::vector<std::string> LocalGameServices::OpenViewLines() const {
@@ -198,9 +204,7 @@ void LocalGameServices::CloseView() {
   if (openView_ == View::NONE) return;
   openView_ = View::NONE;
   overlay_.reset();
-  auto closed = std::move(viewClosed_);
-  viewClosed_ = nullptr;
-  if (closed) closed();
+  std::exchange(viewClosed_, {})();
 }
 
 std::map<std::string, std::int64_t>& LocalGameServices::StoredScores() const {
@@ -222,8 +226,9 @@ std::optional<std::int64_t> LocalGameServices::BestScore(const std::string& lead
 }
 
 void LocalGameServices::SubmitScore(const std::string& leaderboardId, std::int64_t score, std::int64_t context,
-                                    std::function<void(const ServiceResult&)> done) {
+                                    HookOwner owner, std::function<void(const ServiceResult&)> reply) {
   (void)context;
+  Reply<const ServiceResult&> done(std::move(owner), std::move(reply));
   if (auto failure = FailureOf(Operation::SUBMIT_SCORE)) {
     Later([done = std::move(done), failure = *failure] { done(failure); });
     return;
@@ -237,8 +242,9 @@ void LocalGameServices::SubmitScore(const std::string& leaderboardId, std::int64
   Later([done = std::move(done)] { done({}); });
 }
 
-void LocalGameServices::SaveGame(const std::string& name, const std::string& bytes,
-                                 std::function<void(const ServiceResult&)> done) {
+void LocalGameServices::SaveGame(const std::string& name, const std::string& bytes, HookOwner owner,
+                                 std::function<void(const ServiceResult&)> reply) {
+  Reply<const ServiceResult&> done(std::move(owner), std::move(reply));
   if (auto failure = FailureOf(Operation::SAVE_GAME)) {
     Later([done = std::move(done), failure = *failure] { done(failure); });
     return;
@@ -269,8 +275,9 @@ std::vector<SavedGameInfo> LocalGameServices::SavedGames() const {
   return games;
 }
 
-void LocalGameServices::FetchSavedGames(std::function<void(const ServiceResult&, const std::vector<SavedGameInfo>&)> done) {
-  Later([this, done = std::move(done)] {
+void LocalGameServices::FetchSavedGames(
+    HookOwner owner, std::function<void(const ServiceResult&, const std::vector<SavedGameInfo>&)> reply) {
+  Later([this, done = Reply<const ServiceResult&, const std::vector<SavedGameInfo>&>(std::move(owner), std::move(reply))] {
     if (auto failure = FailureOf(Operation::FETCH_SAVED_GAMES)) {
       done(*failure, {});
       return;
@@ -279,9 +286,9 @@ void LocalGameServices::FetchSavedGames(std::function<void(const ServiceResult&,
   });
 }
 
-void LocalGameServices::LoadSavedGame(const SavedGameInfo& game,
-                                      std::function<void(const ServiceResult&, const std::string& bytes)> done) {
-  Later([this, name = game.name, done = std::move(done)] {
+void LocalGameServices::LoadSavedGame(const SavedGameInfo& game, HookOwner owner,
+                                      std::function<void(const ServiceResult&, const std::string& bytes)> reply) {
+  Later([this, name = game.name, done = Reply<const ServiceResult&, const std::string&>(std::move(owner), std::move(reply))] {
     if (auto failure = FailureOf(Operation::LOAD_SAVED_GAME)) {
       done(*failure, {});
       return;

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/scene/HookList.h"
+#include "platform/scene/Reply.h"
 #include "platform/services/GameServices.h"
 #include "platform/sdk/GameServicesOverlay.h"
 
@@ -15,7 +17,8 @@ namespace engine {
 
 // Game services kept on this machine: one local player, achievements, leaderboards and saved games in
 // a folder of the persistent data ("the cloud"). Replies come back through Poll(), a few polls later,
-// as a remote service's would; tests choose the delay and which operations fail.
+// as a remote service's would, and reach only callbacks whose owner is still there; tests choose the
+// delay and which operations fail.
 // Achievements and best scores are read once, when first needed, and kept in memory: changes are
 // written (atomically) by Flush, which the game calls when it leaves (pause, quit), and when the
 // provider goes away; never in a frame, so an increment per rescued pirate costs no disk work.
@@ -33,18 +36,20 @@ class LocalGameServices : public GameServices {
   LocalGameServices& operator=(const LocalGameServices&) = delete;
 
   void Attach(Runtime& runtime) override { runtime_ = &runtime; }
-  void SignIn(std::function<void(const ServiceResult&)> done) override;
-  void OnPlayerUpdated(std::function<void(PlayerState)> listener) override;
+  void SignIn(HookOwner owner, std::function<void(const ServiceResult&)> done) override;
+  void OnPlayerUpdated(HookOwner owner, std::function<void(PlayerState)> listener) override;
   PlayerState GetPlayerState() const override { return state_; }
   void UnlockAchievement(const std::string& id) override;
   void IncrementAchievement(const std::string& id, int steps) override;
-  void RequestAchievementsView(std::function<void(const ServiceResult&, ViewRequest)> done) override;
-  void ShowLeaderboardsView(std::function<void(const ServiceResult&)> closed) override;
-  void SubmitScore(const std::string& leaderboardId, std::int64_t score, std::int64_t context,
+  void RequestAchievementsView(HookOwner owner, std::function<void(const ServiceResult&, ViewRequest)> done) override;
+  void ShowLeaderboardsView(HookOwner owner, std::function<void(const ServiceResult&)> closed) override;
+  void SubmitScore(const std::string& leaderboardId, std::int64_t score, std::int64_t context, HookOwner owner,
                    std::function<void(const ServiceResult&)> done) override;
-  void SaveGame(const std::string& name, const std::string& bytes, std::function<void(const ServiceResult&)> done) override;
-  void FetchSavedGames(std::function<void(const ServiceResult&, const std::vector<SavedGameInfo>&)> done) override;
-  void LoadSavedGame(const SavedGameInfo& game,
+  void SaveGame(const std::string& name, const std::string& bytes, HookOwner owner,
+                std::function<void(const ServiceResult&)> done) override;
+  void FetchSavedGames(HookOwner owner,
+                       std::function<void(const ServiceResult&, const std::vector<SavedGameInfo>&)> done) override;
+  void LoadSavedGame(const SavedGameInfo& game, HookOwner owner,
                      std::function<void(const ServiceResult&, const std::string& bytes)> done) override;
 
   // Delivers the replies whose delay is over.
@@ -75,7 +80,7 @@ class LocalGameServices : public GameServices {
   void CloseView();
 
  private:
-  struct Reply {
+  struct Pending {
     int pollsLeft;
     std::function<void()> deliver;
   };
@@ -83,7 +88,7 @@ class LocalGameServices : public GameServices {
   std::optional<ServiceResult> FailureOf(Operation operation) const;
   std::map<std::string, Achievement>& StoredAchievements() const;
   std::map<std::string, std::int64_t>& StoredScores() const;
-  void OpenOverlay(View view, std::function<void()> closed);
+  void OpenOverlay(View view, Reply<> closed);
 
   std::filesystem::path folder_;
   // Read when first needed (mutable: reading the store is not a change to it).
@@ -92,12 +97,12 @@ class LocalGameServices : public GameServices {
   bool achievementsChanged_ = false;
   bool scoresChanged_ = false;
   PlayerState state_ = PlayerState::SIGNED_OUT;
-  std::vector<std::function<void(PlayerState)>> playerListeners_;
-  std::vector<Reply> replies_;
+  HookList<void(PlayerState)> playerListeners_;
+  std::vector<Pending> replies_;
   std::map<Operation, std::string> failures_;
   int replyDelay_ = 1;
   View openView_ = View::NONE;
-  std::function<void()> viewClosed_;
+  Reply<> viewClosed_;
   Runtime* runtime_ = nullptr;
   std::unique_ptr<GameServicesOverlay> overlay_;
 };

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <memory>
 #include <string>
+
+#include "platform/scene/HookOwner.h"
 
 namespace engine {
 
@@ -19,7 +20,8 @@ class AdvertisingListener {
   virtual void OnAdsFinished(const std::string& placementId, ShowResult result) = 0;
 };
 
-// Rewarded video placements. Listeners are held weakly: a destroyed listener is never called.
+// Rewarded video placements. Each listener names its owner (usually the listening component itself) and
+// is never called once that owner has gone.
 class Advertising {
  public:
   virtual ~Advertising() = default;
@@ -28,8 +30,10 @@ class Advertising {
   virtual void Attach(Runtime& runtime) = 0;
 
   virtual void Initialize(const std::string& gameId, bool testMode) = 0;
-  virtual void AddListener(std::weak_ptr<AdvertisingListener> listener) = 0;
-  virtual void RemoveListener(const AdvertisingListener* listener) = 0;
+  // An owner is registered once; adding it again changes nothing.
+  virtual void AddListener(HookOwner owner, AdvertisingListener& listener) = 0;
+  // Ends the owner's listener before the owner goes.
+  virtual void RemoveListener(const void* owner) = 0;
   virtual bool IsReady(const std::string& placementId) const = 0;
   // Takes over the screen until the video ends; the result comes through OnAdsFinished.
   virtual void Show(const std::string& placementId) = 0;

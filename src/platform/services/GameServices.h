@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/scene/HookOwner.h"
+
 namespace engine {
 
 class Runtime;
@@ -21,10 +23,11 @@ struct SavedGameInfo {
   std::string name;
 };
 
-// Sign-in, achievements, leaderboards and saved games. Every callback arrives later, on the main thread.
+// Sign-in, achievements, leaderboards and saved games. Every callback arrives later, on the main thread,
+// and names its owner: one whose owner has gone by then is dropped unheard.
 class GameServices {
  public:
-  // Starts a view; `closed` is called when the player leaves it.
+  // Starts a view; `closed` is called when the player leaves it, if the view's requester is still there.
   using ViewRequest = std::function<void(std::function<void()> closed)>;
 
   virtual ~GameServices() = default;
@@ -32,22 +35,22 @@ class GameServices {
   // The runtime the provider serves, given once when the runtime is made (its views are drawn there).
   virtual void Attach(Runtime& runtime) = 0;
 
-  virtual void SignIn(std::function<void(const ServiceResult&)> done) = 0;
-  virtual void OnPlayerUpdated(std::function<void(PlayerState)> listener) = 0;
+  virtual void SignIn(HookOwner owner, std::function<void(const ServiceResult&)> done) = 0;
+  virtual void OnPlayerUpdated(HookOwner owner, std::function<void(PlayerState)> listener) = 0;
   virtual PlayerState GetPlayerState() const = 0;
 
   virtual void UnlockAchievement(const std::string& id) = 0;
   virtual void IncrementAchievement(const std::string& id, int steps) = 0;
-  virtual void RequestAchievementsView(std::function<void(const ServiceResult&, ViewRequest)> done) = 0;
+  virtual void RequestAchievementsView(HookOwner owner, std::function<void(const ServiceResult&, ViewRequest)> done) = 0;
 
-  virtual void ShowLeaderboardsView(std::function<void(const ServiceResult&)> closed) = 0;
-  virtual void SubmitScore(const std::string& leaderboardId, std::int64_t score, std::int64_t context,
+  virtual void ShowLeaderboardsView(HookOwner owner, std::function<void(const ServiceResult&)> closed) = 0;
+  virtual void SubmitScore(const std::string& leaderboardId, std::int64_t score, std::int64_t context, HookOwner owner,
                            std::function<void(const ServiceResult&)> done) = 0;
 
-  virtual void SaveGame(const std::string& name, const std::string& bytes,
+  virtual void SaveGame(const std::string& name, const std::string& bytes, HookOwner owner,
                         std::function<void(const ServiceResult&)> done) = 0;
-  virtual void FetchSavedGames(std::function<void(const ServiceResult&, const std::vector<SavedGameInfo>&)> done) = 0;
-  virtual void LoadSavedGame(const SavedGameInfo& game,
+  virtual void FetchSavedGames(HookOwner owner, std::function<void(const ServiceResult&, const std::vector<SavedGameInfo>&)> done) = 0;
+  virtual void LoadSavedGame(const SavedGameInfo& game, HookOwner owner,
                              std::function<void(const ServiceResult&, const std::string& bytes)> done) = 0;
 
   // Delivers finished replies; the runtime calls it once per frame, before input.

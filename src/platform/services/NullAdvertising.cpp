@@ -1,7 +1,5 @@
 #include "platform/services/NullAdvertising.h"
 
-#include <algorithm>
-
 namespace engine {
 
 void NullAdvertising::Initialize(const std::string& gameId, bool testMode) {
@@ -9,13 +7,11 @@ void NullAdvertising::Initialize(const std::string& gameId, bool testMode) {
   (void)testMode;
 }
 
-void NullAdvertising::AddListener(std::weak_ptr<AdvertisingListener> listener) {
-  listeners_.push_back(std::move(listener));
+void NullAdvertising::AddListener(HookOwner owner, AdvertisingListener& listener) {
+  listeners_.Add(std::move(owner), listener);
 }
 
-void NullAdvertising::RemoveListener(const AdvertisingListener* listener) {
-  std::erase_if(listeners_, [&](const auto& held) { return held.expired() || held.lock().get() == listener; });
-}
+void NullAdvertising::RemoveListener(const void* owner) { listeners_.Remove(owner); }
 
 bool NullAdvertising::IsReady(const std::string& placementId) const {
   (void)placementId;
@@ -28,10 +24,7 @@ void NullAdvertising::Poll() {
   std::vector<std::string> failing;
   failing.swap(failing_);
   for (const std::string& placement : failing) {
-    const auto listeners = listeners_;  // a listener may remove itself while it hears the result
-    for (const auto& held : listeners) {
-      if (auto listener = held.lock()) listener->OnAdsFinished(placement, ShowResult::FAILED);
-    }
+    listeners_.Deliver([&](AdvertisingListener& listener) { listener.OnAdsFinished(placement, ShowResult::FAILED); });
   }
 }
 

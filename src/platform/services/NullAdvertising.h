@@ -1,10 +1,10 @@
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/services/Advertising.h"
+#include "platform/services/AdvertisingListeners.h"
 
 namespace engine {
 
@@ -14,14 +14,14 @@ class NullAdvertising : public Advertising {
  public:
   void Attach(Runtime& runtime) override { (void)runtime; }
   void Initialize(const std::string& gameId, bool testMode) override;
-  void AddListener(std::weak_ptr<AdvertisingListener> listener) override;
-  void RemoveListener(const AdvertisingListener* listener) override;
+  void AddListener(HookOwner owner, AdvertisingListener& listener) override;
+  void RemoveListener(const void* owner) override;
   bool IsReady(const std::string& placementId) const override;
   void Show(const std::string& placementId) override;
   void Poll() override;
 
  private:
-  std::vector<std::weak_ptr<AdvertisingListener>> listeners_;
+  AdvertisingListeners listeners_;
   std::vector<std::string> failing_;
 };
 

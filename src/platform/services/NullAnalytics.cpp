@@ -4,9 +4,10 @@
 
 namespace engine {
 
-void NullAnalytics::Initialize(std::function<void()> initComplete, std::function<void(bool gameShown)> hideGame) {
+void NullAnalytics::Initialize(HookOwner owner, std::function<void()> initComplete,
+                               std::function<void(bool gameShown)> hideGame) {
   (void)hideGame;
-  initComplete_ = std::move(initComplete);
+  initComplete_ = {std::move(owner), std::move(initComplete)};
 }
 
 void NullAnalytics::LogEvent(const std::string& name, std::optional<double> valueToSum,
@@ -17,7 +18,7 @@ void NullAnalytics::LogEvent(const std::string& name, std::optional<double> valu
 }
 
 void NullAnalytics::Poll() {
-  if (auto done = std::exchange(initComplete_, nullptr)) done();
+  std::exchange(initComplete_, {})();
 }
 
 }  // namespace engine

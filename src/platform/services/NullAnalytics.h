@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/scene/Reply.h"
 #include "platform/services/Analytics.h"
 
 namespace engine {
@@ -14,14 +15,15 @@ namespace engine {
 class NullAnalytics : public Analytics {
  public:
   bool IsInitialized() const override { return false; }
-  void Initialize(std::function<void()> initComplete, std::function<void(bool gameShown)> hideGame) override;
+  void Initialize(HookOwner owner, std::function<void()> initComplete,
+                  std::function<void(bool gameShown)> hideGame) override;
   void ActivateApp() override {}
   void LogEvent(const std::string& name, std::optional<double> valueToSum,
                 const std::map<std::string, std::string>& parameters) override;
   void Poll() override;
 
  private:
-  std::function<void()> initComplete_;
+  Reply<> initComplete_;
 };
 
 }  // namespace engine

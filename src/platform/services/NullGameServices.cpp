@@ -2,53 +2,62 @@
 
 namespace engine {
 
-void NullGameServices::FailLater(std::function<void(const ServiceResult&)> done) {
-  if (done) failing_.push_back(std::move(done));
+void NullGameServices::FailLater(HookOwner owner, std::function<void(const ServiceResult&)> done) {
+  if (done) failing_.emplace_back(std::move(owner), std::move(done));
 }
 
-void NullGameServices::SignIn(std::function<void(const ServiceResult&)> done) { FailLater(std::move(done)); }
+void NullGameServices::SignIn(HookOwner owner, std::function<void(const ServiceResult&)> done) {
+  FailLater(std::move(owner), std::move(done));
+}
+
+void NullGameServices::OnPlayerUpdated(HookOwner owner, std::function<void(PlayerState)> listener) {
+  // The player never changes here: nothing is ever reported.
+  (void)owner;
+  (void)listener;
+}
 
 void NullGameServices::IncrementAchievement(const std::string& id, int steps) {
   (void)id;
   (void)steps;
 }
 
-void NullGameServices::RequestAchievementsView(std::function<void(const ServiceResult&, ViewRequest)> done) {
-  FailLater([done = std::move(done)](const ServiceResult& result) { done(result, nullptr); });
+void NullGameServices::RequestAchievementsView(HookOwner owner,
+                                               std::function<void(const ServiceResult&, ViewRequest)> done) {
+  FailLater(std::move(owner), [done = std::move(done)](const ServiceResult& result) { done(result, nullptr); });
 }
 
-void NullGameServices::ShowLeaderboardsView(std::function<void(const ServiceResult&)> closed) {
-  FailLater(std::move(closed));
+void NullGameServices::ShowLeaderboardsView(HookOwner owner, std::function<void(const ServiceResult&)> closed) {
+  FailLater(std::move(owner), std::move(closed));
 }
 
 void NullGameServices::SubmitScore(const std::string& leaderboardId, std::int64_t score, std::int64_t context,
-                                   std::function<void(const ServiceResult&)> done) {
+                                   HookOwner owner, std::function<void(const ServiceResult&)> done) {
   (void)leaderboardId;
   (void)score;
   (void)context;
-  FailLater(std::move(done));
+  FailLater(std::move(owner), std::move(done));
 }
 
-void NullGameServices::SaveGame(const std::string& name, const std::string& bytes,
+void NullGameServices::SaveGame(const std::string& name, const std::string& bytes, HookOwner owner,
                                 std::function<void(const ServiceResult&)> done) {
   (void)name;
   (void)bytes;
-  FailLater(std::move(done));
+  FailLater(std::move(owner), std::move(done));
 }
 
 void NullGameServices::FetchSavedGames(
-    std::function<void(const ServiceResult&, const std::vector<SavedGameInfo>&)> done) {
-  FailLater([done = std::move(done)](const ServiceResult& result) { done(result, {}); });
+    HookOwner owner, std::function<void(const ServiceResult&, const std::vector<SavedGameInfo>&)> done) {
+  FailLater(std::move(owner), [done = std::move(done)](const ServiceResult& result) { done(result, {}); });
 }
 
-void NullGameServices::LoadSavedGame(const SavedGameInfo& game,
+void NullGameServices::LoadSavedGame(const SavedGameInfo& game, HookOwner owner,
                                      std::function<void(const ServiceResult&, const std::string& bytes)> done) {
   (void)game;
-  FailLater([done = std::move(done)](const ServiceResult& result) { done(result, {}); });
+  FailLater(std::move(owner), [done = std::move(done)](const ServiceResult& result) { done(result, {}); });
 }
 
 void NullGameServices::Poll() {
-  std::vector<std::function<void(const ServiceResult&)>> failing;
+  std::vector<Reply<const ServiceResult&>> failing;
   failing.swap(failing_);
   const ServiceResult result{.success = false, .message = NO_SERVICE};
   for (const auto& done : failing) done(result);

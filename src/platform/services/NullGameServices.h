@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/scene/Reply.h"
 #include "platform/services/GameServices.h"
 
 namespace engine {
@@ -15,28 +16,29 @@ class NullGameServices : public GameServices {
   static constexpr const char* NO_SERVICE = "no game services on this platform";
 
   void Attach(Runtime& runtime) override { (void)runtime; }
-  void SignIn(std::function<void(const ServiceResult&)> done) override;
-  void OnPlayerUpdated(std::function<void(PlayerState)> listener) override { (void)listener; }
+  void SignIn(HookOwner owner, std::function<void(const ServiceResult&)> done) override;
+  void OnPlayerUpdated(HookOwner owner, std::function<void(PlayerState)> listener) override;
   PlayerState GetPlayerState() const override { return PlayerState::SIGNED_OUT; }
   void UnlockAchievement(const std::string& id) override { (void)id; }
   void IncrementAchievement(const std::string& id, int steps) override;
-  void RequestAchievementsView(std::function<void(const ServiceResult&, ViewRequest)> done) override;
-  void ShowLeaderboardsView(std::function<void(const ServiceResult&)> closed) override;
-  void SubmitScore(const std::string& leaderboardId, std::int64_t score, std::int64_t context,
+  void RequestAchievementsView(HookOwner owner, std::function<void(const ServiceResult&, ViewRequest)> done) override;
+  void ShowLeaderboardsView(HookOwner owner, std::function<void(const ServiceResult&)> closed) override;
+  void SubmitScore(const std::string& leaderboardId, std::int64_t score, std::int64_t context, HookOwner owner,
                    std::function<void(const ServiceResult&)> done) override;
-  void SaveGame(const std::string& name, const std::string& bytes,
+  void SaveGame(const std::string& name, const std::string& bytes, HookOwner owner,
                 std::function<void(const ServiceResult&)> done) override;
-  void FetchSavedGames(std::function<void(const ServiceResult&, const std::vector<SavedGameInfo>&)> done) override;
-  void LoadSavedGame(const SavedGameInfo& game,
+  void FetchSavedGames(HookOwner owner,
+                       std::function<void(const ServiceResult&, const std::vector<SavedGameInfo>&)> done) override;
+  void LoadSavedGame(const SavedGameInfo& game, HookOwner owner,
                      std::function<void(const ServiceResult&, const std::string& bytes)> done) override;
   void Poll() override;
   void Flush() override {}  // nothing is kept
 
  private:
-  // Queues `done` to hear the failure on the next poll.
-  void FailLater(std::function<void(const ServiceResult&)> done);
+  // Queues `done` to hear the failure on the next poll, if its owner is still there.
+  void FailLater(HookOwner owner, std::function<void(const ServiceResult&)> done);
 
-  std::vector<std::function<void(const ServiceResult&)>> failing_;
+  std::vector<Reply<const ServiceResult&>> failing_;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/net/HttpClient.h"
+#include "platform/scene/HookOwner.h"
 #include "platform/services/Advertising.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/GameServices.h"
@@ -38,7 +39,12 @@ class Services {
   // Delivers every provider's pending replies: HTTP, game services, advertising, analytics.
   void Poll();
 
+  // The record as an owner: what reaches only the runtime and its providers (never a component) is
+  // registered under it and ends with the record.
+  HookOwner AsOwner() const { return {this, lifetime_}; }
+
  private:
+  std::shared_ptr<const void> lifetime_ = std::make_shared<char>();
   std::unique_ptr<HttpClient> http_;
   std::unique_ptr<GameServices> games_;
   std::unique_ptr<Advertising> ads_;

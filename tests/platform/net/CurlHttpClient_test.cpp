@@ -36,6 +36,8 @@ class CurlHttpClientTest : public ::testing::Test {
 
   LoopbackHttpServer server;
   CurlHttpClient client;
+  // The owner of the callbacks the tests add.
+  std::shared_ptr<char> owner = std::make_shared<char>();
 };
 
 struct AnswerCase {
@@ -118,7 +120,7 @@ TEST_F(CurlHttpClientTest, RefusedConnectionIsANetworkErrorAndLogged) {
   RefusingLoopbackPort refusing;
   const auto request = client.Get(refusing.Url("/anything"));
   int calls = 0;
-  request->OnComplete([&calls](const HttpRequest&) { ++calls; });
+  request->OnComplete(owner, [&calls](const HttpRequest&) { ++calls; });
   ASSERT_TRUE(PollUntilDone(client, request));
   EXPECT_TRUE(request->IsNetworkError());
   EXPECT_NE(request->ErrorText(), "");
@@ -190,7 +192,7 @@ TEST_F(CurlHttpClientTest, BodyOverTheLimitIsANetworkError) {
   }
 }
 
-TEST_F(CurlHttpClientTest, CallbacksRunInsidePollOnTheCallingThreadInOrder) {
+TEST_F(CurlHttpClientTest, CallbacksOfLiveOwnersRunInsidePollOnTheCallingThreadInOrder) {
   server.Serve("/cb", 200, "x");
   const auto request = client.Get(server.Url("/cb"));
   const std::thread::id testThread = std::this_thread::get_id();
@@ -207,8 +209,11 @@ TEST_F(CurlHttpClientTest, CallbacksRunInsidePollOnTheCallingThreadInOrder) {
       EXPECT_EQ(finished.Body(), "x");
     };
   };
-  request->OnComplete(record("first"));
-  request->OnComplete(record("second"));
+  request->OnComplete(owner, record("first"));
+  auto gone = std::make_shared<char>();
+  request->OnComplete(gone, record("owner gone"));
+  request->OnComplete(owner, record("second"));
+  gone.reset();
   EXPECT_TRUE(calls.empty());
 
   const auto deadline = std::chrono::steady_clock::now() + 10s;
@@ -223,7 +228,7 @@ TEST_F(CurlHttpClientTest, CallbacksRunInsidePollOnTheCallingThreadInOrder) {
 
   // Added after completion: runs at once, and nothing runs twice on later polls.
   polling = true;
-  request->OnComplete(record("late"));
+  request->OnComplete(owner, record("late"));
   EXPECT_EQ(calls, (std::vector<std::string>{"first", "second", "late"}));
   client.Poll();
   client.Poll();
@@ -236,7 +241,7 @@ TEST_F(CurlHttpClientTest, CallbackCanStartAnotherRequest) {
   server.Serve("/second", 200, "2");
   std::shared_ptr<HttpRequest> second;
   const auto first = client.Get(server.Url("/first"));
-  first->OnComplete([&](const HttpRequest&) { second = client.Get(server.Url("/second")); });
+  first->OnComplete(owner, [&](const HttpRequest&) { second = client.Get(server.Url("/second")); });
   ASSERT_TRUE(PollUntilDone(client, first));
   ASSERT_NE(second, nullptr);
   ASSERT_TRUE(PollUntilDone(client, second));
@@ -251,7 +256,7 @@ TEST_F(CurlHttpClientTest, DestroyedClientDropsPendingRequestsWithoutCallbacks) 
   {
     CurlHttpClient doomed;
     request = doomed.Get(server.Url("/never"));
-    request->OnComplete([&called, captured](const HttpRequest&) { called = true; });
+    request->OnComplete(owner, [&called, captured](const HttpRequest&) { called = true; });
     doomed.Poll();
   }
   EXPECT_FALSE(request->IsDone());

@@ -94,6 +94,20 @@ TEST(HookListRuns, AHookRemovedWhileTheListRunsIsNotCalled) {
   EXPECT_EQ(hooks.Count(), 1u);
 }
 
+TEST(HookListRuns, AnObjectsHookEndsWhenTheObjectGoesAndNobodysNeverRuns) {
+  HookList<void()> hooks;
+  std::vector<std::string> ran;
+  auto object = std::make_shared<int>(0);
+  hooks.Add(object, [&] { ran.push_back("object"); });
+  hooks.Add({}, [&] { ran.push_back("nobody"); });
+  hooks.RunAll();
+  EXPECT_EQ(ran, (Names{"object"}));
+  object.reset();
+  hooks.RunAll();
+  EXPECT_EQ(ran, (Names{"object"}));
+  EXPECT_EQ(hooks.Count(), 0u);
+}
+
 TEST(TapInterceptors, TheFirstThatTakesATapEndsItsRoundAndDestroyingAnOwnerLeavesTheOthers) {
   HeadlessRuntime runtime;
   Owner& top = runtime.CreateObject("top").AddComponent<Owner>();

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <ctime>
 #include <fstream>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -33,6 +34,7 @@ std::vector<std::string> RawLines(const std::filesystem::path& file) {
 struct JsonLines : ::testing::Test {
   testsupport::ScratchFolder scratch;
   std::filesystem::path file = scratch.Path() / "data" / JsonLinesAnalytics::FILE_NAME;
+  std::shared_ptr<char> owner = std::make_shared<char>();  // who the callbacks belong to
 
   JsonLines() {
     Log::SetEcho(false);
@@ -43,7 +45,7 @@ struct JsonLines : ::testing::Test {
   // An analytics SDK over `file` that has finished initialising.
   JsonLinesAnalytics Ready() {
     JsonLinesAnalytics analytics(file);
-    analytics.Initialize([] {}, [](bool) {});
+    analytics.Initialize(owner, [] {}, [](bool) {});
     analytics.Poll();
     EXPECT_TRUE(analytics.IsInitialized());
     return analytics;
@@ -59,7 +61,7 @@ TEST_F(JsonLines, InitialisationCompletesOnALaterPollAndMayFail) {
     analytics.SetInitPolls(2);
     analytics.SetInitFailure(fail);
     int completions = 0;
-    analytics.Initialize([&] { ++completions; }, [](bool) {});
+    analytics.Initialize(owner, [&] { ++completions; }, [](bool) {});
     analytics.Poll();
     EXPECT_EQ(completions, 0);
     EXPECT_FALSE(analytics.IsInitialized());
@@ -118,7 +120,7 @@ TEST_F(JsonLines, EventsAreAppendedOneObjectPerLineAcrossRuns) {
 TEST_F(JsonLines, EventsBeforeOrWithoutInitialisationAreRefusedAndLogged) {
   JsonLinesAnalytics analytics(file);
   analytics.ActivateApp();
-  analytics.Initialize([] {}, [](bool) {});
+  analytics.Initialize(owner, [] {}, [](bool) {});
   analytics.LogEvent("early", std::nullopt, {});  // still initialising
   EXPECT_TRUE(Log::Contains(LogLevel::ERROR, "Analytics event activated_app refused: the SDK is not initialized"));
   EXPECT_TRUE(Log::Contains(LogLevel::ERROR, "Analytics event early refused: the SDK is not initialized"));
@@ -132,7 +134,7 @@ TEST_F(JsonLines, EventsBeforeOrWithoutInitialisationAreRefusedAndLogged) {
 TEST_F(JsonLines, HideGameSignalsArriveOnTheNextPollInOrder) {
   JsonLinesAnalytics analytics(file);
   std::vector<bool> shown;
-  analytics.Initialize([] {}, [&](bool gameShown) { shown.push_back(gameShown); });
+  analytics.Initialize(owner, [] {}, [&](bool gameShown) { shown.push_back(gameShown); });
   analytics.SignalGameShown(false);
   analytics.SignalGameShown(true);
   EXPECT_TRUE(shown.empty());
@@ -145,7 +147,7 @@ TEST_F(JsonLines, HideGameSignalsArriveOnTheNextPollInOrder) {
 TEST_F(JsonLines, AnUnwritableFileIsLoggedNotThrown) {
   ASSERT_TRUE(engine::FileIo::Write(scratch.Path() / "blocker", "a file where the folder should be"));
   JsonLinesAnalytics analytics(scratch.Path() / "blocker" / JsonLinesAnalytics::FILE_NAME);
-  analytics.Initialize([] {}, [](bool) {});
+  analytics.Initialize(owner, [] {}, [](bool) {});
   analytics.Poll();
   analytics.ActivateApp();
   EXPECT_TRUE(testsupport::LogSearch::ErrorContaining("Analytics event activated_app was not written"));

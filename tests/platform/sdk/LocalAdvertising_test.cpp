@@ -40,7 +40,7 @@ struct AdsBench {
   LocalAdvertising& ads = runtime.LocalAds();
   std::shared_ptr<Recorder> recorder = std::make_shared<Recorder>();
 
-  AdsBench() { ads.AddListener(recorder); }
+  AdsBench() { ads.AddListener(recorder, *recorder); }
 
   // Initialises and steps until the rewarded placement is ready; the events so far are cleared.
   void Ready() {
@@ -190,12 +190,12 @@ TEST_F(LocalAds, BlockingAReadyPlacementWithdrawsItUntilUnblocked) {
   EXPECT_EQ(recorder->events, (Events{"ready rewardedVideo"}));
 }
 
-TEST_F(LocalAds, ListenersAreHeldWeaklyAndCanBeRemoved) {
+TEST_F(LocalAds, AListenerEndsWithItsOwnerAndCanBeRemoved) {
   auto second = std::make_shared<Recorder>();
   auto gone = std::make_shared<Recorder>();
-  ads.AddListener(second);
-  ads.AddListener(second);  // once only
-  ads.AddListener(gone);
+  ads.AddListener(second, *second);
+  ads.AddListener(second, *second);  // once only
+  ads.AddListener(gone, *gone);
   std::weak_ptr<Recorder> goneWatch = gone;
   gone.reset();
   EXPECT_TRUE(goneWatch.expired());  // the provider kept no strong reference
@@ -219,8 +219,8 @@ TEST_F(LocalAds, AListenerRemovedByAnotherDuringADeliveryIsNotCalled) {
   auto victim = std::make_shared<Recorder>();
   remover->ads = &ads;
   remover->victim = victim.get();
-  ads.AddListener(remover);
-  ads.AddListener(victim);
+  ads.AddListener(remover, *remover);
+  ads.AddListener(victim, *victim);
   ads.Initialize("g", true);
   runtime.StepFrames(LocalAdvertising::DEFAULT_LOAD_POLLS, FRAME);
   EXPECT_EQ(remover->events, (Events{"ready rewardedVideo"}));
@@ -239,7 +239,7 @@ TEST_F(LocalAds, WhatAListenerRaisesWhileHearingAnEventWaitsForTheNextPoll) {
   };
   auto retrier = std::make_shared<Retrier>();
   retrier->ads = &ads;
-  ads.AddListener(retrier);
+  ads.AddListener(retrier, *retrier);
   ads.Show("rewardedVideo");
   runtime.Step(FRAME);
   EXPECT_EQ(retrier->events.size(), 2u);  // one error and one failure per poll

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <memory>
 
 #include "platform/files/FileIo.h"
 #include "platform/log/Log.h"
@@ -28,7 +29,7 @@ class LocalGameServicesDisk : public ::testing::Test {
   static void Change(LocalGameServices& services) {
     for (int rescue = 0; rescue < 50; ++rescue) services.IncrementAchievement("pirates", 1);
     services.UnlockAchievement("level1");
-    services.SubmitScore("mystery", 42, 0, [](const ServiceResult&) {});
+    services.SubmitScore("mystery", 42, 0, {}, [](const ServiceResult&) {});
   }
   void ExpectChangesOnDisk() const {
     LocalGameServices reread(cloud);
@@ -44,7 +45,7 @@ class LocalGameServicesDisk : public ::testing::Test {
 TEST_F(LocalGameServicesDisk, ChangesStayInMemoryUntilFlushed) {
   LocalGameServices services(cloud);
   Change(services);
-  services.SaveGame("Test", "progress", [](const ServiceResult&) {});  // a progress save in a frame
+  services.SaveGame("Test", "progress", {}, [](const ServiceResult&) {});  // a progress save in a frame
   EXPECT_EQ(services.Achievements().at("pirates").steps, 50);
   EXPECT_EQ(services.BestScore("mystery"), 42);
   EXPECT_FALSE(std::filesystem::exists(cloud / "achievements.json"));
@@ -81,7 +82,8 @@ TEST_F(LocalGameServicesDisk, OversizedFilesAreRefusedUnread) {
   EXPECT_TRUE(LogSearch::ErrorContaining("too large"));
 
   ServiceResult loaded;
-  services.LoadSavedGame({"Test"}, [&](const ServiceResult& result, const std::string&) { loaded = result; });
+  auto owner = std::make_shared<char>();
+  services.LoadSavedGame({"Test"}, owner, [&](const ServiceResult& result, const std::string&) { loaded = result; });
   for (int poll = 0; poll < 3; ++poll) services.Poll();
   EXPECT_FALSE(loaded.success);
   EXPECT_NE(loaded.message.find("too large"), std::string::npos) << loaded.message;

@@ -18,6 +18,7 @@ struct NoProviders : ::testing::Test {
   testsupport::ScratchFolder folder;
   Runtime runtime{{.folders = AppFolders(folder.Path() / "assets", folder.Path() / "data", folder.Path() / "cache")}};
   Services& services = runtime.GetServices();
+  std::shared_ptr<char> owner = std::make_shared<char>();  // who the replies belong to
 };
 
 class Heard : public AdvertisingListener {
@@ -45,9 +46,12 @@ TEST_F(NoProviders, GameServiceCallsFailLaterWithTheirMessage) {
   auto record = [&](const ServiceResult& result) {
     if (!result.success) failures.push_back(result.message);
   };
-  services.Games().SignIn(record);
-  services.Games().SaveGame("slot", "bytes", record);
-  services.Games().FetchSavedGames([&](const ServiceResult& result, const auto& games) {
+  services.Games().SignIn(owner, record);
+  services.Games().SaveGame("slot", "bytes", owner, record);
+  auto gone = std::make_shared<char>();
+  services.Games().SubmitScore("board", 1, 0, gone, record);
+  gone.reset();  // its reply reaches nobody
+  services.Games().FetchSavedGames(owner, [&](const ServiceResult& result, const auto& games) {
     record(result);
     EXPECT_TRUE(games.empty());
   });
@@ -61,7 +65,7 @@ TEST_F(NoProviders, GameServiceCallsFailLaterWithTheirMessage) {
 TEST_F(NoProviders, NoVideoIsEverReadyAndOneShownAnywayFails) {
   auto listener = std::make_shared<Heard>();
   services.Ads().Initialize("game", true);
-  services.Ads().AddListener(listener);
+  services.Ads().AddListener(listener, *listener);
   EXPECT_FALSE(services.Ads().IsReady("rewardedVideo"));
   services.Ads().Show("rewardedVideo");
   runtime.Step(0.016f);
@@ -71,7 +75,7 @@ TEST_F(NoProviders, NoVideoIsEverReadyAndOneShownAnywayFails) {
 
 TEST_F(NoProviders, AnalyticsEndsItsInitialisationUninitialisedAndDropsEvents) {
   bool done = false;
-  services.Tracking().Initialize([&] { done = true; }, [](bool) {});
+  services.Tracking().Initialize(owner, [&] { done = true; }, [](bool) {});
   services.Tracking().LogEvent("level_achieved", 1.0, {{"level", "3"}});
   runtime.Step(0.016f);
   EXPECT_TRUE(done);
