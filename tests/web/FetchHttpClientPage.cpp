@@ -78,12 +78,12 @@ int main() {
   checks.reserve(urls.size());
   for (const auto& [name, url] : urls) {
     Check& check = checks.emplace_back(Check{name, client.Get(url)});
-    check.request->OnComplete([&check](const engine::HttpRequest&) { ++check.callbacks; });
+    check.request->OnComplete(&check, [&check](const engine::HttpRequest&) { ++check.callbacks; });
   }
   {
     // A client destroyed with a request under way gives it up: its callback never runs.
     engine::FetchHttpClient leaving;
-    leaving.Get(server + "/php/getDataFromServer.php")->OnComplete([](const engine::HttpRequest&) {
+    leaving.Get(server + "/php/getDataFromServer.php")->OnComplete(&leaving, [](const engine::HttpRequest&) {
       ++abandonedCallbacks;
     });
   }
