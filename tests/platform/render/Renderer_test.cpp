@@ -167,6 +167,32 @@ TEST_F(RendererTest, PlacesWorldSpritesAtTheirSourceSizeWithScaleFlipsAndRotatio
   }
 }
 
+TEST_F(RendererTest, TurnsACanvasImageAboutItsCentre) {
+  SceneObject& canvas = CanvasRoot(0);
+  SceneObject& object = UiImage(canvas, {500, 500, 0}, 200, 100, Color::White(), "wide");
+  const struct {
+    float degrees;
+    // Where the picture's bottom-left corner (u = 0, v = bottom) lands, relative to the centre.
+    float cornerX, cornerY;
+  } cases[] = {{0, -100, -50}, {90, 50, -100}, {-30, -100 * 0.8660254f - 50 * 0.5f, 100 * 0.5f - 50 * 0.8660254f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.degrees);
+    object.GetTransform().SetLocalRotation(c.degrees);
+    const auto triangles = Frame();
+    ASSERT_EQ(triangles.size(), 2u);
+    const SpriteVertex* corner = nullptr;
+    for (const auto& t : triangles) {
+      for (const SpriteVertex& v : t.corners) {
+        if (v.u == 0 && std::abs(v.v - 10.0f / PAGE_HEIGHT) < 1e-6f) corner = &v;
+      }
+    }
+    ASSERT_NE(corner, nullptr);
+    EXPECT_NEAR(corner->x, 500 + c.cornerX, 0.01);
+    EXPECT_NEAR(corner->y, 500 + c.cornerY, 0.01);
+    EXPECT_NEAR(Area(triangles), 200 * 100, 0.5);
+  }
+}
+
 TEST_F(RendererTest, FillsImagesHorizontallyAndRadially) {
   SceneObject& canvas = CanvasRoot(0);
   SceneObject& object = UiImage(canvas, {500, 500, 0}, 200, 100, Color::White(), "wide");
