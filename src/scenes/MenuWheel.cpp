@@ -1,10 +1,10 @@
 #include "scenes/MenuWheel.h"
 
+#include <string>
+
 #include "menu/FortuneWheelManager.h"
 #include "menu/SpinWheelAction.h"
 #include "platform/loop/Runtime.h"
-#include "platform/text/Culture.h"
-#include "platform/text/NumberFormat.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -132,8 +132,7 @@ std::function<void()> MenuWheel::Build(Runtime& rt, engine::TextLabel& money) {
   wheel.CoinsDeltaText->Object().AddComponent<FrameHook>(
       [hint = engine::HandleOf(*wheel.CoinsDeltaText), handle = engine::HandleOf(wheel)] {
         if (!hint || !handle) return;
-        const std::string gold = engine::NumberFormat::Grouped(handle->goldValue, engine::Culture::Current());
-        hint->SetText(engine::Captions::Text("menu.wheel.hint", gold));
+        hint->SetText(engine::Captions::Text("menu.wheel.hint", std::to_string(handle->goldValue)));
       });
   wheel.Circle = &UiBoxes::Picture(rt, "Circle", &panel, "menu_wheel", L::WHEEL, L::WHEEL_SIZE, L::WHEEL_SIZE);
   UiBoxes::Picture(rt, "Pointer", &panel, "menu_wheel_pointer", L::WHEEL_POINTER, L::POINTER_WIDTH, L::POINTER_HEIGHT);
