@@ -41,7 +41,6 @@ constexpr engine::LabelStyle SPIN_CAPTION{.fontSize = 50, .width = 400};
 constexpr engine::LabelStyle TIMER{.fontSize = 44, .width = L::TIMER_TEXT_WIDTH};
 constexpr engine::LabelStyle PRIZE_TITLE{.fontSize = 56, .width = 600};
 constexpr engine::LabelStyle PRIZE_AMOUNT{.fontSize = 64, .width = L::PRIZE_AMOUNT_WIDTH, .color = GOLD};
-constexpr engine::LabelStyle BALANCE{.fontSize = 52, .width = L::COINS_NUMBER_WIDTH};
 
 SceneObject& Shade(Runtime& rt, const char* name, SceneObject& parent, engine::Color color = SHADE) {
   return UiBoxes::Plain(rt, name, &parent, color, {0, 0, 0}, engine::Canvas::REFERENCE_WIDTH * SHADE_SCALE,
@@ -99,17 +98,6 @@ SceneObject& PrizePopup(Runtime& rt, SceneObject& panel, FortuneWheelManager& wh
   return popup;
 }
 
-// The balance where the map shows it, above the shades, so a prize is seen counting up.
-void Balance(Runtime& rt, SceneObject& panel, engine::TextLabel& money) {
-  SceneObject& coins =
-      UiBoxes::Picture(rt, "Coins", &panel, "menu_coin_frame", L::WHEEL_COINS, L::COINS_WIDTH, L::COINS_HEIGHT);
-  engine::TextLabel& balance = UiLabels::Text(rt, "Balance", &coins, "", L::COINS_NUMBER, BALANCE);
-  MenuPanels::FitBalance(balance);
-  coins.AddComponent<FrameHook>([balance = engine::HandleOf(balance), money = engine::HandleOf(money)] {
-    if (balance && money) balance->SetText(money->Text());
-  });
-}
-
 }  // namespace
 
 std::function<void()> MenuWheel::Build(Runtime& rt, engine::TextLabel& money) {
@@ -141,7 +129,8 @@ std::function<void()> MenuWheel::Build(Runtime& rt, engine::TextLabel& money) {
       UiBoxes::Picture(rt, "Timer", &panel, "menu_wheel_timer", L::WHEEL_TIMER, L::TIMER_WIDTH, L::TIMER_HEIGHT);
   wheel.wheelTimer = &UiLabels::Text(rt, "WheelTimer", &timer, "", L::TIMER_TEXT, TIMER);
   wheel.popupVincita = &PrizePopup(rt, panel, wheel);
-  Balance(rt, panel, money);
+  // The balance where the map shows it, above the shades, so a prize is seen counting up.
+  MenuPanels::Balance(rt, panel, L::WHEEL_COINS, money);
   panel.SetActive(false);
 
   return [panel = engine::HandleOf(panel)] {
