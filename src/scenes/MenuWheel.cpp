@@ -63,10 +63,10 @@ engine::Image& Backdrop(Runtime& rt, SceneObject& panel) {
 
 // The spin button, bound to the video; grey while locked.
 engine::Button& SpinButton(Runtime& rt, SceneObject& panel, SpinWheelAction& action) {
-  SceneObject& object =
-      UiButtons::Icon(rt, "TurnButton", &panel, "menu_wheel_spin", L::WHEEL_SPIN, L::SPIN_SIZE, [action = engine::HandleOf(action)] {
-        if (action) action->StartAds();
-      });
+  SceneObject& object = UiButtons::Icon(rt, "TurnButton", &panel, "menu_wheel_spin", L::WHEEL_SPIN, L::SPIN_SIZE,
+                                         [action = engine::HandleOf(action)] {
+                                           if (action) action->StartAds();
+                                         });
   engine::Button& button = *object.FindComponent<engine::Button>();
   button.SetInteractable(false);
   engine::TextLabel& caption =

@@ -52,8 +52,10 @@ class MenuWheelFlow : public ::testing::Test {
     }
   }
 
+  // An object by its path under the wheel's canvas ("FortuneWheel/...") or the map's, hidden ones too.
   engine::SceneObject& Named(const std::string& path) const {
-    engine::SceneObject* root = boot.runtime.FindNamed(path.starts_with("FortuneWheel") ? "WheelCanvas" : "MenuCanvas");
+    const char* canvas = path.starts_with("FortuneWheel") ? "WheelCanvas" : "MenuCanvas";
+    engine::SceneObject* root = boot.runtime.FindNamed(canvas);
     engine::SceneObject* found = root ? root->FindChild(path) : nullptr;
     if (!found) throw std::logic_error("no object " + path);
     return *found;
@@ -64,7 +66,9 @@ class MenuWheelFlow : public ::testing::Test {
     boot.Frames(2);
   }
   FortuneWheelManager& Wheel() const { return *boot.runtime.FindComponentInScene<FortuneWheelManager>(); }
-  engine::Button& SpinButton() const { return *Named("FortuneWheel/WheelPanel/TurnButton").FindComponent<engine::Button>(); }
+  engine::Button& SpinButton() const {
+    return *Named("FortuneWheel/WheelPanel/TurnButton").FindComponent<engine::Button>();
+  }
   bool PanelShown() const { return Named("FortuneWheel/WheelPanel").ActiveInTree(); }
 };
 
