@@ -115,7 +115,7 @@ struct MenuLayout {
   static constexpr engine::Vector3 WHEEL_BACK{TUTORIAL.x - SCREEN_CENTRE.x, TUTORIAL.y - SCREEN_CENTRE.y, 0};
   static constexpr engine::Vector3 WHEEL_COINS{COINS.x - SCREEN_CENTRE.x, COINS.y - SCREEN_CENTRE.y, 0};
   static constexpr engine::Vector3 WHEEL_HINT{0, 690, 0};
-  static constexpr float WHEEL_HINT_WIDTH = 900;
+  static constexpr float WHEEL_HINT_WIDTH = 1000;
   static constexpr engine::Vector3 WHEEL{0, 60, 0};
   static constexpr float WHEEL_SIZE = 800;
   static constexpr engine::Vector3 WHEEL_POINTER{0, 505, 0};  // its tip on the rim, over the top sector

@@ -1,7 +1,5 @@
 #include "scenes/MenuWheel.h"
 
-#include <string>
-
 #include "menu/FortuneWheelManager.h"
 #include "menu/SpinWheelAction.h"
 #include "platform/loop/Runtime.h"
@@ -9,7 +7,6 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TapGuard.h"
-#include "platform/ui/kit/Captions.h"
 #include "platform/ui/kit/UiBoxes.h"
 #include "platform/ui/kit/UiButtons.h"
 #include "platform/ui/kit/UiLabels.h"
@@ -36,7 +33,7 @@ constexpr float SHADE_SCALE = 4;  // over the bars of any screen too
 constexpr engine::Color GOLD{1.0f, 0.851f, 0.478f, 1};
 // The spin button and its caption while the wheel is locked: greyed, so it does not look pressable.
 constexpr engine::Color LOCKED{0.55f, 0.55f, 0.55f, 0.8f};
-constexpr engine::LabelStyle HINT{.fontSize = 56, .width = L::WHEEL_HINT_WIDTH};
+constexpr engine::LabelStyle HINT{.fontSize = 50, .width = L::WHEEL_HINT_WIDTH};
 constexpr engine::LabelStyle SPIN_CAPTION{.fontSize = 50, .width = 400};
 constexpr engine::LabelStyle TIMER{.fontSize = 44, .width = L::TIMER_TEXT_WIDTH};
 constexpr engine::LabelStyle PRIZE_TITLE{.fontSize = 56, .width = 600};
@@ -70,7 +67,7 @@ engine::Button& SpinButton(Runtime& rt, SceneObject& panel, SpinWheelAction& act
   engine::Button& button = *object.FindComponent<engine::Button>();
   button.SetInteractable(false);
   engine::TextLabel& caption =
-      UiLabels::Caption(rt, "Spin_Txt", &panel, "menu.wheel.spin", L::WHEEL_SPIN_CAPTION, SPIN_CAPTION);
+      UiLabels::Caption(rt, "Spin_Txt", &panel, "wheel.spin", L::WHEEL_SPIN_CAPTION, SPIN_CAPTION);
   object.AddComponent<FrameHook>([button = engine::HandleOf(button),
                                   picture = engine::HandleOf(*object.FindComponent<engine::Image>()),
                                   caption = engine::HandleOf(caption)] {
@@ -89,7 +86,7 @@ SceneObject& PrizePopup(Runtime& rt, SceneObject& panel, FortuneWheelManager& wh
   Shade(rt, "Shade", popup);
   SceneObject& board =
       UiBoxes::Picture(rt, "Board", &popup, "menu_wheel_popup", {0, 0, 0}, L::PRIZE_WIDTH, L::PRIZE_HEIGHT);
-  UiLabels::Caption(rt, "Title", &board, "menu.wheel.won", L::PRIZE_TITLE, PRIZE_TITLE);
+  UiLabels::Caption(rt, "Title", &board, "wheel.won", L::PRIZE_TITLE, PRIZE_TITLE);
   wheel.coinsAmount = &UiLabels::Text(rt, "CoinsAmount", &board, "", L::PRIZE_AMOUNT, PRIZE_AMOUNT);
   MenuPanels::Close(rt, board, L::PRIZE_CLOSE, [handle = engine::HandleOf(wheel)] {
     if (handle) handle->ClosePopup();
@@ -115,13 +112,8 @@ std::function<void()> MenuWheel::Build(Runtime& rt, engine::TextLabel& money) {
   UiButtons::Icon(rt, "Back", &panel, "menu_icon_back", L::WHEEL_BACK, L::ICON_SIZE, MenuPanels::Hide(panel));
   wheel.backgroundImage = &Backdrop(rt, panel);
 
-  // What a spin may win, until the first spin of the visit is under way.
-  wheel.CoinsDeltaText = &UiLabels::Text(rt, "CoinsDelta", &panel, "", L::WHEEL_HINT, HINT);
-  wheel.CoinsDeltaText->Object().AddComponent<FrameHook>(
-      [hint = engine::HandleOf(*wheel.CoinsDeltaText), handle = engine::HandleOf(wheel)] {
-        if (!hint || !handle) return;
-        hint->SetText(engine::Captions::Text("menu.wheel.hint", std::to_string(handle->goldValue)));
-      });
+  // How the wheel is spun, until the first spin of the visit is under way.
+  wheel.CoinsDeltaText = &UiLabels::Caption(rt, "CoinsDelta", &panel, "wheel.watchToSpin", L::WHEEL_HINT, HINT);
   wheel.Circle = &UiBoxes::Picture(rt, "Circle", &panel, "menu_wheel", L::WHEEL, L::WHEEL_SIZE, L::WHEEL_SIZE);
   UiBoxes::Picture(rt, "Pointer", &panel, "menu_wheel_pointer", L::WHEEL_POINTER, L::POINTER_WIDTH, L::POINTER_HEIGHT);
   wheel.TurnButton = &SpinButton(rt, panel, action);
