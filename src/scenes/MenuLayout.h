@@ -49,7 +49,8 @@ struct MenuLayout {
   static constexpr float ICON_SIZE = 150;
   static constexpr engine::Vector3 TUTORIAL{100, 1820, 0};
   static constexpr float DOCK_Y = 110;
-  static constexpr std::array<float, 4> DOCK_X = {150, 410, 670, 930};  // perks, leaderboard, achievements, quit
+  // The dock, left to right: perks, wheel, leaderboard, achievements, quit.
+  static constexpr std::array<float, 5> DOCK_X = {120, 330, 540, 750, 960};
 
   // Plates for labelled buttons.
   static constexpr float PLATE_WIDTH = 360;
@@ -109,8 +110,36 @@ struct MenuLayout {
   // Over any panel's top right corner.
   static constexpr float CLOSE_SIZE = 150;
 
-  // Sorting orders: the map, the shop over it.
+  // The fortune wheel, over the whole screen; offsets from its centre. The panel leaves by the back
+  // button where the tutorial button stands and repeats the balance where the map shows it.
+  static constexpr engine::Vector3 WHEEL_BACK{TUTORIAL.x - SCREEN_CENTRE.x, TUTORIAL.y - SCREEN_CENTRE.y, 0};
+  static constexpr engine::Vector3 WHEEL_COINS{COINS.x - SCREEN_CENTRE.x, COINS.y - SCREEN_CENTRE.y, 0};
+  static constexpr engine::Vector3 WHEEL_HINT{0, 690, 0};
+  static constexpr float WHEEL_HINT_WIDTH = 1000;
+  static constexpr engine::Vector3 WHEEL{0, 60, 0};
+  static constexpr float WHEEL_SIZE = 800;
+  static constexpr engine::Vector3 WHEEL_POINTER{0, 505, 0};  // its tip on the rim, over the top sector
+  static constexpr float POINTER_WIDTH = 120;
+  static constexpr float POINTER_HEIGHT = 150;
+  static constexpr engine::Vector3 WHEEL_SPIN{0, -500, 0};
+  static constexpr float SPIN_SIZE = 220;
+  static constexpr engine::Vector3 WHEEL_SPIN_CAPTION{0, -636, 0};
+  static constexpr engine::Vector3 WHEEL_TIMER{0, -740, 0};
+  static constexpr float TIMER_WIDTH = 420;
+  static constexpr float TIMER_HEIGHT = 100;
+  static constexpr engine::Vector3 TIMER_TEXT{35, 0, 0};  // right of the plate's clock
+  static constexpr float TIMER_TEXT_WIDTH = 310;
+  // The prize popup: the wheel's popup picture at 1.92 times its size.
+  static constexpr float PRIZE_WIDTH = 768;
+  static constexpr float PRIZE_HEIGHT = 660;
+  static constexpr engine::Vector3 PRIZE_TITLE{0, 211, 0};
+  static constexpr engine::Vector3 PRIZE_AMOUNT{0, -165, 0};
+  static constexpr float PRIZE_AMOUNT_WIDTH = 400;
+  static constexpr engine::Vector3 PRIZE_CLOSE{356, 290, 0};
+
+  // Sorting orders: the map, the wheel over it, the shop over both.
   static constexpr int MAP_ORDER = 0;
+  static constexpr int WHEEL_ORDER = 10;
   static constexpr int SHOP_ORDER = 15;
 };
 

@@ -27,6 +27,7 @@ constexpr std::size_t BALANCE_CHARACTERS = 7;
 constexpr engine::LabelStyle PLATE_CAPTION{.fontSize = 48, .width = L::PLATE_WIDTH - 30};
 constexpr engine::LabelStyle PURCHASE_TITLE{.fontSize = 56, .width = 640};
 constexpr engine::LabelStyle PURCHASE_PRICE{.fontSize = 64, .width = 300};
+constexpr engine::LabelStyle BALANCE{.fontSize = 52, .width = L::COINS_NUMBER_WIDTH};
 
 }  // namespace
 
@@ -82,6 +83,18 @@ void MenuPanels::FitBalance(engine::TextLabel& label) {
     const std::size_t length = std::max(label->Text().size(), BALANCE_CHARACTERS);
     label->SetFontSize(static_cast<int>(static_cast<std::size_t>(size) * BALANCE_CHARACTERS / length));
   });
+}
+
+SceneObject& MenuPanels::Balance(engine::Runtime& runtime, SceneObject& parent, engine::Vector3 at,
+                                 engine::TextLabel& money) {
+  SceneObject& coins = engine::UiBoxes::Picture(runtime, "Coins", &parent, "menu_coin_frame", at, L::COINS_WIDTH,
+                                                L::COINS_HEIGHT);
+  engine::TextLabel& balance = engine::UiLabels::Text(runtime, "Balance", &coins, "", L::COINS_NUMBER, BALANCE);
+  FitBalance(balance);
+  coins.AddComponent<FrameHook>([balance = engine::HandleOf(balance), money = engine::HandleOf(money)] {
+    if (balance && money) balance->SetText(money->Text());
+  });
+  return coins;
 }
 
 std::function<void()> MenuPanels::Hide(SceneObject& panel) {

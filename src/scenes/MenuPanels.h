@@ -36,6 +36,9 @@ class MenuPanels {
                                     std::function<void()> onClick);
   // Keeps a balance on one line in its frame: a long number is drawn smaller.
   static void FitBalance(engine::TextLabel& label);
+  // A coin frame ("Coins") whose "Balance" repeats `money`, for a panel that hides the menu's own.
+  static engine::SceneObject& Balance(engine::Runtime& runtime, engine::SceneObject& parent, engine::Vector3 at,
+                                      engine::TextLabel& money);
   // Hides `panel` while it lives.
   static std::function<void()> Hide(engine::SceneObject& panel);
 };

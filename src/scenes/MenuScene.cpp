@@ -1,6 +1,7 @@
 #include "scenes/MenuScene.h"
 
 #include <functional>
+#include <utility>
 
 #include "menu/GameEvents.h"
 #include "menu/MenuManager.h"
@@ -14,6 +15,7 @@
 #include "scenes/MenuMap.h"
 #include "scenes/MenuPanels.h"
 #include "scenes/MenuShop.h"
+#include "scenes/MenuWheel.h"
 #include "scenes/SceneFader.h"
 #include "services/GameConfig.h"
 
@@ -55,12 +57,14 @@ RateBox& BuildRateBox(Runtime& rt, SceneObject& canvas) {
   return rate;
 }
 
-void BuildDock(Runtime& rt, SceneObject& canvas, MenuManager& menu, GameEvents& events) {
-  const std::function<void()> actions[] = {Call(menu, &MenuManager::EnablePerkMenu),
+void BuildDock(Runtime& rt, SceneObject& canvas, MenuManager& menu, GameEvents& events,
+               std::function<void()> openWheel) {
+  const std::function<void()> actions[] = {Call(menu, &MenuManager::EnablePerkMenu), std::move(openWheel),
                                            Call(menu, &MenuManager::ShowLeaderboard),
                                            Call(menu, &MenuManager::ShowAchievements), Call(events, &GameEvents::CloseApp)};
-  const char* names[] = {"Perks", "Leaderboard", "Achievements", "Quit"};
-  const char* icons[] = {"menu_icon_perks", "menu_icon_leaderboard", "menu_icon_achievements", "menu_icon_quit"};
+  const char* names[] = {"Perks", "Wheel", "Leaderboard", "Achievements", "Quit"};
+  const char* icons[] = {"menu_icon_perks", "menu_wheel", "menu_icon_leaderboard", "menu_icon_achievements",
+                         "menu_icon_quit"};
   for (std::size_t i = 0; i < L::DOCK_X.size(); ++i) {
     UiButtons::Icon(rt, names[i], &canvas, icons[i], {L::DOCK_X[i], L::DOCK_Y, 0}, L::ICON_SIZE, actions[i]);
   }
@@ -81,7 +85,7 @@ void MenuScene::Build(Runtime& runtime, const AppHooks& hooks) {
       UiBoxes::Picture(runtime, "Coins", &canvas, "menu_coin_frame", L::COINS, L::COINS_WIDTH, L::COINS_HEIGHT);
   menu.money = &UiLabels::Text(runtime, "Money_Txt", &coins, "", L::COINS_NUMBER, BALANCE);
   MenuPanels::FitBalance(*menu.money);
-  BuildDock(runtime, canvas, menu, events);
+  BuildDock(runtime, canvas, menu, events, MenuWheel::Build(runtime, *menu.money));
   // The slides come with the tutorial; until its scene is in the build there is nothing to start.
   if (runtime.HasScene(TUTORIAL_SCENE)) {
     UiButtons::Icon(runtime, "TutorialButton", &canvas, "menu_icon_play", L::TUTORIAL, L::ICON_SIZE,

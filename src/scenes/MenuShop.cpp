@@ -43,7 +43,6 @@ constexpr engine::LabelStyle LEVEL{.fontSize = 46, .width = 300};
 constexpr engine::LabelStyle VALUE{.fontSize = 44, .width = L::ROW_VALUE_WIDTH};
 constexpr engine::LabelStyle NEXT_VALUE{.fontSize = 44, .width = L::ROW_VALUE_WIDTH, .color = NEXT_GOLD};
 constexpr engine::LabelStyle PRICE{.fontSize = 42, .width = L::ROW_PRICE_WIDTH};
-constexpr engine::LabelStyle BALANCE{.fontSize = 52, .width = L::COINS_NUMBER_WIDTH};
 
 // One entry: icon, level, value → next value, and the upgrade button with the price (a badge shows
 // through where the button was once the perk is at its maximum).
@@ -108,13 +107,7 @@ engine::Canvas& MenuShop::Build(Runtime& rt, MenuManager& menu, engine::TextLabe
   for (std::size_t i = 0; i < ROWS.size(); ++i) {
     entries.push_back(engine::HandleOf(Entry(rt, board, ROWS[i], static_cast<int>(i))));
   }
-  SceneObject& coins =
-      UiBoxes::Picture(rt, "Coins", &board, "menu_coin_frame", L::SHOP_COINS, L::COINS_WIDTH, L::COINS_HEIGHT);
-  engine::TextLabel& balance = UiLabels::Text(rt, "Balance", &coins, "", L::COINS_NUMBER, BALANCE);
-  MenuPanels::FitBalance(balance);
-  coins.AddComponent<FrameHook>([balance = engine::HandleOf(balance), money = engine::HandleOf(money)] {
-    if (balance && money) balance->SetText(money->Text());
-  });
+  MenuPanels::Balance(rt, board, L::SHOP_COINS, money);
   MenuPanels::Close(rt, board, L::SHOP_CLOSE, [handle = engine::HandleOf(menu)] {
     if (handle) handle->DisablePerkMenu();
   });

@@ -3,6 +3,7 @@
 #include "audio/AudioManager.h"
 #include "audio/SoundClips.h"
 #include "localization/LanguageManager.h"
+#include "menu/WorldTimeAPI.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/loop/Runtime.h"
 #include "progress/GameManager.h"
@@ -39,6 +40,8 @@ void RunObjects::Build(engine::Runtime& runtime) {
   language.AddComponent<LanguageManager>().UseServer(config);
 
   runtime.CreateObject("AdsManager").AddComponent<AdsManager>().UseIdentifiers(config);
+  // The server clock is asked once per run, so the wheel's wait is read the same on every menu visit.
+  runtime.CreateObject("WorldTimeAPI").AddComponent<WorldTimeAPI>().UseHost(config);
   runtime.CreateObject("Analytics").AddComponent<AnalyticsEvents>();
 }
 

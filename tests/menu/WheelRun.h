@@ -33,8 +33,8 @@ using namespace std::chrono_literals;
 using namespace brinewick;
 
 // A run that goes online to a loopback server, with timeouts short enough for a test: the run objects
-// and the server clock in the boot scene, and a menu with the wheel, its video button and the menu
-// controller whose coins the wheel pays into.
+// in the boot scene (their server clock pointed at the test's host), and a menu with the wheel, its
+// video button and the menu controller whose coins the wheel pays into.
 class WheelRun : public ::testing::Test {
  protected:
   static constexpr float WAIT_MS = 3 * 3600 * 1000;
@@ -56,11 +56,10 @@ class WheelRun : public ::testing::Test {
   // Boots against `host` and, unless told not to, waits (frames of no duration, so the clocks stay put)
   // until the server time has arrived or failed.
   void Boot(const std::string& host, bool waitForTime = true) {
-    runtime.RegisterScene("Boot", [host](engine::Runtime& r) {
-      RunObjects::Build(r);
-      r.CreateObject("WorldTimeAPI").AddComponent<WorldTimeAPI>().host = host;
-    });
+    runtime.RegisterScene("Boot", [](engine::Runtime& r) { RunObjects::Build(r); });
     runtime.LoadScene("Boot");
+    // The run's server clock is made but has not started: it asks `host` in the first frame.
+    WorldTimeAPI::Instance->host = host;
     if (waitForTime) WaitUntil(TimeSettled);
     for (int frame = 0; frame < engine::LocalAdvertising::DEFAULT_LOAD_POLLS + 1; ++frame) runtime.Step(0);
   }

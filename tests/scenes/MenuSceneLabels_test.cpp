@@ -3,6 +3,7 @@
 #include <string>
 
 #include "menu/ConfirmController.h"
+#include "menu/FortuneWheelManager.h"
 #include "menu/MenuManager.h"
 #include "menu/RateBox.h"
 #include "menu/UnlockLevel.h"
@@ -18,16 +19,23 @@
 using namespace brinewick;
 
 // Every label of the menu and its panels, in the real font and with the widest texts they take in play
-// (a huge balance, the widest price under a million, the longest titles and perk names), fits its rect
-// on one line.
+// (a huge balance, the widest price under a million, the longest titles and perk names, the wheel's
+// whole wait and its biggest prize), fits its rect on one line.
 TEST(MenuSceneLabels, FitOnOneLineWithEveryPanelOpen) {
   engine::TextureAtlas atlas = engine::TextureAtlas::FontOnly(1024, 1024);
   const engine::BakedFont font(BRINEWICK_FONT_FILE, atlas);
   ASSERT_TRUE(font.HasGlyphs());
   testsupport::MatchBoot boot;
+  // Spun at the latest reading there is, which an offline run always reads: the whole wait is left.
+  boot.runtime.GetSettings().SetString(FortuneWheelManager::LAST_SPIN_KEY,
+                                       std::to_string(engine::DateTime::MAX_TICKS));
   boot.runtime.LoadScene(BuildList::MENU);
   boot.Frames(1);
   boot.Store().actualMoney = 99'999'999;
+  FortuneWheelManager& wheel = *boot.runtime.FindComponentInScene<FortuneWheelManager>();
+  boot.runtime.FindNamed("WheelCanvas")->FindChild("FortuneWheel/WheelPanel")->SetActive(true);
+  wheel.popupVincita->SetActive(true);
+  wheel.coinsAmount->SetText(std::to_string(wheel.goldValue));
   for (const char* perk : {"Life", "Clessidra", "Multiplier", "Diamond", "Boat"}) {
     SCOPED_TRACE(perk);
     boot.runtime.FindComponentInScene<UnlockLevel>()->ActiveBuyPanel("10", 999'999);

@@ -174,11 +174,23 @@ void FrameComposer::DrawImage(const Image& image, float alpha) {
   auto [u0, u1, vTop, vBottom] = UvOf(*region);
   if (mirrorX) std::swap(u0, u1);
   if (mirrorY) std::swap(vBottom, vTop);
-  // Texture coordinates of a point of the rect (the bindings are copied in: clang 14 cannot capture them).
+  // Turned against its canvas, the picture turns about the rect's centre (the rect itself, which takes
+  // the taps, stays upright).
+  const float degrees = image.Object().GetTransform().Rotation() - canvas->Object().GetTransform().Rotation();
+  const float radians = degrees * PI / 180.0f;
+  const float cosine = std::cos(radians);
+  const float sine = std::sin(radians);
+  const float midX = rect->x + rect->width * 0.5f;
+  const float midY = rect->y + rect->height * 0.5f;
+  // A point of the upright rect: its texture coordinates there, drawn where the turn takes it.
+  // (The bindings are copied in: clang 14 cannot capture them.)
   auto at = [&, u0 = u0, u1 = u1, vTop = vTop, vBottom = vBottom](float x, float y) {
     const float s = rect->width > 0 ? (x - rect->x) / rect->width : 0;
     const float t = rect->height > 0 ? (y - rect->y) / rect->height : 0;
-    return Vertex(x, y, u0 + (u1 - u0) * s, vBottom + (vTop - vBottom) * t, rgba);
+    const float dx = x - midX;
+    const float dy = y - midY;
+    return Vertex(midX + dx * cosine - dy * sine, midY + dx * sine + dy * cosine, u0 + (u1 - u0) * s,
+                  vBottom + (vTop - vBottom) * t, rgba);
   };
   const float left = rect->x;
   const float right = rect->x + rect->width;

@@ -107,6 +107,16 @@ int LinesSaying(const std::string& fragment) {
   return said;
 }
 
+// Where "wide"'s bottom-left corner (u = 0, v = bottom) was drawn; null when it was not.
+const SpriteVertex* WideBottomLeft(const std::vector<RecordingSink::Triangle>& triangles) {
+  for (const auto& t : triangles) {
+    for (const SpriteVertex& v : t.corners) {
+      if (v.u == 0 && std::abs(v.v - 10.0f / PAGE_HEIGHT) < 1e-6f) return &v;
+    }
+  }
+  return nullptr;
+}
+
 float Area(const std::vector<RecordingSink::Triangle>& triangles) {
   float area = 0;
   for (const auto& t : triangles) {
@@ -169,18 +179,33 @@ TEST_F(RendererTest, PlacesWorldSpritesAtTheirSourceSizeWithScaleFlipsAndRotatio
     object.FindComponent<engine::Sprite>()->SetFlipX(c.flipX);
     const auto triangles = Frame();
     ASSERT_EQ(triangles.size(), 2u);
-    const SpriteVertex* corner = nullptr;
-    for (const auto& t : triangles) {
-      for (const SpriteVertex& v : t.corners) {
-        if (v.u == 0 && std::abs(v.v - 10.0f / PAGE_HEIGHT) < 1e-6f) corner = &v;
-      }
-    }
+    const SpriteVertex* corner = WideBottomLeft(triangles);
     ASSERT_NE(corner, nullptr);
     EXPECT_NEAR(corner->x, 540 + 192 + c.cornerX, 0.01);
     EXPECT_NEAR(corner->y, 960 + 384 + c.cornerY, 0.01);
     EXPECT_NEAR(Area(triangles), 192 * 96 * std::abs(c.scale.x * c.scale.y), 0.5);
     runtime.Destroy(object);
     runtime.Step(0.01f);
+  }
+}
+
+TEST_F(RendererTest, TurnsACanvasImageAboutItsCentre) {
+  SceneObject& canvas = CanvasRoot(0);
+  SceneObject& object = UiImage(canvas, {500, 500, 0}, 200, 100, Color::White(), "wide");
+  const struct {
+    float degrees;
+    float cornerX, cornerY;  // where the bottom-left corner lands, from the centre
+  } cases[] = {{0, -100, -50}, {90, 50, -100}, {-30, -100 * 0.8660254f - 50 * 0.5f, 100 * 0.5f - 50 * 0.8660254f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.degrees);
+    object.GetTransform().SetLocalRotation(c.degrees);
+    const auto triangles = Frame();
+    ASSERT_EQ(triangles.size(), 2u);
+    const SpriteVertex* corner = WideBottomLeft(triangles);
+    ASSERT_NE(corner, nullptr);
+    EXPECT_NEAR(corner->x, 500 + c.cornerX, 0.01);
+    EXPECT_NEAR(corner->y, 500 + c.cornerY, 0.01);
+    EXPECT_NEAR(Area(triangles), 200 * 100, 0.5);
   }
 }
 
