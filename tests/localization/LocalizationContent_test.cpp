@@ -92,20 +92,20 @@ TEST(LocalizedCaptions, BoundLabelsFollowTheirMechanism) {
     managerObject.SetTag(LanguageManager::TAG);
     managerObject.AddComponent<LanguageManager>();
     auto& next = runtime.CreateObject("Next").AddComponent<engine::TextLabel>();
-    LocalizedCaption::Bind(next, "end.next");
+    LocalizedCaption::Bind(next, "match.next");
     auto& share = runtime.CreateObject("Share").AddComponent<engine::TextLabel>();
     LocalizedCaption::Bind(share, "share.button");
     runtime.Step(0.016f);
     EXPECT_EQ(next.Text(), "Next");
     EXPECT_EQ(share.Text(), "Partager");
-    EXPECT_EQ(LocalizedCaption::Text(runtime, "end.next"), "Next");
+    EXPECT_EQ(LocalizedCaption::Text(runtime, "match.next"), "Next");
     EXPECT_EQ(LocalizedCaption::Text(runtime, "share.button"), "Partager");
 
     LanguageManager::instance->SelectLanguage("Italian", true);
     runtime.Step(0.016f);
     EXPECT_EQ(next.Text(), "Avanti");
     EXPECT_EQ(share.Text(), "Partager");
-    EXPECT_EQ(LocalizedCaption::Text(runtime, "end.next"), "Avanti");
+    EXPECT_EQ(LocalizedCaption::Text(runtime, "match.next"), "Avanti");
     EXPECT_EQ(LocalizedCaption::Text(runtime, "share.missing"), "");
     EXPECT_TRUE(testsupport::LogSearch::ErrorContaining("share.missing"));
   }
