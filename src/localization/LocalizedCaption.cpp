@@ -34,7 +34,7 @@ void LocalizedCaption::Bind(engine::TextLabel& label, std::string_view key) {
   if (SourceOf(key) == Source::DEVICE_LOCALE) {
     label.Object().AddComponent<ChangeLangTextSimple>().TextId = std::string(key);
   } else {
-    label.Object().AddComponent<TranslatedText>().param = std::string(key);
+    label.Object().AddComponent<TranslatedText>(std::string(key));
   }
 }
 

@@ -23,7 +23,7 @@ class LocalizedCaption {
   static Source SourceOf(std::string_view key);
   // Makes the label show the caption: a language-table key follows every language the player picks
   // (a TranslatedText on the label's object), a locale key is set once when the label starts (a
-  // ChangeLangTextSimple). Call it while building the label, before its scene starts.
+  // ChangeLangTextSimple). Call it when the label is made, in a scene build or not.
   static void Bind(engine::TextLabel& label, std::string_view key);
   // The caption now: "" (logged) for a key the table lacks, and "" for a language-table key while no
   // table is loaded.
