@@ -2,6 +2,7 @@
 // mechanism the captions look it up in.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 
@@ -14,6 +15,8 @@
 #include "platform/backend/headless/HeadlessRuntime.h"
 #include "platform/files/FileIo.h"
 #include "platform/ui/TextLabel.h"
+#include "platform/ui/kit/Captions.h"
+#include "scenes/EnglishCaptions.h"
 #include "support/LogSearch.h"
 
 using namespace brinewick;
@@ -56,6 +59,29 @@ TEST(LocalizationContent, EveryLanguageHasEveryEnglishKeyWithAText) {
   }
   for (const auto& [key, text] : english.XML_Strings) {
     EXPECT_EQ(LocalizedCaption::SourceOf(key), LocalizedCaption::Source::LANGUAGE_TABLE) << key;
+  }
+}
+
+// Every caption the scenes and the engine's overlays show is in every language table or in every
+// locale, as its prefix decides, and the English file says what the scenes show without a table.
+TEST(LocalizationContent, EveryCaptionShownIsInEveryLanguageAndLocale) {
+  EnglishCaptions::Install();
+  const auto shown = engine::Captions::English();
+  ASSERT_TRUE(shown.contains("menu.perks"));
+  ASSERT_TRUE(shown.contains("overlay.close"));
+  std::map<std::string, LanguageReader> languages;
+  for (const char* language : {"English", "Espanol", "Italian", "French", "Korean"}) languages[language] = Packaged(language);
+  std::map<std::string, LocaleFile::Table> locales;
+  for (const char* code : {"en", "fr", "it", "pt", "es"}) locales[code] = Locale(code);
+  for (const auto& [key, english] : shown) {
+    SCOPED_TRACE(key);
+    if (LocalizedCaption::SourceOf(key) == LocalizedCaption::Source::LANGUAGE_TABLE) {
+      EXPECT_EQ(languages["English"].XML_Strings[key], english);
+      for (auto& [language, reader] : languages) EXPECT_TRUE(reader.XML_Strings.contains(key)) << language;
+    } else {
+      EXPECT_EQ(locales["en"][key], english);
+      for (auto& [code, table] : locales) EXPECT_TRUE(table.contains(key)) << code;
+    }
   }
 }
 
