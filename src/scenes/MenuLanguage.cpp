@@ -69,19 +69,20 @@ constexpr std::array<Flag, 5> FLAGS = {{
 }};
 
 constexpr engine::Vector3 BUTTON_AT{280, 1820, 0};  // right of the tutorial's button
+// The shop's board, shorter: its ribbon carries the title.
 constexpr float BOARD_WIDTH = 840;
-constexpr float BOARD_HEIGHT = 1040;
-constexpr engine::Vector3 TITLE_AT{0, 410, 0};
-constexpr engine::Vector3 CLOSE_AT{380, 480, 0};
+constexpr float BOARD_HEIGHT = 1160;
+constexpr engine::Vector3 TITLE_AT{0, 487, 0};
+constexpr engine::Vector3 CLOSE_AT{380, 540, 0};
 constexpr float FIRST_ROW_Y = 250;
-constexpr float ROW_STEP = 140;
+constexpr float ROW_STEP = 150;
 constexpr float ROW_WIDTH = 620;
 constexpr float ROW_HEIGHT = 120;
 constexpr engine::Vector3 FLAG_AT{-215, 0, 0};
 constexpr float FLAG_WIDTH = 120;
 constexpr float FLAG_HEIGHT = 80;
 constexpr engine::Vector3 NAME_AT{65, 0, 0};
-constexpr engine::LabelStyle TITLE{.fontSize = 64, .width = 600};
+constexpr engine::LabelStyle TITLE{.fontSize = 56, .width = 560};
 constexpr engine::LabelStyle NAME{.fontSize = 52, .width = 400};
 
 std::function<void()> Closes(SceneObject& sheet) {
@@ -117,7 +118,7 @@ void OpenPicker(SceneObject& canvas) {
   if (canvas.FindChild(MenuLanguage::PICKER)) return;
   const LanguageManager* manager = LanguageManager::Find(rt);
   const std::string current = manager ? manager->CurrentLanguage : std::string();
-  SceneObject& sheet = MenuPanels::Sheet(rt, MenuLanguage::PICKER, canvas, "menu_rate_panel", BOARD_WIDTH, BOARD_HEIGHT);
+  SceneObject& sheet = MenuPanels::Sheet(rt, MenuLanguage::PICKER, canvas, "menu_perk_panel", BOARD_WIDTH, BOARD_HEIGHT);
   SceneObject& board = *sheet.FindChild("Board");
   engine::UiLabels::Caption(rt, "Title", &board, "menu.language", TITLE_AT, TITLE);
   for (std::size_t i = 0; i < FLAGS.size(); ++i) {
