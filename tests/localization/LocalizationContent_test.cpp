@@ -134,7 +134,13 @@ TEST(LocalizedCaptions, BoundLabelsFollowTheirMechanism) {
     EXPECT_EQ(LocalizedCaption::Text(runtime, "match.next"), "Avanti");
     EXPECT_EQ(LocalizedCaption::Text(runtime, "share.missing"), "");
     EXPECT_TRUE(testsupport::LogSearch::ErrorContaining("share.missing"));
+    // The engine kit's captions read the same tables while the manager lives.
+    EXPECT_EQ(engine::Captions::Text("match.next"), "Avanti");
+    EXPECT_EQ(engine::Captions::Text("overlay.close"), "Fermer");
   }
+  EnglishCaptions::Install();
+  EXPECT_EQ(engine::Captions::Text("match.next"), "Next");
+  EXPECT_EQ(engine::Captions::Text("overlay.close"), "Close");
   I18n::Unload();
   engine::Log::SetEcho(true);
 }
