@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "localization/I18n.h"
@@ -29,6 +30,8 @@ struct Tongue {
   const char* language;
   const char* deviceLocale;
 };
+
+void PrintTo(const Tongue& tongue, std::ostream* out) { *out << tongue.language << " / " << tongue.deviceLocale; }
 
 class MenuSceneLabels : public ::testing::TestWithParam<Tongue> {
  protected:
