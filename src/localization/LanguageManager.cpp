@@ -1,6 +1,7 @@
 #include "localization/LanguageManager.h"
 
 #include "localization/LanguageFiles.h"
+#include "localization/LocalizedCaption.h"
 #include "platform/log/Log.h"
 #include "platform/loop/AwaitHttp.h"
 #include "platform/loop/Runtime.h"
@@ -24,6 +25,7 @@ void LanguageManager::Created() {
   }
   instance = this;
   GetRuntime().KeepAcrossLoads(Object());
+  LocalizedCaption::InstallInKit(*this);
 }
 
 void LanguageManager::Started() {
@@ -33,7 +35,9 @@ void LanguageManager::Started() {
 }
 
 void LanguageManager::Destroyed() {
-  if (instance == this) instance = nullptr;
+  if (instance != this) return;
+  instance = nullptr;
+  LocalizedCaption::RemoveFromKit();
 }
 
 void LanguageManager::StartLoad(const std::string& Language, bool local) {

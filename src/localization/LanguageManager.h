@@ -15,7 +15,8 @@ class Message;
 
 // The language the player picked, one manager for the whole run: loads the XML table of that language
 // from the packaged files or from the table server, remembers the choice under "Language" and holds
-// the reader the text components read from. Reached through the object tagged "LanguageManager".
+// the reader the text components read from. Reached through the object tagged "LanguageManager". While
+// it lives, the engine kit's captions follow it.
 class LanguageManager : public engine::Component {
  public:
   static inline LanguageManager* instance = nullptr;

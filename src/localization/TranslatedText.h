@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
@@ -13,6 +14,10 @@ class LanguageManager;
 // frame in which a freshly loaded table is flagged.
 class TranslatedText : public engine::Component {
  public:
+  TranslatedText() = default;
+  // With its key from the start: a text added outside a scene build becomes active at once.
+  explicit TranslatedText(std::string key) : param(std::move(key)) {}
+
   engine::Handle<LanguageManager> lang;
   std::string param;
 

@@ -11,6 +11,7 @@
 #include "platform/ui/kit/UiBoxes.h"
 #include "platform/ui/kit/UiButtons.h"
 #include "platform/ui/kit/UiLabels.h"
+#include "scenes/MenuLanguage.h"
 #include "scenes/MenuLayout.h"
 #include "scenes/MenuMap.h"
 #include "scenes/MenuPanels.h"
@@ -86,6 +87,7 @@ void MenuScene::Build(Runtime& runtime, const AppHooks& hooks) {
   menu.money = &UiLabels::Text(runtime, "Money_Txt", &coins, "", L::COINS_NUMBER, BALANCE);
   MenuPanels::FitBalance(*menu.money);
   BuildDock(runtime, canvas, menu, events, MenuWheel::Build(runtime, *menu.money));
+  MenuLanguage::Build(canvas);
   // The slides come with the tutorial; until its scene is in the build there is nothing to start.
   if (runtime.HasScene(TUTORIAL_SCENE)) {
     UiButtons::Icon(runtime, "TutorialButton", &canvas, "menu_icon_play", L::TUTORIAL, L::ICON_SIZE,

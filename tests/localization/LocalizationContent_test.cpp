@@ -2,6 +2,7 @@
 // mechanism the captions look it up in.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 
@@ -14,6 +15,8 @@
 #include "platform/backend/headless/HeadlessRuntime.h"
 #include "platform/files/FileIo.h"
 #include "platform/ui/TextLabel.h"
+#include "platform/ui/kit/Captions.h"
+#include "scenes/EnglishCaptions.h"
 #include "support/LogSearch.h"
 
 using namespace brinewick;
@@ -59,6 +62,29 @@ TEST(LocalizationContent, EveryLanguageHasEveryEnglishKeyWithAText) {
   }
 }
 
+// Every caption the scenes and the engine's overlays show is in every language table or in every
+// locale, as its prefix decides, and the English file says what the scenes show without a table.
+TEST(LocalizationContent, EveryCaptionShownIsInEveryLanguageAndLocale) {
+  EnglishCaptions::Install();
+  const auto shown = engine::Captions::English();
+  ASSERT_TRUE(shown.contains("menu.perks"));
+  ASSERT_TRUE(shown.contains("overlay.close"));
+  std::map<std::string, LanguageReader> languages;
+  for (const char* language : {"English", "Espanol", "Italian", "French", "Korean"}) languages[language] = Packaged(language);
+  std::map<std::string, LocaleFile::Table> locales;
+  for (const char* code : {"en", "fr", "it", "pt", "es"}) locales[code] = Locale(code);
+  for (const auto& [key, english] : shown) {
+    SCOPED_TRACE(key);
+    if (LocalizedCaption::SourceOf(key) == LocalizedCaption::Source::LANGUAGE_TABLE) {
+      EXPECT_EQ(languages["English"].XML_Strings[key], english);
+      for (auto& [language, reader] : languages) EXPECT_TRUE(reader.XML_Strings.contains(key)) << language;
+    } else {
+      EXPECT_EQ(locales["en"][key], english);
+      for (auto& [code, table] : locales) EXPECT_TRUE(table.contains(key)) << code;
+    }
+  }
+}
+
 TEST(LocalizationContent, TheEnglishFileCarriesTheLanguagesTheTableServerHasNoFileFor) {
   const std::string englishFile = engine::FileIo::Read(ASSETS / LanguageFiles::Packaged("English").file).value_or("");
   for (const char* language : {"French", "Korean"}) {
@@ -92,23 +118,29 @@ TEST(LocalizedCaptions, BoundLabelsFollowTheirMechanism) {
     managerObject.SetTag(LanguageManager::TAG);
     managerObject.AddComponent<LanguageManager>();
     auto& next = runtime.CreateObject("Next").AddComponent<engine::TextLabel>();
-    LocalizedCaption::Bind(next, "end.next");
+    LocalizedCaption::Bind(next, "match.next");
     auto& share = runtime.CreateObject("Share").AddComponent<engine::TextLabel>();
     LocalizedCaption::Bind(share, "share.button");
     runtime.Step(0.016f);
     EXPECT_EQ(next.Text(), "Next");
     EXPECT_EQ(share.Text(), "Partager");
-    EXPECT_EQ(LocalizedCaption::Text(runtime, "end.next"), "Next");
+    EXPECT_EQ(LocalizedCaption::Text(runtime, "match.next"), "Next");
     EXPECT_EQ(LocalizedCaption::Text(runtime, "share.button"), "Partager");
 
     LanguageManager::instance->SelectLanguage("Italian", true);
     runtime.Step(0.016f);
     EXPECT_EQ(next.Text(), "Avanti");
     EXPECT_EQ(share.Text(), "Partager");
-    EXPECT_EQ(LocalizedCaption::Text(runtime, "end.next"), "Avanti");
+    EXPECT_EQ(LocalizedCaption::Text(runtime, "match.next"), "Avanti");
     EXPECT_EQ(LocalizedCaption::Text(runtime, "share.missing"), "");
     EXPECT_TRUE(testsupport::LogSearch::ErrorContaining("share.missing"));
+    // The engine kit's captions read the same tables while the manager lives.
+    EXPECT_EQ(engine::Captions::Text("match.next"), "Avanti");
+    EXPECT_EQ(engine::Captions::Text("overlay.close"), "Fermer");
   }
+  EnglishCaptions::Install();
+  EXPECT_EQ(engine::Captions::Text("match.next"), "Next");
+  EXPECT_EQ(engine::Captions::Text("overlay.close"), "Close");
   I18n::Unload();
   engine::Log::SetEcho(true);
 }

@@ -13,7 +13,7 @@ constexpr Captions::Entry ENGINE_ENGLISH[] = {
     {"overlay.link.title", "This link opens on your phone:"},
 };
 
-std::map<std::string, std::string, std::less<>>& English() {
+std::map<std::string, std::string, std::less<>>& EnglishTable() {
   static std::map<std::string, std::string, std::less<>> table = [] {
     std::map<std::string, std::string, std::less<>> made;
     for (const Captions::Entry& entry : ENGINE_ENGLISH) made.emplace(entry.key, entry.english);
@@ -27,13 +27,18 @@ Captions::Resolver& Installed() {
   return resolver;
 }
 
+Captions::Binder& InstalledBinder() {
+  static Captions::Binder binder;
+  return binder;
+}
+
 }  // namespace
 
 std::string Captions::Text(std::string_view key) {
   if (const Resolver& resolver = Installed()) {
     if (std::optional<std::string> text = resolver(key)) return *std::move(text);
   }
-  const auto& table = English();
+  const auto& table = EnglishTable();
   const auto found = table.find(key);
   return found == table.end() ? std::string(key) : found->second;
 }
@@ -45,9 +50,17 @@ std::string Captions::Text(std::string_view key, std::string_view argument) {
 }
 
 void Captions::AddEnglish(std::span<const Entry> entries) {
-  for (const Entry& entry : entries) English().emplace(entry.key, entry.english);
+  for (const Entry& entry : entries) EnglishTable().emplace(entry.key, entry.english);
 }
 
+std::map<std::string, std::string, std::less<>> Captions::English() { return EnglishTable(); }
+
 void Captions::SetResolver(Resolver resolver) { Installed() = std::move(resolver); }
+
+void Captions::SetBinder(Binder binder) { InstalledBinder() = std::move(binder); }
+
+void Captions::Bind(TextLabel& label, std::string_view key) {
+  if (const Binder& binder = InstalledBinder()) binder(label, key);
+}
 
 }  // namespace engine

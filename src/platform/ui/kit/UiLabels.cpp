@@ -10,7 +10,9 @@ namespace engine {
 
 TextLabel& UiLabels::Caption(Runtime& runtime, std::string name, SceneObject* parent, std::string_view key,
                              Vector3 position, const LabelStyle& style) {
-  return Text(runtime, std::move(name), parent, Captions::Text(key), position, style);
+  TextLabel& label = Text(runtime, std::move(name), parent, Captions::Text(key), position, style);
+  Captions::Bind(label, key);
+  return label;
 }
 
 TextLabel& UiLabels::Text(Runtime& runtime, std::string name, SceneObject* parent, std::string text,

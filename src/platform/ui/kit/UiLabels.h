@@ -21,7 +21,8 @@ struct LabelStyle {
   TextLabel::Alignment alignment = TextLabel::Alignment::CENTER;
 };
 
-// Canvas labels: a caption by its text key, or a text the game writes (counters, prices).
+// Canvas labels: a caption by its text key (handed to the captions' binder, to follow the language), or a
+// text the game writes (counters, prices).
 class UiLabels {
  public:
   static constexpr float LINE_HEIGHT = 1.4f;  // a label's rect height per pixel of font size
