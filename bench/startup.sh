@@ -21,7 +21,7 @@ export ALSOFT_CONF="$scratch/alsoft.conf"
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 n=0
-for game in "$@"; do n=$((n + 1)); : >"$scratch/frame.$n"; : >"$scratch/rss.$n"; done
+for game in "$@"; do n=$((n + 1)); : >"$scratch/frame.$n"; : >"$scratch/rss.$n"; : >"$scratch/own.$n"; done
 run=0
 while [ $run -lt "$runs" ]; do
   run=$((run + 1))
@@ -33,6 +33,9 @@ while [ $run -lt "$runs" ]; do
       --screen 1080x1920 --frames 30 --screenshot "$scratch/shot.png" >"$scratch/out" 2>/dev/null
     sed -n 's/^first frame: \([0-9.]*\) ms$/\1/p' "$scratch/out" >>"$scratch/frame.$n"
     sed -n 's/^peak resident memory: \([0-9.]*\) MB$/\1/p' "$scratch/out" >>"$scratch/rss.$n"
+    # The peak less the software GL driver's code pages, which a phone's GPU driver keeps out of the game.
+    awk '/^peak resident memory:/ { peak = $4 } /^of it the GL driver.s code:/ { code = $7 }
+         END { if (peak != "" && code != "") printf "%.1f\n", peak - code }' "$scratch/out" >>"$scratch/own.$n"
   done
 done
 
@@ -42,6 +45,7 @@ for game in "$@"; do
   echo "$game"
   echo "  first frame, median of $runs: $(median <"$scratch/frame.$n") ms"
   echo "  peak resident memory, median of $runs: $(median <"$scratch/rss.$n") MB"
+  echo "  the same without the GL driver's code, median of $runs: $(median <"$scratch/own.$n") MB"
   # A match at the display's rate, in the game's own window and full size: the CPU time of the game
   # (not the X server) over the wall time, and the frames it presented.
   for screen in 540x960 1080x1920; do

@@ -166,9 +166,11 @@ int main(int argc, char** argv) {
       last = now;
       runtime.Step(seconds);
       if (screenshotRun && frame + 1 >= *arguments.frames) {
+        // Measured before the screenshot: reading back and encoding the frame is the tool's, not the game's.
+        const std::string report = arguments.stats ? stats.Report() : "";
         const bool saved = renderer.SaveScreenshot(*arguments.screenshot);
         runtime.NotifyApplicationQuitting();
-        if (arguments.stats) std::fputs(stats.Report().c_str(), stdout);
+        std::fputs(report.c_str(), stdout);
         return saved && !dataProblem ? 0 : 1;
       }
       window.Present();

@@ -31,6 +31,13 @@ std::string StartupStats::Report() const {
     std::snprintf(line, sizeof line, "peak resident memory: unknown\n");
   }
   report += line;
+  std::ifstream smaps("/proc/self/smaps");
+  if (smaps) {
+    const std::string listing{std::istreambuf_iterator<char>(smaps), {}};
+    std::snprintf(line, sizeof line, "of it the GL driver's code: %.1f MB\n",
+                  static_cast<double>(DriverCodeResidentBytes(listing)) / (1 << 20));
+    report += line;
+  }
   const double seconds = std::chrono::duration<double>(lastAt_ - firstAt_).count();
   std::snprintf(line, sizeof line, "frames: %ld at %.1f per second\n", frames_,
                 seconds > 0 ? static_cast<double>(frames_ - 1) / seconds : 0.0);
@@ -62,6 +69,28 @@ std::optional<std::size_t> StartupStats::PeakResidentBytes() {
     if (line.rfind("VmHWM:", 0) == 0) return static_cast<std::size_t>(std::stoull(line.substr(6))) * 1024;  // in kB
   }
   return std::nullopt;
+}
+
+std::size_t StartupStats::DriverCodeResidentBytes(const std::string& smaps) {
+  // A mapping's header line is "start-end perms offset dev inode [path]"; its "Rss:" line follows.
+  static constexpr const char* DRIVER_PARTS[] = {"/dri/", "/libLLVM", "/libgallium", "/libGL", "/libGLX", "/libEGL"};
+  std::istringstream in(smaps);
+  bool driver = false;
+  std::size_t bytes = 0;
+  for (std::string line; std::getline(in, line);) {
+    const std::size_t dash = line.find('-');
+    const bool header = dash != std::string::npos && dash > 0 &&
+                        line.find_first_not_of("0123456789abcdef") == dash;
+    if (header) {
+      const std::size_t slash = line.find('/');
+      const std::string path = slash == std::string::npos ? "" : line.substr(slash);
+      driver = false;
+      for (const char* part : DRIVER_PARTS) driver = driver || path.find(part) != std::string::npos;
+    } else if (driver && line.rfind("Rss:", 0) == 0) {
+      bytes += static_cast<std::size_t>(std::stoull(line.substr(4))) * 1024;  // in kB
+    }
+  }
+  return bytes;
 }
 
 }  // namespace engine

@@ -47,3 +47,29 @@ TEST(StartupStats, ReportsTheFirstFrameAndCountsTheRest) {
 }
 
 }  // namespace
+
+namespace {
+
+// Counts only the driver's mappings, through their Rss lines, whatever other fields sit between.
+TEST(StartupStats, DriverCodeCountsTheGlDriversMappingsOnly) {
+  const std::string smaps =
+      "55d0c0a00000-55d0c0b00000 r-xp 00000000 08:01 1234 /work/build/brinewick\n"
+      "Size:               1024 kB\n"
+      "Rss:                 800 kB\n"
+      "7f00aa000000-7f00ab000000 r-xp 00000000 08:01 99 /usr/lib/x86_64-linux-gnu/libLLVM-15.so.1\n"
+      "Size:              16384 kB\n"
+      "Rss:               12000 kB\n"
+      "Pss:               12000 kB\n"
+      "7f00ac000000-7f00ac100000 r--p 00000000 08:01 98 /usr/lib/x86_64-linux-gnu/dri/swrast_dri.so\n"
+      "Rss:                 500 kB\n"
+      "7f00ad000000-7f00ad100000 rw-p 00000000 00:00 0 \n"
+      "Rss:                4000 kB\n"
+      "7f00ae000000-7f00ae100000 r-xp 00000000 08:01 97 /usr/lib/x86_64-linux-gnu/libGLX_mesa.so.0\n"
+      "Rss:                  20 kB\n"
+      "7f00af000000-7f00af100000 r-xp 00000000 08:01 96 /usr/lib/x86_64-linux-gnu/libc.so.6\n"
+      "Rss:                1500 kB\n";
+  EXPECT_EQ(StartupStats::DriverCodeResidentBytes(smaps), std::size_t{12000 + 500 + 20} * 1024);
+  EXPECT_EQ(StartupStats::DriverCodeResidentBytes(""), 0u);
+}
+
+}  // namespace
