@@ -21,7 +21,7 @@
 #include "platform/backend/native/StartupStats.h"
 #include "platform/log/Log.h"
 #include "platform/render/Renderer.h"
-#include "platform/sdk/GameServicesOverlay.h"
+#include "platform/sdk/NoticeOverlay.h"
 #include "progress/GameManager.h"
 #include "scenes/Boot.h"
 #include "scenes/BuildList.h"
@@ -144,12 +144,11 @@ int main(int argc, char** argv) {
     if (start != BuildList::INTRO) runtime.LoadScene(start);
     // A data folder that cannot keep anything is said once on screen; the game still plays.
     const std::optional<std::string> dataProblem = runtime.Folders().DataProblem();
-    std::unique_ptr<engine::GameServicesOverlay> notice;
+    std::unique_ptr<engine::NoticeOverlay> notice;
     if (dataProblem) {
       engine::Log::Error("brinewick: progress will not be kept: " + *dataProblem);
-      notice = std::make_unique<engine::GameServicesOverlay>(runtime, "Progress will not be kept",
-                                                             std::vector<std::string>{*dataProblem},
-                                                             [&notice] { notice.reset(); });
+      notice = std::make_unique<engine::NoticeOverlay>(runtime, "overlay.data.title", *dataProblem,
+                                                       [&notice] { notice.reset(); });
     }
 
     engine::StartupStats stats;

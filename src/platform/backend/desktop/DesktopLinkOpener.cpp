@@ -26,7 +26,7 @@ void DesktopLinkOpener::Open(const std::string& url) {
   }
   if (!runtime_) return;
   Log::Info("Showing a link this computer cannot open: " + url);
-  notice_ = std::make_unique<LinkNoticeOverlay>(*runtime_, url, [this] { notice_.reset(); });
+  notice_ = std::make_unique<NoticeOverlay>(*runtime_, "overlay.link.title", url, [this] { notice_.reset(); });
 }
 
 void DesktopLinkOpener::Launch(const std::string& url) {

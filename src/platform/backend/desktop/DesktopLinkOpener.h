@@ -6,7 +6,7 @@
 
 #include <sys/types.h>
 
-#include "platform/sdk/LinkNoticeOverlay.h"
+#include "platform/sdk/NoticeOverlay.h"
 #include "platform/services/LinkOpener.h"
 
 namespace engine {
@@ -31,7 +31,7 @@ class DesktopLinkOpener : public LinkOpener {
   void Reap();
 
   Runtime* runtime_ = nullptr;
-  std::unique_ptr<LinkNoticeOverlay> notice_;
+  std::unique_ptr<NoticeOverlay> notice_;
   std::vector<pid_t> handlers_;
 };
 

@@ -11,6 +11,7 @@ constexpr Captions::Entry ENGINE_ENGLISH[] = {
     {"overlay.empty", "Nothing yet"},
     {"overlay.closeMark", "X"},
     {"overlay.link.title", "This link opens on your phone:"},
+    {"overlay.data.title", "Progress will not be kept"},
 };
 
 std::map<std::string, std::string, std::less<>>& EnglishTable() {
