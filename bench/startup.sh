@@ -1,7 +1,7 @@
 #!/bin/sh
 # Start-up cost of the desktop game under a virtual display: runs `brinewick --stats` RUNS times (7 by
-# default) on a level-1 match at 1080 x 1920 and prints the median time to the first frame and the
-# median peak resident memory; then plays the match for CPU_SECONDS seconds (10 by default, after 2 s
+# default) on a level-1 match at 1080 x 1920, two seconds each, and prints the median time to the first
+# frame and the median peak resident memory, with and without the software GL driver's code; then plays the match for CPU_SECONDS seconds (10 by default, after 2 s
 # to start) at the display's rate, in a 540 x 960 window and at 1080 x 1920, and prints the cores it
 # used and its frame rate. Several games (for example a build of main and this one)
 # are measured in the same run, their starts interleaved.
@@ -29,8 +29,13 @@ while [ $run -lt "$runs" ]; do
   for game in "$@"; do
     n=$((n + 1))
     rm -rf "$scratch/data"
-    xvfb-run -a -s "-screen 0 1080x1920x24" "$game" --stats --data-dir "$scratch/data" --scene Game --level 1 \
-      --screen 1080x1920 --frames 30 --screenshot "$scratch/shot.png" >"$scratch/out" 2>/dev/null
+    # Played as a player plays it, at the display's rate, for two seconds; the report comes at the quit.
+    xvfb-run -a -s "-screen 0 1080x1920x24" sh -c '
+      "$1" --stats --data-dir "$2" --scene Game --level 1 --screen 1080x1920 >"$3" 2>/dev/null &
+      game=$!
+      sleep 2
+      kill -TERM $game
+      wait $game || true' sh "$game" "$scratch/data" "$scratch/out"
     sed -n 's/^first frame: \([0-9.]*\) ms$/\1/p' "$scratch/out" >>"$scratch/frame.$n"
     sed -n 's/^peak resident memory: \([0-9.]*\) MB$/\1/p' "$scratch/out" >>"$scratch/rss.$n"
     # The peak less the software GL driver's code pages, which a phone's GPU driver keeps out of the game.

@@ -1,5 +1,7 @@
 #include "platform/backend/desktop/audio/OpenAlAudioOutput.h"
 
+#include <AL/alext.h>
+
 #include "platform/log/Log.h"
 #include "platform/loop/Runtime.h"
 
@@ -12,7 +14,11 @@ OpenAlAudioOutput::OpenAlAudioOutput(std::filesystem::path clipFolder, std::size
     Log::Error("No sound device could be opened: the game plays silently");
     return;
   }
-  context_ = alcCreateContext(device_, nullptr);
+  // Only the voices the game plays, all mono, and no effect sends: the library's default (256 voices with
+  // two sends each) keeps megabytes of mixing buffers for nothing.
+  const ALCint attributes[] = {ALC_MONO_SOURCES, static_cast<ALCint>(voiceCount), ALC_STEREO_SOURCES, 0,
+                               ALC_MAX_AUXILIARY_SENDS, 0, 0};
+  context_ = alcCreateContext(device_, attributes);
   if (!context_ || !alcMakeContextCurrent(context_)) {
     Log::Error("The sound device would not start: the game plays silently");
     Close();
