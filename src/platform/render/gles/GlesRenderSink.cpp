@@ -114,12 +114,16 @@ TextureId GlesRenderSink::CreateTexture(const Pixmap& pixels) {
     bound_ = 0;
     return 0;
   }
+  bool opaque = !pixels.pixels.empty();
+  for (std::size_t alpha = 3; opaque && alpha < pixels.pixels.size(); alpha += 4) opaque = pixels.pixels[alpha] == 255;
+  if (opaque) opaque_.insert(texture);
   return texture;
 }
 
 void GlesRenderSink::DeleteTexture(TextureId texture) {
   const GLuint name = texture;
   if (bound_ == name) bound_ = 0;
+  opaque_.erase(name);
   glDeleteTextures(1, &name);
 }
 
@@ -131,6 +135,7 @@ void GlesRenderSink::BeginFrame(int width, int height) {
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);  // mirrored sprites wind the other way
   glEnable(GL_BLEND);
+  blending_ = true;
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glUseProgram(program_);
   glUniform2f(screenUniform_, static_cast<float>(width), static_cast<float>(height));
@@ -155,10 +160,19 @@ void GlesRenderSink::Draw(TextureId texture, const SpriteVertex* vertices, std::
     glBindTexture(GL_TEXTURE_2D, texture);
     bound_ = texture;
   }
+  bool opaque = opaque_.contains(texture);
+  for (std::size_t i = 0; opaque && i < vertexCount; ++i) opaque = vertices[i].a == 255;
+  Blend(!opaque);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexCount * sizeof(SpriteVertex)), vertices, GL_STREAM_DRAW);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexCount * sizeof(std::uint16_t)), indices,
                GL_STREAM_DRAW);
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_SHORT, nullptr);
+}
+
+void GlesRenderSink::Blend(bool on) {
+  if (on == blending_) return;
+  on ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+  blending_ = on;
 }
 
 bool GlesRenderSink::ReadPixels(Pixmap& out) {

@@ -2,12 +2,16 @@
 
 #include <GLES2/gl2.h>
 
+#include <unordered_set>
+
 #include "platform/render/RenderSink.h"
 
 namespace engine {
 
 // The batches on OpenGL ES 2 (and so WebGL 1): one shader, one streamed vertex and index buffer, a
 // texture bound per draw call. Needs a current context; the game area is a viewport of the drawable (letterboxing).
+// A draw of a texture with no transparent pixel, untinted by alpha, goes without blending: a software
+// renderer then writes the pixels without reading them back (the backgrounds are most of the screen).
 class GlesRenderSink : public RenderSink {
  public:
   GlesRenderSink();
@@ -26,6 +30,11 @@ class GlesRenderSink : public RenderSink {
   bool ReadPixels(Pixmap& out) override;
 
  private:
+  // Turns blending on or off when the draw needs the other.
+  void Blend(bool on);
+
+  std::unordered_set<GLuint> opaque_;  // textures whose every pixel has alpha 255
+  bool blending_ = true;
   GLuint program_ = 0;
   GLuint bound_ = 0;
   GLuint vertexBuffer_ = 0;
