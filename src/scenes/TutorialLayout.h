@@ -7,10 +7,10 @@ namespace brinewick {
 // Where the tutorial's own pieces stand, in reference canvas pixels (1080 × 1920, origin bottom left).
 // The speech panels sit in the band above the grid's spawn row, so they never hide what falls.
 struct TutorialLayout {
-  static constexpr float PANEL_Y = 1735;
+  static constexpr float PANEL_Y = 1765;
   static constexpr float FACE_SIZE = 240;
   static constexpr float BALLOON_WIDTH = 780;
-  static constexpr float BALLOON_HEIGHT = 300;
+  static constexpr float BALLOON_HEIGHT = 290;
   // A face on the right looks left at its balloon; a mirrored one on the left looks right.
   static constexpr float FACE_X = 945;
   static constexpr float BALLOON_X = 435;

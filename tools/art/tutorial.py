@@ -9,7 +9,7 @@ from ui import coin
 
 FACE = 240
 BALLOON_W = 780
-BALLOON_H = 300
+BALLOON_H = 290
 TAIL = 70  # how far the tail reaches past the balloon's side, towards the face
 SCORE_W = 560
 SCORE_H = 180
