@@ -159,3 +159,14 @@ TEST_F(Tutorial, Panel6sControlFadesToLevel1AndReportsTheTutorial) {
   EXPECT_EQ(run.boot.runtime.ActiveSceneName(), "Game");
   EXPECT_EQ(LevelManager::link->GetLevel().num, 1);
 }
+
+TEST_F(Tutorial, TheSceneBoundExtrasClickAndAddAPirateOutsideTheGrid) {
+  const auto clicks = run.boot.Played(SFX::DEFAULTBUTTON);
+  run.PlayTo(2);
+  EXPECT_EQ(run.boot.Played(SFX::DEFAULTBUTTON), clicks + 1);  // panel 1's control
+  const std::size_t pirates = Script().folder->ChildCount();
+  const Cells cells = run.boot.Cells();
+  Script().Tutorial();
+  EXPECT_EQ(Script().folder->ChildCount(), pirates + 1);
+  EXPECT_EQ(run.boot.Cells(), cells);
+}
