@@ -1,5 +1,5 @@
 // The web game: the page's canvas, starting at the intro, its saves in the browser's IndexedDB.
-// The page's address may hold ?scene=Menu|Game|Mystery (start there, as the desktop's --scene),
+// The page's address may hold ?scene=Menu|Game|Mystery|Tutorial (start there, as the desktop's --scene),
 // ?speed=F (game seconds per real second, as the desktop's --speed) and ?autoplay=capable|random (a bot
 // at the controls, for watching and for the browser test).
 
@@ -105,7 +105,8 @@ void Start() {
   Boot::Start(web.runtime);
   web.runtime.Step(1.0f / 60);  // the intro's first frame starts the run objects
   const std::string scene = Query("scene");
-  if (scene == BuildList::MENU || scene == BuildList::GAME || scene == BuildList::MYSTERY) {
+  if (scene == BuildList::MENU || scene == BuildList::GAME || scene == BuildList::MYSTERY ||
+      scene == BuildList::TUTORIAL) {
     if (scene == BuildList::MYSTERY) {
       GameManager::instance->mysteryLevel.isUnlocked = true;
       GameManager::instance->actualLevel = GameManager::instance->mysteryLevel.num;

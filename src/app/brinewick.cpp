@@ -48,7 +48,7 @@ struct Arguments {
 
 [[noreturn]] void Usage(const char* problem) {
   std::fprintf(stderr,
-               "brinewick: %s\nusage: brinewick [--data-dir DIR] [--scene Intro|Menu|Game|Mystery] [--level N] "
+               "brinewick: %s\nusage: brinewick [--data-dir DIR] [--scene Intro|Menu|Game|Mystery|Tutorial] [--level N] "
                "[--screen WxH] [--seed N] [--speed F] [--frames N --screenshot FILE] [--dev] [--stats]\n",
                problem);
   std::exit(1);
@@ -69,8 +69,8 @@ Arguments Parse(int argc, char** argv) {
         arguments.dataDir = value;
       } else if (flag == "--scene") {
         if (value != BuildList::INTRO && value != BuildList::MENU && value != BuildList::GAME &&
-            value != BuildList::MYSTERY) {
-          Usage("--scene takes Intro, Menu, Game or Mystery");
+            value != BuildList::MYSTERY && value != BuildList::TUTORIAL) {
+          Usage("--scene takes Intro, Menu, Game, Mystery or Tutorial");
         }
         arguments.scene = value;
       } else if (flag == "--level") {

@@ -89,7 +89,7 @@ void AnimationManager::SharkDeathAnimation(int pos) {
 }
 
 void AnimationManager::FrameShark() {
-  if (!lvMG->isGame) return;
+  if (lvMG && !lvMG->isGame) return;  // a scene without match rules has no match to wait for
   if (contatore < DEATH_STEPS) {
     const int c = contatore;
     if (AudioManager::instance) AudioManager::instance->PlaySharkSFX();
@@ -128,24 +128,24 @@ void AnimationManager::FinishSharkDeath() {
 void AnimationManager::JumpManLeft(int playerPos, int xMin) {
   const Player::ManBoats& places = player->GetManBoats();
   if (playerPos != xMin || !places[0][0]->ActiveFlag()) return;
-  PayRescue(*lvMG, jumpManLeft[0]);
+  if (!scriptedJumps) PayRescue(*lvMG, jumpManLeft[0]);
   // The upgraded boat gives up its most recent passenger; the basic one the jumping place, which the
   // boat refills by compacting at a later tick.
-  const int place = lvMG->boatLevel >= 2 ? player->GetManNumberOnBoard("One") - 1 : 0;
+  const int place = !scriptedJumps && lvMG->boatLevel >= 2 ? player->GetManNumberOnBoard("One") - 1 : 0;
   Show(places[0].at(static_cast<std::size_t>(place)), false);
   Show(jumpManLeft[2], true);
-  CountRescue();
+  if (!scriptedJumps) CountRescue();
   StartRoutine(JumpRoutine("One", jumpManLeft[2], jumpManLeft[1], jumpManLeft[0]));
 }
 
 void AnimationManager::JumpManRight(int playerPos, int xMax) {
   const Player::ManBoats& places = player->GetManBoats();
   if (playerPos != xMax || !places[5][3]->ActiveFlag()) return;
-  PayRescue(*lvMG, jumpManRight[2]);
-  const int place = lvMG->boatLevel >= 2 ? 4 - player->GetManNumberOnBoard("Two") : 3;
+  if (!scriptedJumps) PayRescue(*lvMG, jumpManRight[2]);
+  const int place = !scriptedJumps && lvMG->boatLevel >= 2 ? 4 - player->GetManNumberOnBoard("Two") : 3;
   Show(places[5].at(static_cast<std::size_t>(place)), false);
   Show(jumpManRight[0], true);
-  CountRescue();
+  if (!scriptedJumps) CountRescue();
   StartRoutine(JumpRoutine("Two", jumpManRight[0], jumpManRight[1], jumpManRight[2]));
 }
 
@@ -160,7 +160,7 @@ void AnimationManager::CountRescue() {
 engine::Routine AnimationManager::JumpRoutine(std::string_view boat, engine::SceneObject* first,
                                               engine::SceneObject* second, engine::SceneObject* last) {
   player->ChangeManNumberOnBoard(boat, -1);
-  if (AudioManager::instance) AudioManager::instance->PlayShore();
+  if (!scriptedJumps && AudioManager::instance) AudioManager::instance->PlayShore();
   co_await engine::WaitSeconds(0.2f);
   Show(first, false);
   Show(second, true);
@@ -169,6 +169,7 @@ engine::Routine AnimationManager::JumpRoutine(std::string_view boat, engine::Sce
   Show(last, true);
   co_await engine::WaitSeconds(0.4f);
   Show(last, false);
+  if (scriptedJumps) scriptedJumps(boat);
 }
 
 void AnimationManager::VerifyJumpRescue() {

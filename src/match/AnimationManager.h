@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 #include "platform/scene/Component.h"
@@ -39,6 +40,9 @@ class AnimationManager : public engine::Component {
   float sharkSpeed = 0;
   std::int32_t numCountDown = 3;
   bool isSharkDeath = false;  // the shark-death animation is running
+  // Set by a scripted scene: shore jumps pay and count nothing and play no shore sound, and this hears
+  // each jump end with its boat.
+  std::function<void(std::string_view boat)> scriptedJumps;
 
   void BucketAnimation();
   void SharkAnimation();

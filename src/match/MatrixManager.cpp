@@ -62,6 +62,10 @@ void MatrixManager::GameClock() {
   if (!lvMG->isGame || isDeathAnimation) return;
   const int column = GetRuntime().GetRandom().Range(0, columns);
   if (AudioManager::instance) AudioManager::instance->PlayMovementSFX();
+  Step(column);
+}
+
+void MatrixManager::Step(int column) {
   CreateMenMatrix();
   RefreshMatrixTopDown();
   CreateFirstMatrixLine(column);
@@ -98,12 +102,16 @@ void MatrixManager::RefreshMatrixTopDown() {
         Clear(b, c);
         matrix[a][c] = CreatePirate(a, c);
       } else {
-        const PowerupType kind = PowerupKind(source->Name());
+        engine::SceneObject& moved = RespawnPowerup(*source, a, c);
         Clear(b, c);
-        matrix[a][c] = &powerupController->SpawnPowerup(c, KindIndex(kind), a);
+        matrix[a][c] = &moved;
       }
     }
   }
+}
+
+engine::SceneObject& MatrixManager::RespawnPowerup(const engine::SceneObject& source, int row, int column) {
+  return powerupController->SpawnPowerup(column, KindIndex(PowerupKind(source.Name())), row);
 }
 
 int MatrixManager::CheckMultipleInSameColumn(int index) {
@@ -159,11 +167,15 @@ void MatrixManager::VerifyIfPirateIsDead(int posMinBoat, int posMaxBoat, int pla
     const engine::SceneObject* cell = matrix[ultimaRiga][c];
     if (!cell || cell->Tag() != PIRATE_TAG) continue;
     if (!boatFree || c != playerPos) {
-      lvMG->RemoveLife();
-      animMG->SharkDeathAnimation(c);
+      PirateLost(c);
       return;
     }
   }
+}
+
+void MatrixManager::PirateLost(int column) {
+  lvMG->RemoveLife();
+  animMG->SharkDeathAnimation(column);
 }
 
 void MatrixManager::CollectHalf(int firstColumn, int columnUnderBoat, const char* boat) {
@@ -173,9 +185,11 @@ void MatrixManager::CollectHalf(int firstColumn, int columnUnderBoat, const char
     if (c == columnUnderBoat && cell->Tag() == PIRATE_TAG && player->GetIfBoatIsFree(boat)) {
       Clear(ultimaRiga, c);
       player->AddPirateOnBoard(boat);
+      Caught();
     } else if (c == columnUnderBoat && cell->Tag() == POWERUP_TAG) {
       if (auto* behaviour = cell->FindComponent<PowerupBehaviour>()) behaviour->ActivatePowerup();
       Clear(ultimaRiga, c);
+      Caught();
     } else {
       // Missed the boats, or under a full boat: the loss check has counted it already.
       Clear(ultimaRiga, c);

@@ -47,7 +47,7 @@ class MatrixManager : public engine::Component {
   std::int32_t oldCount = 0;
   std::int32_t maxLife = 0;
 
-  void GameClock();
+  virtual void GameClock();
   // The anti-repeat rule: the column a spawn really goes to.
   int CheckMultipleInSameColumn(int index);
 
@@ -55,17 +55,27 @@ class MatrixManager : public engine::Component {
   void Started() override;
   void Update(float seconds) override;
 
- private:
+  // One step of the grid, after the clock's guard and sound: move down, fill the spawn row in `column`,
+  // resolve the bottom row, unload at the shores and play the idle frames.
+  void Step(int column);
   void CreateMenMatrix();
   void RefreshMatrixTopDown();
-  void CreateFirstMatrixLine(int index);
+  virtual void CreateFirstMatrixLine(int index);
+  // A power-up moving down a row is made again at its new cell.
+  virtual engine::SceneObject& RespawnPowerup(const engine::SceneObject& source, int row, int column);
   void VerifyIfGameOver();
   void VerifyIfPirateIsDead(int posMinBoat, int posMaxBoat, int playerPos, bool boatFree);
+  // A pirate in the bottom row missed the boats: a life goes and the shark takes him.
+  virtual void PirateLost(int column);
   void VerifyIfObjectsAreTaked();
-  void CollectHalf(int firstColumn, int columnUnderBoat, const char* boat);
+  // A pirate went into a boat, or a power-up under a boat was caught.
+  virtual void Caught() {}
   void PlayDefaultAnimations();
   engine::SceneObject* CreatePirate(int row, int column);
   void Clear(int row, int column);
+
+ private:
+  void CollectHalf(int firstColumn, int columnUnderBoat, const char* boat);
 };
 
 }  // namespace brinewick

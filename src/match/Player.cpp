@@ -38,25 +38,26 @@ void Player::Started() {
 
 void Player::MovePlayerTouch(float touchX) {
   // Taps come before starts in a frame: one in the scene's first frame finds the boats not started yet.
-  if (!IsStarted() || !lvMG->isGame) return;
+  if (!IsStarted() || !(scriptedMoves ? scriptedMoves() : lvMG->isGame)) return;
   // The window may have been resized since the last touch: split the screen as it is now.
   screenWidth = GetRuntime().ScreenWidth();
   screenHeight = GetRuntime().ScreenHeight();
   const float half = static_cast<float>(screenWidth / 2);
+  const bool shoreChecks = scriptedMoves || !MatrixManager::isDeathAnimation;
   if (touchX > half && playerOnePos < xMax) {
     animMG->PullerAnimation("Right");
     DisableOldBoats();
     playerOnePos += 1;
     playerTwoPos += 1;
     EnableNewBoats();
-    if (!MatrixManager::isDeathAnimation) animMG->JumpManRight(playerOnePos, xMax);
+    if (shoreChecks) animMG->JumpManRight(playerOnePos, xMax);
   } else if (touchX < half && playerOnePos > xMin) {
     animMG->PullerAnimation("Left");
     DisableOldBoats();
     playerOnePos -= 1;
     playerTwoPos -= 1;
     EnableNewBoats();
-    if (!MatrixManager::isDeathAnimation) animMG->JumpManLeft(playerOnePos, xMin);
+    if (shoreChecks) animMG->JumpManLeft(playerOnePos, xMin);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 #include "platform/scene/Component.h"
@@ -37,6 +38,9 @@ class Player : public engine::Component {
   std::int32_t maxManInBoat = PLACES;
   std::int32_t screenWidth = 0;  // the screen at the last touch (only the width is used)
   std::int32_t screenHeight = 0;
+  // Set by a scripted scene: it says when the boats may move, in place of the running match, and the
+  // shore checks follow every move even while the match is held.
+  std::function<bool()> scriptedMoves;
 
   void MovePlayerTouch(float touchX);
   bool GetIfBoatIsFree(std::string_view boatNumber) const;

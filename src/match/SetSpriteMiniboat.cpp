@@ -6,7 +6,8 @@
 namespace brinewick {
 
 void SetSpriteMiniboat::Created() {
-  if (LevelManager::link->boatLevel < 2) return;
+  // A scene without match rules (the tutorial) keeps the basic boat.
+  if (!LevelManager::link || LevelManager::link->boatLevel < 2) return;
   for (engine::Sprite* boat : boats) boat->SetPicture(goldBoat);
 }
 

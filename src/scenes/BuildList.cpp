@@ -5,6 +5,7 @@
 #include "scenes/IntroScene.h"
 #include "scenes/MatchScene.h"
 #include "scenes/MenuScene.h"
+#include "scenes/TutorialScene.h"
 
 namespace brinewick {
 
@@ -14,6 +15,7 @@ void BuildList::Register(engine::Runtime& runtime, const AppHooks& hooks) {
   runtime.RegisterScene(MENU, [hooks](engine::Runtime& r) { MenuScene::Build(r, hooks); });
   runtime.RegisterScene(GAME, MatchScene::Build);
   runtime.RegisterScene(MYSTERY, MatchScene::Build);
+  runtime.RegisterScene(TUTORIAL, TutorialScene::Build);
 }
 
 }  // namespace brinewick

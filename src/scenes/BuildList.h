@@ -8,15 +8,16 @@ class Runtime;
 
 namespace brinewick {
 
-// The game's scenes by build index: the intro 0 (the scene the game starts in), "Menu" 1, "Game" 2 and
-// "Mystery" 3; "Tutorial" takes 4 once it is built. The intro's play button loads index 1, the level
-// map's return button index 0.
+// The game's scenes by build index: the intro 0 (the scene the game starts in), "Menu" 1, "Game" 2,
+// "Mystery" 3 and "Tutorial" 4. The intro's play button loads index 1, the level map's return button
+// index 0.
 class BuildList {
  public:
   static constexpr const char* INTRO = "Intro";
   static constexpr const char* MENU = "Menu";
   static constexpr const char* GAME = "Game";
   static constexpr const char* MYSTERY = "Mystery";
+  static constexpr const char* TUTORIAL = "Tutorial";
 
   // Registers the scenes in build-index order, before any other the runtime is given; the menu gets
   // the program's hooks.

@@ -62,15 +62,16 @@ SceneObject& BuildClock(Runtime& rt, SceneObject& hud) {
 
 }  // namespace
 
-void MatchGrid::Build(Runtime& rt) {
-  SceneObject& grid = rt.CreateObject("Grid");
-  auto& matrix = grid.AddComponent<MatrixManager>();
+void MatchGrid::Build(Runtime& rt) { AuthorRows(rt.CreateObject("Grid").AddComponent<MatrixManager>()); }
+
+void MatchGrid::AuthorRows(MatrixManager& matrix) {
+  Runtime& rt = matrix.Object().GetRuntime();
   matrix.row1 = PirateRow(0);
   matrix.row2 = PirateRow(1);
   matrix.row3 = PirateRow(2);
   matrix.row4 = PirateRow(3);
   matrix.rowDeath = PirateRow(4);
-  matrix.folder = &rt.CreateObject("Pirates", &grid);
+  matrix.folder = &rt.CreateObject("Pirates", &matrix.Object());
 }
 
 void MatchGrid::BuildPowerups(Runtime& rt, SceneObject& hud) {

@@ -21,8 +21,8 @@ constexpr float FRAME = 0.01f;
 constexpr float JOYPAD_DROP = 300;
 constexpr float TUTORIAL_HUD_Y = 40;
 
-// The tutorial's intro, as its scene (not built yet) would hold it: with match rules to read, and the
-// control panel on a HUD canvas away from the origin, so the panel's place in the world and on the canvas differ.
+// The tutorial's intro alone, with match rules it must leave alone, and the control panel on a HUD canvas
+// away from the origin, so the panel's place in the world and on the canvas differ.
 void BuildTutorialIntro(engine::Runtime& rt) {
   rt.CreateObject("LevelManager").AddComponent<LevelManager>();
   SceneObject& canvas = rt.CreateObject("UI_Canvas");

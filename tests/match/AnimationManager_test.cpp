@@ -101,7 +101,7 @@ TEST_F(Animations, SharkSpeedShrinksWithTheLevelNumberAndIsFixedInTheTutorial) {
       boot.Store().mysteryLevel.num = c.levelNumber;
       boot.LoadMystery();
     } else {
-      // The tutorial has no scene of its own yet: its boats and animations, without sprite sets.
+      // The tutorial's boats and animations alone: its script would tick the idle frames at once.
       boot.LoadTutorial([](engine::Runtime& rt) {
         rt.CreateObject("Boats").AddComponent<Player>();
         rt.CreateObject("Animations").AddComponent<AnimationManager>();

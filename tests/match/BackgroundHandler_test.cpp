@@ -19,7 +19,7 @@ namespace {
 constexpr engine::Color RIGHT_ARROW_TINT{0.9f, 0.8f, 0.1f, 0};
 constexpr engine::Color LEFT_ARROW_TINT{0.2f, 0.3f, 0.4f, 0};
 
-// The tutorial's background, as its scene (not built yet) would hold it.
+// The tutorial's background alone.
 void BuildTutorialBackground(engine::Runtime& rt) {
   SceneObject& root = rt.CreateObject("Background");
   auto& background = root.AddComponent<BackgroundHandler>();

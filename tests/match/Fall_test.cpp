@@ -106,7 +106,7 @@ TEST_F(Falling, ASlidingPirateHoldsStillWhileTheMatchIsFrozenAndThenGoesOn) {
   EXPECT_NEAR(Position().y, held - 0.7 * 0.5, 0.7 * 0.025);
 }
 
-// The tutorial has no match rules; its pirate, as its scene (not built yet) would hold one.
+// The tutorial has no match rules; one of its pirates alone.
 TEST(FallingInTheTutorial, ThePirateSlideSwitchesItselfOff) {
   testsupport::MatchBoot boot;
   const Vector3 place{-0.6f, 1.8f, 0.5f};

@@ -32,7 +32,7 @@ TEST_F(Booted, EachSceneLoadsByItsBuildIndex) {
   const struct {
     int index;
     std::string name;
-  } cases[] = {{1, "Menu"}, {2, "Game"}, {0, "Intro"}, {3, "Mystery"}, {1, "Menu"}};
+  } cases[] = {{1, "Menu"}, {2, "Game"}, {0, "Intro"}, {3, "Mystery"}, {4, "Tutorial"}, {1, "Menu"}};
   for (const auto& c : cases) {
     if (c.name == "Mystery") {
       brinewick::GameManager::instance->actualLevel = brinewick::GameManager::instance->mysteryLevel.num;
@@ -43,7 +43,7 @@ TEST_F(Booted, EachSceneLoadsByItsBuildIndex) {
     EXPECT_EQ(runtime.ActiveSceneBuildIndex(), c.index);
   }
   const auto errorsBefore = runtime.LogLines().size();
-  runtime.LoadScene(4);  // the tutorial's index stays free until it is built
+  runtime.LoadScene(5);  // past the list
   EXPECT_EQ(runtime.ActiveSceneName(), "Menu");
   EXPECT_GT(runtime.LogLines().size(), errorsBefore);
 }

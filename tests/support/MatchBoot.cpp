@@ -9,6 +9,7 @@
 #include "platform/log/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "scenes/TutorialScene.h"
 
 namespace testsupport {
 
@@ -19,8 +20,14 @@ MatchBoot::MatchBoot() : previousCulture_(engine::Culture::Current()) {
   engine::Log::SetEcho(false);
   MatrixManager::isDeathAnimation = false;  // a scene without a grid would inherit it
   Start();
-  // The tutorial's stand-in takes the build index the tutorial will have.
-  runtime.RegisterScene("Tutorial", [this](engine::Runtime& rt) { tutorial_(rt); });
+  // The tutorial's build index builds the real scene, or a stand-in when a test gives one.
+  runtime.RegisterScene("Tutorial", [this](engine::Runtime& rt) {
+    if (tutorial_) {
+      tutorial_(rt);
+    } else {
+      TutorialScene::Build(rt);
+    }
+  });
 }
 
 MatchBoot::~MatchBoot() {
@@ -46,6 +53,8 @@ void MatchBoot::LoadMystery(bool skipIntro) {
   Store().actualLevel = Store().mysteryLevel.num;
   Load("Mystery", skipIntro);
 }
+
+void MatchBoot::LoadTutorial() { LoadTutorial(nullptr); }
 
 void MatchBoot::LoadTutorial(Content content) {
   tutorial_ = std::move(content);

@@ -29,7 +29,9 @@ class MatchBoot : public ProgressBoot {
   // 2.26 s: the match runs and the intro is gone).
   void LoadMatch(int level, bool skipIntro = true);
   void LoadMystery(bool skipIntro = true);
-  // The tutorial has no scene of its own yet: a "Tutorial" scene (build index 4) holding only `content`,
+  // The tutorial scene, first frame run.
+  void LoadTutorial();
+  // A stand-in "Tutorial" scene (build index 4) holding only `content`, for a match piece on its own,
   // first frame run.
   void LoadTutorial(Content content);
 
