@@ -20,7 +20,9 @@ MatchBoot::MatchBoot() : previousCulture_(engine::Culture::Current()) {
   MatrixManager::isDeathAnimation = false;  // a scene without a grid would inherit it
   Start();
   // The tutorial's stand-in takes the build index the tutorial will have.
-  runtime.RegisterScene("Tutorial", [this](engine::Runtime& rt) { tutorial_(rt); });
+  runtime.RegisterScene("Tutorial", [this](engine::Runtime& rt) {
+    if (tutorial_) tutorial_(rt);
+  });
 }
 
 MatchBoot::~MatchBoot() {

@@ -30,7 +30,7 @@ class MatchBoot : public ProgressBoot {
   void LoadMatch(int level, bool skipIntro = true);
   void LoadMystery(bool skipIntro = true);
   // The tutorial has no scene of its own yet: a "Tutorial" scene (build index 4) holding only `content`,
-  // first frame run.
+  // first frame run. Reached any other way (the menu's fade to it) the stand-in is empty until then.
   void LoadTutorial(Content content);
 
   brinewick::LevelManager& Rules() const { return *brinewick::LevelManager::link; }
