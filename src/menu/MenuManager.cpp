@@ -19,7 +19,6 @@ namespace {
 
 constexpr const char* RATE_COUNT_KEY = "rateCount";
 constexpr const char* RATE_ON_KEY = "rateOn";
-constexpr const char* FIRST_TIME_KEY = "isFirstTime";
 
 void PlayButtonSound() {
   if (AudioManager::instance) AudioManager::instance->PlayButtonSFX();

@@ -23,6 +23,8 @@ class RateBox;
 class MenuManager : public engine::Component {
  public:
   static constexpr int RATE_EVERY = 12;
+  // Stored as 1 once the tutorial slides have been shown.
+  static constexpr const char* FIRST_TIME_KEY = "isFirstTime";
   static constexpr float COUNT_UP_SECONDS = 1.5f;
   // A developer's aid: free coins, for trying the shop.
   static constexpr std::int32_t FREE_COINS = 10000;

@@ -16,6 +16,7 @@
 #include "scenes/MenuMap.h"
 #include "scenes/MenuPanels.h"
 #include "scenes/MenuShop.h"
+#include "scenes/MenuTutorial.h"
 #include "scenes/MenuWheel.h"
 #include "scenes/SceneFader.h"
 #include "services/GameConfig.h"
@@ -88,10 +89,12 @@ void MenuScene::Build(Runtime& runtime, const AppHooks& hooks) {
   MenuPanels::FitBalance(*menu.money);
   BuildDock(runtime, canvas, menu, events, MenuWheel::Build(runtime, *menu.money));
   MenuLanguage::Build(canvas);
-  // The slides come with the tutorial; until its scene is in the build there is nothing to start.
+  // The slides again, on the way to the tutorial; until its scene is in the build there is nothing to start.
   if (runtime.HasScene(TUTORIAL_SCENE)) {
     UiButtons::Icon(runtime, "TutorialButton", &canvas, "menu_icon_play", L::TUTORIAL, L::ICON_SIZE,
-                    Call(menu, &MenuManager::StartGameTutorial));
+                    [menu = engine::HandleOf(menu)] {
+                      if (menu && menu->tutorial) menu->tutorial->SetActive(true);
+                    });
   }
   if (hooks.developer) {
     MenuPanels::Plate(runtime, "FreeCoins", canvas, "menu.freeCoins", L::FREE_COINS, false,
@@ -100,9 +103,7 @@ void MenuScene::Build(Runtime& runtime, const AppHooks& hooks) {
 
   MenuMap::BuildBuyPanel(canvas);
   menu.rateBox = &BuildRateBox(runtime, canvas);
-  // The tutorial slides' place: shown on the very first visit, empty until the slides are built.
-  menu.tutorial = &runtime.CreateObject("Tutorial", &canvas);
-  menu.tutorial->SetActive(false);
+  menu.tutorial = &MenuTutorial::Build(runtime, canvas);
   menu.perkCanvas = &MenuShop::Build(runtime, menu, *menu.money);
   SceneFader::Add(runtime);
 }

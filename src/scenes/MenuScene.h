@@ -9,7 +9,7 @@ class Runtime;
 namespace brinewick {
 
 // The "Menu" scene (build index 1): the balance, the level map with its buy panel, the dock (perk shop,
-// leaderboard, achievements, quit), the rate prompt, the tutorial slides' slot, the perk shop and the
+// leaderboard, achievements, quit), the rate prompt, the tutorial slides, the perk shop and the
 // fader. The run-long objects must already be alive.
 class MenuScene {
  public:

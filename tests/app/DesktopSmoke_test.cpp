@@ -11,13 +11,16 @@
 #include <string>
 #include <vector>
 
+#include "menu/MenuManager.h"
 #include "platform/files/FileIo.h"
 #include "platform/log/Log.h"
 #include "platform/render/PngFile.h"
 #include "platform/render/TextureAtlas.h"
+#include "platform/settings/Settings.h"
 #include "scenes/IntroLayout.h"
 #include "scenes/MatchLayout.h"
 #include "scenes/MenuLayout.h"
+#include "scenes/MenuTutorial.h"
 #include "support/ScratchFolder.h"
 #include "support/Subprocess.h"
 
@@ -27,6 +30,7 @@ namespace fs = std::filesystem;
 using brinewick::IntroLayout;
 using brinewick::MatchLayout;
 using brinewick::MenuLayout;
+using brinewick::MenuTutorial;
 using engine::AtlasRegion;
 using engine::Pixmap;
 
@@ -235,6 +239,11 @@ TEST_F(DesktopSmoke, TheGameStartsAtTheIntroWithItsTitlesAndThePlayButtonIn) {
 }
 
 TEST_F(DesktopSmoke, TheMenuShowsItsMapBalanceAndDock) {
+  // A returning player's data: the first visit's slides were seen, so the map is what shows.
+  const fs::path data = folder.Path() / "data" / "data";  // the persistent folder under --data-dir
+  fs::create_directories(data);
+  ASSERT_TRUE(engine::FileIo::Write(data / engine::Settings::FILE_NAME,
+                                    std::string("{\"") + brinewick::MenuManager::FIRST_TIME_KEY + "\": 1}\n"));
   ASSERT_NO_FATAL_FAILURE(Play({"--scene", "Menu"}, MENU_FRAMES));
   const std::vector<Piece> pieces = {
       {"level 1, bought", "menu_level_box", CanvasBox(MenuLayout::LEVEL_BOXES[0], MenuLayout::BOX_SIZE, MenuLayout::BOX_SIZE),
@@ -247,6 +256,22 @@ TEST_F(DesktopSmoke, TheMenuShowsItsMapBalanceAndDock) {
                                            MenuLayout::ICON_SIZE)},
       {"harbour, left of the boxes", "menu_background", {0, 0, static_cast<float>(WIDTH), static_cast<float>(HEIGHT)},
        0.0f, 0.06f, 0.55f, 0.65f},
+  };
+  for (const Piece& piece : pieces) ExpectPiece(piece);
+}
+
+// A fresh install's first menu opens on the slides: the first step's picture, its text box slid in.
+TEST_F(DesktopSmoke, AFreshInstallsMenuOpensOnTheFirstSlide) {
+  ASSERT_NO_FATAL_FAILURE(Play({"--scene", "Menu"}, MENU_FRAMES));
+  const auto onBoard = [](engine::Vector3 offset) {
+    return engine::Vector3{MenuLayout::SCREEN_CENTRE.x + offset.x, MenuLayout::SCREEN_CENTRE.y + offset.y, 0};
+  };
+  const std::vector<Piece> pieces = {
+      {"first step", "slides_step1",
+       CanvasBox(onBoard(MenuTutorial::ART), MenuTutorial::ART_WIDTH, MenuTutorial::ART_HEIGHT)},
+      {"its text box, left of the text", "slides_text_box",
+       CanvasBox(onBoard(MenuTutorial::TEXT_BOX), MenuTutorial::TEXT_BOX_WIDTH, MenuTutorial::TEXT_BOX_HEIGHT), 0.03f,
+       0.06f, 0.2f, 0.8f},
   };
   for (const Piece& piece : pieces) ExpectPiece(piece);
 }

@@ -39,6 +39,9 @@ class MenuFlow : public ::testing::Test {
  protected:
   testsupport::MatchBoot boot;
 
+  // A returning player: the first visit's slides were seen, so the menu opens on its map.
+  MenuFlow() { boot.runtime.GetSettings().SetInt(MenuManager::FIRST_TIME_KEY, 1); }
+
   // An object by its path under one of the menu's canvases (hidden ones too), or a shown one by name.
   engine::SceneObject& Named(const std::string& path) const {
     for (const char* canvas : {"MenuCanvas", "PerkCanvas"}) {
@@ -213,6 +216,7 @@ TEST(MenuHooks, TheQuitButtonCallsTheProgramsQuitAndTheDeveloperAidOnlyComesWhen
     int quits = 0;
     BuildList::Register(boot.runtime, {.quit = [&quits] { ++quits; }, .developer = developer});
     boot.Start();
+    boot.runtime.GetSettings().SetInt(MenuManager::FIRST_TIME_KEY, 1);  // the map, not the first visit's slides
     boot.runtime.LoadScene(BuildList::MENU);
     boot.Frames(30);
     EXPECT_EQ(boot.runtime.FindNamed("FreeCoins") != nullptr, developer);

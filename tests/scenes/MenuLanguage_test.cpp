@@ -27,6 +27,7 @@ struct Shown {
 class MenuLanguageTest : public ::testing::Test {
  protected:
   MenuLanguageTest() {
+    boot.runtime.GetSettings().SetInt(MenuManager::FIRST_TIME_KEY, 1);  // the map, not the first visit's slides
     boot.runtime.LoadScene(BuildList::MENU);
     boot.Frames(1);
   }

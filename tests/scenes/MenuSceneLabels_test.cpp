@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <ostream>
 #include <string>
 
@@ -9,6 +11,7 @@
 #include "menu/FortuneWheelManager.h"
 #include "menu/MenuManager.h"
 #include "menu/RateBox.h"
+#include "menu/TutorialCode.h"
 #include "menu/UnlockLevel.h"
 #include "platform/render/BakedFont.h"
 #include "platform/render/TextLayout.h"
@@ -17,6 +20,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiRect.h"
+#include "platform/ui/kit/UiLabels.h"
 #include "scenes/BuildList.h"
 #include "scenes/MenuLanguage.h"
 #include "support/MatchBoot.h"
@@ -44,9 +48,10 @@ class MenuSceneLabels : public ::testing::TestWithParam<Tongue> {
 
 // Every label of the menu and its panels, in the real font and with the widest texts they take in play
 // (a huge balance, the widest price under a million, the longest titles and perk names, the wheel's
-// whole wait and its biggest prize), fits its rect on one line, in every language and locale: the language
-// picker, the wheel's panel and popup and the leaderboard's overlay open too.
-TEST_P(MenuSceneLabels, FitOnOneLineWithEveryPanelOpen) {
+// whole wait and its biggest prize), fits its rect in every language and locale: on one line, or in the
+// lines a taller rect has room for (the slides' texts). The language picker, the wheel's panel and popup,
+// the leaderboard's overlay and each of the tutorial slides open too.
+TEST_P(MenuSceneLabels, FitTheirRectsWithEveryPanelOpen) {
   engine::TextureAtlas atlas = engine::TextureAtlas::FontOnly(1024, 1024);
   const engine::BakedFont font(BRINEWICK_FONT_FILE, atlas);
   ASSERT_TRUE(font.HasGlyphs());
@@ -55,6 +60,8 @@ TEST_P(MenuSceneLabels, FitOnOneLineWithEveryPanelOpen) {
   // Spun at the latest reading there is, which an offline run always reads: the whole wait is left.
   boot.runtime.GetSettings().SetString(FortuneWheelManager::LAST_SPIN_KEY,
                                        std::to_string(engine::DateTime::MAX_TICKS));
+  // The slides wait until the picker has been tapped open: their sheet takes every tap.
+  boot.runtime.GetSettings().SetInt(MenuManager::FIRST_TIME_KEY, 1);
   boot.runtime.LoadScene(BuildList::MENU);
   boot.Frames(1);
   boot.Store().actualMoney = 99'999'999;
@@ -68,6 +75,8 @@ TEST_P(MenuSceneLabels, FitOnOneLineWithEveryPanelOpen) {
   wheel.coinsAmount->SetText(std::to_string(wheel.goldValue));
   MenuManager& menu = *boot.runtime.FindComponentInScene<MenuManager>();
   menu.ShowLeaderboard();
+  menu.tutorial->SetActive(true);
+  TutorialCode& slides = *menu.tutorial->FindComponent<TutorialCode>();
   for (const char* perk : {"Life", "Clessidra", "Multiplier", "Diamond", "Boat"}) {
     SCOPED_TRACE(perk);
     boot.runtime.FindComponentInScene<UnlockLevel>()->ActiveBuyPanel("10", 999'999);
@@ -80,9 +89,12 @@ TEST_P(MenuSceneLabels, FitOnOneLineWithEveryPanelOpen) {
       const auto* rect = label->Object().FindComponent<engine::UiRect>();
       if (!rect || label->Text().empty()) continue;
       const float scale = static_cast<float>(label->FontSize()) / font.BakeHeight();
-      EXPECT_EQ(engine::TextLayout::CountLines(font, label->Text(), scale, rect->Width()), 1)
+      const float lineHeight = static_cast<float>(label->FontSize()) * engine::UiLabels::LINE_HEIGHT;
+      const int room = std::max(1, static_cast<int>(std::lround(rect->Height() / lineHeight)));
+      EXPECT_LE(engine::TextLayout::CountLines(font, label->Text(), scale, rect->Width()), room)
           << label->Object().Name() << ": \"" << label->Text() << "\" in " << rect->Width() << " px";
     }
+    slides.goToNext();  // the next round measures the next step (the last one twice)
   }
 }
 

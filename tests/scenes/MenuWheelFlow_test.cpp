@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "menu/FortuneWheelManager.h"
+#include "menu/MenuManager.h"
 #include "menu/ServerTimeEndpoint.h"
 #include "menu/WorldTimeAPI.h"
 #include "platform/backend/native/CurlHttpClient.h"
@@ -36,6 +37,7 @@ class MenuWheelFlow : public ::testing::Test {
   // The boot is offline, so its server clock has already failed: the run goes online and a clock that
   // asks the loopback server takes its place, as the run object would with that host.
   MenuWheelFlow() {
+    boot.runtime.GetSettings().SetInt(MenuManager::FIRST_TIME_KEY, 1);  // the map, not the first visit's slides
     server.Serve(ServerTimeEndpoint::PATH, 200, std::string(SERVER_NOW) + "\n");
     auto http = std::make_unique<engine::CurlHttpClient>();
     http->SetConnectTimeout(500ms);

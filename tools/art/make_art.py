@@ -14,6 +14,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from backgrounds import all_backgrounds  # noqa: E402
 from intro import all_intro  # noqa: E402
 from menu import all_menu  # noqa: E402
+from slides import all_slides  # noqa: E402
 from sprites import all_sprites  # noqa: E402
 from svgkit import svg  # noqa: E402
 from tutorial import all_tutorial  # noqa: E402
@@ -26,7 +27,7 @@ OUT_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "
 def main():
     os.makedirs(OUT_DIR, exist_ok=True)
     pictures = {}
-    for part in (all_sprites(), all_ui(), all_backgrounds(), all_intro(), all_menu(), all_wheel(), all_tutorial()):
+    for part in (all_sprites(), all_ui(), all_backgrounds(), all_intro(), all_menu(), all_wheel(), all_tutorial(), all_slides()):
         pictures.update(part)
     manifest = {}
     for name in sorted(pictures):
