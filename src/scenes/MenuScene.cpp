@@ -35,7 +35,6 @@ using L = MenuLayout;
 constexpr engine::LabelStyle BALANCE{.fontSize = 52, .width = L::COINS_NUMBER_WIDTH};
 constexpr engine::LabelStyle RATE_TITLE{.fontSize = 52, .width = 760};
 constexpr engine::LabelStyle RATE_MESSAGE{.fontSize = 44, .width = 760};
-constexpr const char* TUTORIAL_SCENE = "Tutorial";
 
 template <class T>
 std::function<void()> Call(T& target, void (T::*action)()) {
@@ -89,13 +88,11 @@ void MenuScene::Build(Runtime& runtime, const AppHooks& hooks) {
   MenuPanels::FitBalance(*menu.money);
   BuildDock(runtime, canvas, menu, events, MenuWheel::Build(runtime, *menu.money));
   MenuLanguage::Build(canvas);
-  // The slides again, on the way to the tutorial; until its scene is in the build there is nothing to start.
-  if (runtime.HasScene(TUTORIAL_SCENE)) {
-    UiButtons::Icon(runtime, "TutorialButton", &canvas, "menu_icon_play", L::TUTORIAL, L::ICON_SIZE,
-                    [menu = engine::HandleOf(menu)] {
-                      if (menu && menu->tutorial) menu->tutorial->SetActive(true);
-                    });
-  }
+  // The slides again, on the way to the tutorial.
+  UiButtons::Icon(runtime, "TutorialButton", &canvas, "menu_icon_play", L::TUTORIAL, L::ICON_SIZE,
+                  [menu = engine::HandleOf(menu)] {
+                    if (menu && menu->tutorial) menu->tutorial->SetActive(true);
+                  });
   if (hooks.developer) {
     MenuPanels::Plate(runtime, "FreeCoins", canvas, "menu.freeCoins", L::FREE_COINS, false,
                       Call(menu, &MenuManager::AddMoney));

@@ -82,7 +82,7 @@ SceneObject& TextBox(Runtime& rt, SceneObject& parent, const Step& step) {
 
 // A step box: its picture and text box inside the inner box named after the step, the same text box
 // again as its own child (paging back finds that one), and the buttons of its place in the row.
-SceneObject& StepBox(Runtime& rt, SceneObject& board, TutorialCode& slides, int index, bool canStart) {
+SceneObject& StepBox(Runtime& rt, SceneObject& board, TutorialCode& slides, int index) {
   const char* name = TutorialCode::STEP_NAMES[static_cast<std::size_t>(index)];
   const Step& step = STEPS[static_cast<std::size_t>(index)];
   SceneObject& box = engine::UiBoxes::Box(rt, name, &board, {0, 0, 0}, BOARD_WIDTH, BOARD_HEIGHT);
@@ -96,7 +96,7 @@ SceneObject& StepBox(Runtime& rt, SceneObject& board, TutorialCode& slides, int 
   if (index > 0) MenuPanels::Plate(rt, "Back", box, "slides.back", BACK, false, Call(slides, &TutorialCode::goToPrev));
   if (index + 1 < TutorialCode::STEPS) {
     MenuPanels::Plate(rt, "Next", box, "slides.next", FORWARD, true, Call(slides, &TutorialCode::goToNext));
-  } else if (canStart) {
+  } else {
     MenuPanels::Plate(rt, "Start", box, "slides.start", FORWARD, true,
                       Call(slides, &TutorialCode::FaiPartireTutorial));
   }
@@ -111,11 +111,10 @@ SceneObject& MenuTutorial::Build(Runtime& runtime, SceneObject& canvas) {
   SceneObject& board = *sheet.FindChild("Board");
   TutorialCode& slides = sheet.AddComponent<TutorialCode>();
   engine::UiLabels::Caption(runtime, "Title", &board, "slides.title", TITLE, TITLE_STYLE);
-  const bool canStart = runtime.HasScene(TutorialCode::TUTORIAL_SCENE);
-  slides.passo1_box = &StepBox(runtime, board, slides, 0, canStart);
-  slides.passo2_box = &StepBox(runtime, board, slides, 1, canStart);
-  slides.passo3_box = &StepBox(runtime, board, slides, 2, canStart);
-  slides.passo4_box = &StepBox(runtime, board, slides, 3, canStart);
+  slides.passo1_box = &StepBox(runtime, board, slides, 0);
+  slides.passo2_box = &StepBox(runtime, board, slides, 1);
+  slides.passo3_box = &StepBox(runtime, board, slides, 2);
+  slides.passo4_box = &StepBox(runtime, board, slides, 3);
   MenuPanels::Close(runtime, board, CLOSE, MenuPanels::Hide(sheet));
   sheet.SetActive(false);
   return sheet;

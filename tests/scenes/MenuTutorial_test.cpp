@@ -113,16 +113,3 @@ TEST_F(MenuSlides, StartOnTheLastStepFadesToTheTutorial) {
   EXPECT_EQ(boot.runtime.ActiveSceneName(), TutorialCode::TUTORIAL_SCENE);
 }
 
-// Without the tutorial in the build the slides still teach, but offer nothing to start.
-TEST(MenuSlidesWithoutTheTutorial, TheLastStepHasNoStart) {
-  testsupport::ProgressBoot boot;
-  boot.Start();
-  boot.runtime.LoadScene(BuildList::MENU);
-  boot.Frames(1);
-  engine::SceneObject& sheet = *boot.runtime.FindNamed("MenuCanvas")->FindChild(MenuTutorial::NAME);
-  ASSERT_TRUE(sheet.ActiveFlag());
-  engine::SceneObject& last = *sheet.FindChild(std::string("Board/") + TutorialCode::STEP_NAMES[3]);
-  EXPECT_EQ(last.FindChild("Start"), nullptr);
-  EXPECT_NE(last.FindChild("Back"), nullptr);
-  EXPECT_EQ(boot.runtime.FindNamed("TutorialButton"), nullptr);
-}
