@@ -11,6 +11,9 @@ constexpr Captions::Entry ENGINE_ENGLISH[] = {
     {"overlay.empty", "Nothing yet"},
     {"overlay.closeMark", "X"},
     {"overlay.link.title", "This link opens on your phone:"},
+    {"share.title", "Share your record"},
+    {"share.save", "Save to Pictures"},
+    {"share.cancel", "Cancel"},
 };
 
 std::map<std::string, std::string, std::less<>>& EnglishTable() {
