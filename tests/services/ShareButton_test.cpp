@@ -11,6 +11,8 @@
 #include "platform/render/Renderer.h"
 #include "platform/sdk/ShareSheetOverlay.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/kit/UiBoxes.h"
+#include "platform/ui/kit/UiButtons.h"
 #include "services/ShareButton.h"
 #include "support/LogSearch.h"
 #include "support/RecordingSink.h"
@@ -129,6 +131,19 @@ TEST_F(Sharing, SavingToPicturesIsLoggedAsSharedWithTheApp) {
   EXPECT_EQ(ShareResultLines("Share result: SHARED, selected app: pictures"), 0u);  // heard on the next poll
   runtime.Step(FRAME);
   EXPECT_EQ(ShareResultLines("Share result: SHARED, selected app: pictures"), 1u);
+}
+
+TEST_F(Sharing, OnAKitButtonATapShares) {
+  engine::SceneObject& canvas = engine::UiBoxes::Canvas(runtime, "Panel", 0);
+  engine::UiButtons::Captioned(runtime, "ShareRecord", &canvas, "share.button", {540, 960, 0}, {}, {})
+      .AddComponent<ShareButton>();
+  sink.screen = Screen(runtime.ScreenWidth(), runtime.ScreenHeight(), {1, 2, 3, 255});
+  runtime.Step(FRAME);  // the button starts
+  EXPECT_FALSE(SheetOpen());
+  runtime.Tap(540, 960);
+  runtime.Step(FRAME);
+  EXPECT_TRUE(SheetOpen());
+  EXPECT_TRUE(std::filesystem::exists(file));
 }
 
 TEST_F(Sharing, AFileThatCannotBeWrittenOpensNoSheet) {
