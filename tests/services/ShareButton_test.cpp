@@ -174,7 +174,9 @@ TEST(ShareWithoutRenderer, TheHeadlessScreenIsOpaqueBlackAtTheScreenSize) {
   EXPECT_EQ(header.width, 90u);
   EXPECT_EQ(header.height, 160u);
   EXPECT_EQ(header.colourType, 2);
-  const std::uint8_t* middle = engine::PngFile::Read(file)->At(45, 80);
+  const std::optional<engine::Pixmap> written = engine::PngFile::Read(file);
+  ASSERT_TRUE(written);
+  const std::uint8_t* middle = written->At(45, 80);
   EXPECT_EQ(std::vector<int>(middle, middle + 4), (std::vector<int>{0, 0, 0, 255}));
   engine::Log::SetEcho(true);
 }
