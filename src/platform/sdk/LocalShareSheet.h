@@ -37,8 +37,6 @@ class LocalShareSheet : public ShareSheet {
   // The copy's path, once it is written; none (logged) when it could not be.
   std::optional<std::filesystem::path> SaveCopy(const std::filesystem::path& picture) const;
 
-  bool SheetShown() const { return sheet_ != nullptr; }
-
  private:
   // Closes the sheet; its request hears the result on the next poll.
   void Finish(ShareResult result, const std::string& app);
