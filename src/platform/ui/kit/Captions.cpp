@@ -7,13 +7,13 @@ namespace {
 
 // The engine's own captions, for its overlays.
 constexpr Captions::Entry ENGINE_ENGLISH[] = {
+    {"share.title", "Share your record"},
+    {"share.save", "Save to Pictures"},
+    {"share.cancel", "Cancel"},
     {"overlay.close", "Close"},
     {"overlay.empty", "Nothing yet"},
     {"overlay.closeMark", "X"},
     {"overlay.link.title", "This link opens on your phone:"},
-    {"share.title", "Share your record"},
-    {"share.save", "Save to Pictures"},
-    {"share.cancel", "Cancel"},
 };
 
 std::map<std::string, std::string, std::less<>>& EnglishTable() {
