@@ -19,6 +19,7 @@
 #include "progress/GameManager.h"
 #include "scenes/Boot.h"
 #include "scenes/BuildList.h"
+#include "services/ShareButton.h"
 #include "simulation/MatchPilot.h"
 
 namespace {
@@ -120,10 +121,20 @@ void Start() {
 
 extern "C" {
 // The page's probes, for the browser test: the coin balance, the left boat's position, whether the end
-// panel of a match is up.
+// panel of a match is up; a press of a share button (on a run object of its own).
 EMSCRIPTEN_KEEPALIVE int brinewick_coins() { return GameManager::instance ? GameManager::instance->actualMoney : -1; }
 EMSCRIPTEN_KEEPALIVE int brinewick_boat_position() { return game ? MatchPilot::BoatPosition(game->runtime) : -1; }
 EMSCRIPTEN_KEEPALIVE int brinewick_match_over() { return MatchPilot::MatchOver() ? 1 : 0; }
+EMSCRIPTEN_KEEPALIVE void brinewick_share() {
+  if (!game) return;
+  static ShareButton* share = nullptr;
+  if (!share) {
+    engine::SceneObject& object = game->runtime.CreateObject("ProbeShare");
+    game->runtime.KeepAcrossLoads(object);
+    share = &object.AddComponent<ShareButton>();
+  }
+  share->ClickShare();
+}
 }
 
 int main() {

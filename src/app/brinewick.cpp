@@ -1,7 +1,7 @@
 // The desktop game: a portrait window that starts at the intro, or in the scene asked for (a match of
 // the asked level, or the Mystery mode, unlocked for the run). The menu's quit button ends it; --dev
 // shows the developer's aids. With --frames N --screenshot FILE it plays N frames of 1/60 s, saves the
-// drawn screen and exits.
+// drawn screen and exits. --share-at N opens the share sheet with a screenshot of frame N.
 
 #include <chrono>
 #include <cstdio>
@@ -25,6 +25,7 @@
 #include "progress/GameManager.h"
 #include "scenes/Boot.h"
 #include "scenes/BuildList.h"
+#include "services/ShareButton.h"
 
 namespace {
 
@@ -44,12 +45,13 @@ struct Arguments {
   std::optional<std::filesystem::path> screenshot;
   bool developer = false;
   bool stats = false;  // prints the time to the first frame and the peak memory on exit
+  std::optional<int> shareAt;
 };
 
 [[noreturn]] void Usage(const char* problem) {
   std::fprintf(stderr,
                "brinewick: %s\nusage: brinewick [--data-dir DIR] [--scene Intro|Menu|Game|Mystery|Tutorial] [--level N] "
-               "[--screen WxH] [--seed N] [--speed F] [--frames N --screenshot FILE] [--dev] [--stats]\n",
+               "[--screen WxH] [--seed N] [--speed F] [--frames N --screenshot FILE] [--share-at N] [--dev] [--stats]\n",
                problem);
   std::exit(1);
 }
@@ -89,6 +91,9 @@ Arguments Parse(int argc, char** argv) {
       } else if (flag == "--frames") {
         arguments.frames = std::stoi(value);
         if (*arguments.frames < 1) Usage("--frames takes a positive number");
+      } else if (flag == "--share-at") {
+        arguments.shareAt = std::stoi(value);
+        if (*arguments.shareAt < 0) Usage("--share-at takes a frame number");
       } else if (flag == "--screenshot") {
         arguments.screenshot = value;
       } else {
@@ -151,6 +156,14 @@ int main(int argc, char** argv) {
                                                        [&notice] { notice.reset(); });
     }
 
+    // The developer's share: a run object whose button is pressed at the asked frame.
+    ShareButton* share = nullptr;
+    if (arguments.shareAt) {
+      engine::SceneObject& object = runtime.CreateObject("DeveloperShare");
+      runtime.KeepAcrossLoads(object);
+      share = &object.AddComponent<ShareButton>();
+    }
+
     engine::StartupStats stats;
     engine::FrameLimiter limiter(window.RefreshRate());
     auto last = std::chrono::steady_clock::now();
@@ -163,6 +176,7 @@ int main(int argc, char** argv) {
       const float seconds =
           screenshotRun ? FIXED_FRAME : std::chrono::duration<float>(now - last).count() * arguments.speed;
       last = now;
+      if (share && frame == *arguments.shareAt) share->ClickShare();
       runtime.Step(seconds);
       if (screenshotRun && frame + 1 >= *arguments.frames) {
         // Measured before the screenshot: reading back and encoding the frame is the tool's, not the game's.

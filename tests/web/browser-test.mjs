@@ -1,7 +1,8 @@
 // The web build in Debian's Chromium (headless, software WebGL), served by scripts/serve.sh on loopback:
 // the page loads cleanly and draws the match where the layout puts it, taps move the boats, a finished
 // match's coins survive a reload, a second tab waits for the first, the game plays with its server out
-// of reach, and the web HTTP client (in a page of its own) gets answers and network errors as it should.
+// of reach, a share reaches the browser's share sheet or a download, and the web HTTP client (in a page
+// of its own) gets answers and network errors as it should.
 //
 //   node tests/web/browser-test.mjs      (after scripts/build-web.sh; CHROMIUM=path overrides the browser)
 
@@ -325,6 +326,57 @@ describe('the web game', () => {
     assert.deepEqual(uncaught, []);
     await context.close();
   });
+
+  // The PNG's size and colour type from its header bytes.
+  const pngHeader = (bytes) => ({ width: Buffer.from(bytes.slice(16, 20)).readUInt32BE(0),
+    height: Buffer.from(bytes.slice(20, 24)).readUInt32BE(0), colourType: bytes[25] });
+
+  // Where the browser can share files, the sheet gets the screenshot; elsewhere it is downloaded.
+  for (const sheet of [true, false]) {
+    test(sheet ? 'a share hands the screenshot to the browser\'s share sheet'
+      : 'a share downloads the screenshot where the browser cannot share files', async () => {
+      const context = await browser.newContext({ viewport: { width: 390, height: 844 }, acceptDownloads: true });
+      await context.addInitScript((canShareFiles) => {
+        window.shared = [];
+        Object.defineProperty(navigator, 'canShare',
+          { configurable: true, value: canShareFiles ? (data) => Array.isArray(data.files) : undefined });
+        Object.defineProperty(navigator, 'share', { configurable: true, value: async (data) => {
+          const file = data.files[0];
+          const bytes = Array.from(new Uint8Array(await file.arrayBuffer()).slice(0, 26));
+          window.shared.push({ name: file.name, type: file.type, title: data.title, text: data.text, bytes });
+        } });
+      }, sheet);
+      const page = await openGame(context, '?scene=Menu');
+      const logged = [];
+      page.on('console', (message) => {
+        const line = /Share result: .*/.exec(message.text());
+        if (line) logged.push(line[0]);
+      });
+      // The game's screen: the 9:16 area of the canvas.
+      const area = gameArea(...(await page.evaluate(() => [Module.canvas.width, Module.canvas.height])));
+      const downloading = sheet ? null : page.waitForEvent('download');
+      await page.evaluate(() => Module._brinewick_share());
+      let name;
+      let bytes;
+      if (sheet) {
+        await page.waitForFunction(() => window.shared.length === 1);
+        const [shared] = await page.evaluate(() => window.shared);
+        assert.deepEqual([shared.type, shared.title, shared.text], ['image/png', 'Brinewick', "I've set a new record, try to beat me!"]);
+        ({ name, bytes } = shared);
+      } else {
+        const download = await downloading;
+        name = download.suggestedFilename();
+        bytes = Array.from(readFileSync(await download.path()).subarray(0, 26));
+      }
+      assert.equal(name, 'shared img.png');
+      assert.deepEqual(pngHeader(bytes), { width: area.width, height: area.height, colourType: 2 });
+      // The result is heard on the frame after the browser answers.
+      for (let i = 0; i < 50 && logged.length === 0; ++i) await new Promise((resolve) => setTimeout(resolve, 100));
+      assert.deepEqual(logged, [sheet ? 'Share result: SHARED, selected app: ' : 'Share result: UNKNOWN, selected app: download']);
+      assert.deepEqual(page.problems, []);
+      await context.close();
+    });
+  }
 
   test('with the server out of reach the game still plays', async () => {
     const context = await browser.newContext({ viewport: { width: 390, height: 844 } });

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <system_error>
 
 #include "platform/log/Log.h"
@@ -66,6 +67,25 @@ AppFolders AppFolders::ForDesktop(const std::optional<std::filesystem::path>& da
   return AppFolders(BRINEWICK_ASSET_DIR,
                     BaseFolder(environment, "XDG_DATA_HOME", ".local/share") / APP_NAME,
                     BaseFolder(environment, "XDG_CACHE_HOME", ".cache") / APP_NAME);
+}
+
+std::filesystem::path AppFolders::DesktopPictures() { return DesktopPictures(ProcessEnvironment); }
+
+std::filesystem::path AppFolders::DesktopPictures(const Environment& environment) {
+  const std::filesystem::path home = HomeFolder(environment);
+  std::ifstream dirs(BaseFolder(environment, "XDG_CONFIG_HOME", ".config") / "user-dirs.dirs");
+  constexpr std::string_view KEY = "XDG_PICTURES_DIR=\"";
+  constexpr std::string_view HOME = "$HOME";
+  for (std::string line; std::getline(dirs, line);) {
+    if (!line.starts_with(KEY) || !line.ends_with('"') || line.size() < KEY.size() + 1) continue;
+    const std::string value = line.substr(KEY.size(), line.size() - KEY.size() - 1);
+    if (value.starts_with('/')) return value;
+    if (value.starts_with(HOME) && (value.size() == HOME.size() || value[HOME.size()] == '/')) {
+      const std::string rest = value.substr(HOME.size());
+      return rest.empty() ? home : home / std::filesystem::path(rest).relative_path();
+    }
+  }
+  return home / "Pictures";
 }
 
 AppFolders AppFolders::UnderRoot(const std::filesystem::path& root) {

@@ -26,6 +26,11 @@ class AppFolders {
   static AppFolders ForDesktop(const std::optional<std::filesystem::path>& dataDir,
                                const Environment& environment);
 
+  // The user's pictures folder: XDG_PICTURES_DIR as $XDG_CONFIG_HOME/user-dirs.dirs (~/.config/…) sets it,
+  // an absolute path or one under "$HOME/" (nothing else is expanded), else ~/Pictures.
+  static std::filesystem::path DesktopPictures();
+  static std::filesystem::path DesktopPictures(const Environment& environment);
+
   // All three under one root (ROOT/assets, ROOT/data, ROOT/cache), for tests.
   static AppFolders UnderRoot(const std::filesystem::path& root);
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/log/Log.h"
+
 namespace engine {
 namespace {
 Runtime* current = nullptr;
@@ -74,6 +76,14 @@ void Runtime::Step(float rawSeconds) {
   tree_.RunDestroys();
   inFrame_ = false;
   tree_.RunPendingLoad();
+}
+
+bool Runtime::SaveScreen(const std::filesystem::path& path) {
+  if (!hooks_.screen.save || !hooks_.screen.owner.Alive()) {
+    Log::Error("no screen to read for " + path.string());
+    return false;
+  }
+  return hooks_.screen.save(path);
 }
 
 void Runtime::SetScreenSize(int width, int height) {

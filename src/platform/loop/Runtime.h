@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,10 +21,18 @@
 
 namespace engine {
 
+// Writes the screen as drawn this frame into a 24-bit PNG (no alpha), replacing the file; true when
+// written. Set by what draws the screen (the renderer; the headless runtime a plain picture).
+struct ScreenSaver {
+  HookOwner owner;
+  std::function<bool(const std::filesystem::path&)> save;
+};
+
 // Per-frame hooks: pollers of outside work run before input (after the services); drawing after tweens.
 struct FrameHooks {
   std::vector<std::function<void()>> pollers;
   HookList<void()> draw;
+  ScreenSaver screen;
 };
 
 // What a runtime is made with. Services left out are their null providers.
@@ -99,6 +108,10 @@ class Runtime : private SceneScheduler {
   TimerSystem& Timers() { return timers_; }
   RoutineScheduler& Routines() { return routines_; }
   FrameHooks& Hooks() { return hooks_; }
+
+  // Saves the drawn screen through Hooks().screen (an end-of-frame routine gets the finished frame);
+  // false, and a logged error, when nothing draws the screen or the file cannot be written.
+  bool SaveScreen(const std::filesystem::path& path);
 
   int ScreenWidth() const { return screenWidth_; }
   int ScreenHeight() const { return screenHeight_; }

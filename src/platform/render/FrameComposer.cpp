@@ -39,8 +39,9 @@ bool Earlier(const auto& a, const auto& b) { return a.order != b.order ? a.order
 
 }  // namespace
 
-FrameComposer::FrameComposer(const TextureAtlas& atlas, const BakedFont& font, TextureCache& textures)
-    : atlas_(atlas), font_(font), textures_(textures) {}
+FrameComposer::FrameComposer(const TextureAtlas& atlas, const BakedFont& font, TextureCache& textures,
+                             PictureFiles& files)
+    : atlas_(atlas), font_(font), textures_(textures), files_(files) {}
 
 void FrameComposer::Compose(const Runtime& runtime, SpriteBatch& batch) {
   batch_ = &batch;
@@ -160,8 +161,16 @@ void FrameComposer::DrawImage(const Image& image, float alpha) {
   const UiRect* box = image.Object().FindComponent<UiRect>();
   const std::optional<Rect> rect = box ? box->ScreenRect() : std::nullopt;
   if (!rect) return;
-  const AtlasRegion* region = image.Picture().empty() ? &font_.White() : Region(image.Picture());
-  if (!region || (image.Picture().empty() && !Bind(*region))) return;
+  Uv uv{0, 1, 0, 1};  // a picture file is drawn whole
+  if (!image.PictureFile().empty()) {
+    const TextureId texture = files_.Use(image.PictureFile());
+    if (texture == 0) return;
+    batch_->SetTexture(texture);
+  } else {
+    const AtlasRegion* region = image.Picture().empty() ? &font_.White() : Region(image.Picture());
+    if (!region || (image.Picture().empty() && !Bind(*region))) return;
+    uv = UvOf(*region);
+  }
   std::uint8_t rgba[4];
   ToBytes(color, alpha, rgba);
 
@@ -171,7 +180,7 @@ void FrameComposer::DrawImage(const Image& image, float alpha) {
   const Vector3 root = canvas->Object().GetTransform().WorldScale();
   const bool mirrorX = own.x * root.x < 0;
   const bool mirrorY = own.y * root.y < 0;
-  auto [u0, u1, vTop, vBottom] = UvOf(*region);
+  auto [u0, u1, vTop, vBottom] = uv;
   if (mirrorX) std::swap(u0, u1);
   if (mirrorY) std::swap(vBottom, vTop);
   // Turned against its canvas, the picture turns about the rect's centre (the rect itself, which takes

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/render/BakedFont.h"
+#include "platform/render/PictureFiles.h"
 #include "platform/render/SpriteBatch.h"
 #include "platform/render/TextureAtlas.h"
 #include "platform/render/TextureCache.h"
@@ -30,7 +31,7 @@ class TextLabel;
 // once the item lists have grown to the scene's size.
 class FrameComposer {
  public:
-  FrameComposer(const TextureAtlas& atlas, const BakedFont& font, TextureCache& textures);
+  FrameComposer(const TextureAtlas& atlas, const BakedFont& font, TextureCache& textures, PictureFiles& files);
 
   // Puts the frame's geometry into the batch; the caller flushes.
   void Compose(const Runtime& runtime, SpriteBatch& batch);
@@ -75,6 +76,7 @@ class FrameComposer {
   const TextureAtlas& atlas_;
   const BakedFont& font_;
   TextureCache& textures_;
+  PictureFiles& files_;
   SpriteBatch* batch_ = nullptr;
   const Runtime* runtime_ = nullptr;
   int sequence_ = 0;

@@ -1,5 +1,6 @@
 #include "platform/render/Renderer.h"
 
+#include "platform/log/Log.h"
 #include "platform/loop/Runtime.h"
 #include "platform/render/PngFile.h"
 
@@ -22,13 +23,15 @@ Renderer::Renderer(RenderSink& sink, const std::filesystem::path& atlasFolder, c
       atlas_(LoadAtlas(atlasFolder)),
       font_(fontFile, atlas_),
       textures_(sink, atlas_),
+      files_(sink),
       batch_(sink),
-      composer_(atlas_, font_, textures_) {
+      composer_(atlas_, font_, textures_, files_) {
   atlas_.ReleasePage();  // the GPU has it now
 }
 
 void Renderer::Install(Runtime& runtime) {
   runtime.Hooks().draw.Add({this, lifetime_}, [this, &runtime] { DrawFrame(runtime); });
+  runtime.Hooks().screen = {{this, lifetime_}, [this](const std::filesystem::path& path) { return SaveScreenshot(path); }};
 }
 
 void Renderer::DrawFrame(const Runtime& runtime) {
@@ -37,11 +40,15 @@ void Renderer::DrawFrame(const Runtime& runtime) {
   composer_.Compose(runtime, batch_);
   batch_.Flush();
   textures_.EndFrame();
+  files_.EndFrame();
   lastDrawCalls_ = batch_.DrawCalls();
 }
 
 bool Renderer::SaveScreenshot(const std::filesystem::path& path) {
-  if (!sink_.ReadPixels(readBack_)) return false;
+  if (!sink_.ReadPixels(readBack_)) {
+    Log::Error("cannot read the screen back for " + path.string());
+    return false;
+  }
   std::vector<std::uint8_t> rgb(static_cast<std::size_t>(readBack_.width) * readBack_.height * 3);
   for (std::size_t i = 0, o = 0; o < rgb.size(); i += 4, o += 3) {
     rgb[o] = readBack_.pixels[i];

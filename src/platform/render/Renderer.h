@@ -5,6 +5,7 @@
 
 #include "platform/render/BakedFont.h"
 #include "platform/render/FrameComposer.h"
+#include "platform/render/PictureFiles.h"
 #include "platform/render/RenderSink.h"
 #include "platform/render/SpriteBatch.h"
 #include "platform/render/TextureAtlas.h"
@@ -23,11 +24,11 @@ class Renderer {
   Renderer(RenderSink& sink, const std::filesystem::path& atlasFolder, const std::filesystem::path& fontFile);
 
   // Adds a draw hook that draws every frame of the runtime, after the hooks already there (the sound
-  // mirror); it ends with the renderer.
+  // mirror), and becomes the runtime's screen saver; both end with the renderer.
   void Install(Runtime& runtime);
   void DrawFrame(const Runtime& runtime);
 
-  // Reads the drawn screen into a 24-bit PNG.
+  // Reads the drawn screen into a 24-bit PNG (any alpha the sink reads back is dropped).
   bool SaveScreenshot(const std::filesystem::path& path);
 
   // Draw calls of the last frame.
@@ -44,6 +45,7 @@ class Renderer {
   TextureAtlas atlas_;
   BakedFont font_;
   TextureCache textures_;
+  PictureFiles files_;
   SpriteBatch batch_;
   FrameComposer composer_;
   Pixmap readBack_;

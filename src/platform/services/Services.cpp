@@ -5,6 +5,7 @@
 #include "platform/services/NullAnalytics.h"
 #include "platform/services/NullGameServices.h"
 #include "platform/services/NullLinkOpener.h"
+#include "platform/services/NullShareSheet.h"
 
 namespace engine {
 
@@ -13,7 +14,8 @@ Services::Services()
       games_(std::make_unique<NullGameServices>()),
       ads_(std::make_unique<NullAdvertising>()),
       tracking_(std::make_unique<NullAnalytics>()),
-      links_(std::make_unique<NullLinkOpener>()) {}
+      links_(std::make_unique<NullLinkOpener>()),
+      sharing_(std::make_unique<NullShareSheet>()) {}
 
 Services::Services(Services&&) noexcept = default;
 Services& Services::operator=(Services&&) noexcept = default;
@@ -54,10 +56,16 @@ Services& Services::SetLinks(std::unique_ptr<LinkOpener> links) {
   return *this;
 }
 
+Services& Services::SetSharing(std::unique_ptr<ShareSheet> sharing) {
+  Fill<NullShareSheet>(sharing_, std::move(sharing));
+  return *this;
+}
+
 void Services::Attach(Runtime& runtime) {
   games_->Attach(runtime);
   ads_->Attach(runtime);
   links_->Attach(runtime);
+  sharing_->Attach(runtime);
 }
 
 void Services::Poll() {
@@ -65,6 +73,7 @@ void Services::Poll() {
   games_->Poll();
   ads_->Poll();
   tracking_->Poll();
+  sharing_->Poll();
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "platform/services/Analytics.h"
 #include "platform/services/GameServices.h"
 #include "platform/services/LinkOpener.h"
+#include "platform/services/ShareSheet.h"
 
 namespace engine {
 
@@ -27,16 +28,18 @@ class Services {
   Services& SetAds(std::unique_ptr<Advertising> ads);
   Services& SetTracking(std::unique_ptr<Analytics> tracking);
   Services& SetLinks(std::unique_ptr<LinkOpener> links);
+  Services& SetSharing(std::unique_ptr<ShareSheet> sharing);
 
   HttpClient& Http() const { return *http_; }
   GameServices& Games() const { return *games_; }
   Advertising& Ads() const { return *ads_; }
   Analytics& Tracking() const { return *tracking_; }
   LinkOpener& Links() const { return *links_; }
+  ShareSheet& Sharing() const { return *sharing_; }
 
   // Tells the providers that draw (views, videos, notices) which runtime they serve.
   void Attach(Runtime& runtime);
-  // Delivers every provider's pending replies: HTTP, game services, advertising, analytics.
+  // Delivers every provider's pending replies: HTTP, game services, advertising, analytics, sharing.
   void Poll();
 
   // The record as an owner: what reaches only the runtime and its providers (never a component) is
@@ -50,6 +53,7 @@ class Services {
   std::unique_ptr<Advertising> ads_;
   std::unique_ptr<Analytics> tracking_;
   std::unique_ptr<LinkOpener> links_;
+  std::unique_ptr<ShareSheet> sharing_;
 };
 
 }  // namespace engine

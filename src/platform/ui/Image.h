@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <utility>
 
@@ -10,7 +11,8 @@ namespace engine {
 
 // A picture drawn into the UiRect of its object, tinted by a colour (times the alpha of the canvas
 // groups above), optionally only partly: the fill amount is the drawn share, from 0 (nothing) to 1.
-// Drawn while active and enabled, with a picture set (empty: a plain block of the colour).
+// Drawn while active and enabled, with a picture set (empty: a plain block of the colour). A picture
+// file (a PNG written while the game runs, such as a screenshot) is drawn whole in place of the picture.
 class Image : public Component {
  public:
   enum class FillMethod { NONE, RADIAL, HORIZONTAL };
@@ -24,6 +26,8 @@ class Image : public Component {
 
   const std::string& Picture() const { return picture_; }
   void SetPicture(std::string picture) { picture_ = std::move(picture); }
+  const std::filesystem::path& PictureFile() const { return pictureFile_; }
+  void SetPictureFile(std::filesystem::path file) { pictureFile_ = std::move(file); }
   Color GetColor() const { return color_; }
   void SetColor(Color color) { color_ = color; }
 
@@ -42,6 +46,7 @@ class Image : public Component {
 
  private:
   std::string picture_;
+  std::filesystem::path pictureFile_;
   Color color_ = Color::White();
   FillMethod fillMethod_ = FillMethod::NONE;
   float fillAmount_ = 1;

@@ -82,6 +82,52 @@ INSTANTIATE_TEST_SUITE_P(
                     "/xdg-cache/brinewick"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The pictures folder from a user-dirs.dirs file (none when null) under XDG_CONFIG_HOME or ~/.config.
+struct PicturesCase {
+  const char* name;
+  bool configHomeSet;
+  const char* dirs;
+  std::string pictures;
+};
+
+void PrintTo(const PicturesCase& value, std::ostream* out) { *out << value.name; }
+
+class AppFoldersPicturesTest : public AppFoldersTest, public ::testing::WithParamInterface<PicturesCase> {};
+
+TEST_P(AppFoldersPicturesTest, FollowsTheUserDirsFile) {
+  const std::filesystem::path home = scratch.Path() / "home";
+  const std::filesystem::path config = GetParam().configHomeSet ? scratch.Path() / "xdg-config" : home / ".config";
+  if (GetParam().dirs) {
+    std::filesystem::create_directories(config);
+    ASSERT_TRUE(FileIo::Write(config / "user-dirs.dirs", GetParam().dirs));
+  }
+  const bool configHomeSet = GetParam().configHomeSet;
+  auto lookup = [&](std::string_view name) -> std::optional<std::string> {
+    if (name == "HOME") return home.string();
+    if (name == "XDG_CONFIG_HOME" && configHomeSet) return (scratch.Path() / "xdg-config").string();
+    return std::nullopt;
+  };
+  const std::string& expected = GetParam().pictures;
+  // "~" is the home folder, "~/x" a folder in it.
+  const std::filesystem::path wanted =
+      expected == "~" ? home : expected.starts_with("~/") ? home / expected.substr(2) : std::filesystem::path(expected);
+  EXPECT_EQ(AppFolders::DesktopPictures(lookup), wanted);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AppFoldersPicturesTest,
+    ::testing::Values(
+        PicturesCase{"NoFile", false, nullptr, "~/Pictures"},
+        PicturesCase{"UnderHome", false, "# written by xdg-user-dirs-update\nXDG_DESKTOP_DIR=\"$HOME/Desktop\"\n"
+                                         "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n", "~/Bilder"},
+        PicturesCase{"Absolute", true, "XDG_PICTURES_DIR=\"/srv/photos\"\n", "/srv/photos"},
+        PicturesCase{"HomeItself", false, "XDG_PICTURES_DIR=\"$HOME\"\n", "~"},
+        PicturesCase{"OtherVariablesAreNotExpanded", false, "XDG_PICTURES_DIR=\"$HOMEWORK/x\"\n", "~/Pictures"},
+        PicturesCase{"CommandsAreNotRun", false, "XDG_PICTURES_DIR=\"$(touch x)/p\"\n", "~/Pictures"},
+        PicturesCase{"Unquoted", false, "XDG_PICTURES_DIR=$HOME/Pics\n", "~/Pictures"},
+        PicturesCase{"FileUnderConfigHomeOnly", true, "XDG_PICTURES_DIR=\"$HOME/Fotos\"\n", "~/Fotos"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(AppFoldersTest, DataDirOverridesTheEnvironment) {
   auto everythingSet = [this](std::string_view) -> std::optional<std::string> {
     return (scratch.Path() / "elsewhere").string();

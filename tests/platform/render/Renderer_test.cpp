@@ -562,3 +562,38 @@ TEST(GameAreaFit, KeepsTheLargestCentredPortraitBox) {
 }
 
 }  // namespace
+
+TEST_F(RendererTest, DrawsAPictureFileWholeAndReadsItAgainOnceRewritten) {
+  const std::filesystem::path file = folder.Path() / "shot.png";
+  auto write = [&](int width) {
+    ASSERT_TRUE(engine::PngFile::WriteRgb(file, width, 6, std::vector<std::uint8_t>(std::size_t(width) * 6 * 3, 80)));
+    // A rewrite within the file system's clock step still counts as a change.
+    std::filesystem::last_write_time(file, std::filesystem::last_write_time(file) + std::chrono::seconds(width));
+  };
+  write(8);
+  SceneObject& canvas = CanvasRoot(0);
+  SceneObject& shot = UiImage(canvas, {540, 960, 0}, 90, 160, Color::White());
+  shot.FindComponent<engine::Image>()->SetPictureFile(file);
+
+  const auto triangles = Frame();
+  ASSERT_EQ(sink.textures.size(), 2u);
+  const engine::TextureId first = sink.textures.rbegin()->first;
+  EXPECT_EQ(sink.textures.at(first), 8);
+  EXPECT_EQ(sink.drawTextures, (std::vector<engine::TextureId>{first}));
+  ASSERT_EQ(triangles.size(), 2u);
+  // The whole picture, its top row at the rect's top.
+  EXPECT_EQ(std::make_pair(triangles[0].corners[0].u, triangles[0].corners[0].v), std::make_pair(0.0f, 1.0f));
+  EXPECT_EQ(std::make_pair(triangles[0].corners[2].u, triangles[0].corners[2].v), std::make_pair(1.0f, 0.0f));
+
+  Frame();
+  EXPECT_EQ(sink.created, 2);  // unchanged: not sent again
+  write(12);
+  Frame();
+  EXPECT_EQ(sink.created, 3);
+  EXPECT_EQ(sink.textures.size(), 2u);
+  EXPECT_EQ(sink.textures.rbegin()->second, 12);
+
+  shot.SetActive(false);  // undrawn: given back at the end of that frame
+  Frame();
+  EXPECT_EQ(sink.textures.size(), 1u);
+}

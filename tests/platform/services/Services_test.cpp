@@ -7,6 +7,7 @@
 
 #include "platform/loop/Runtime.h"
 #include "platform/services/NullGameServices.h"
+#include "platform/services/NullShareSheet.h"
 #include "support/ScratchFolder.h"
 
 using namespace engine;
@@ -82,9 +83,25 @@ TEST_F(NoProviders, AnalyticsEndsItsInitialisationUninitialisedAndDropsEvents) {
   EXPECT_FALSE(services.Tracking().IsInitialized());
 }
 
+TEST_F(NoProviders, ASharesEndsNotSharedOnTheNextFrameForAnOwnerStillThere) {
+  std::vector<std::pair<ShareResult, std::string>> heard;
+  auto gone = std::make_shared<char>();
+  for (const auto* who : {&owner, &gone}) {
+    ShareRequest request;
+    request.AddFile("picture.png", "").SetSubject("subject").SetText("text").SetCallback(
+        *who, [&](ShareResult result, const std::string& app) { heard.emplace_back(result, app); });
+    services.Sharing().Share(std::move(request));
+  }
+  gone.reset();
+  EXPECT_TRUE(heard.empty());
+  runtime.Step(0.016f);
+  EXPECT_EQ(heard, (std::vector<std::pair<ShareResult, std::string>>{{ShareResult::NOT_SHARED, ""}}));
+}
+
 TEST(ServicesRecord, AnEmptyProviderIsReplacedByItsNullProvider) {
   Services services;
-  services.SetGames(nullptr).SetAds(nullptr).SetHttp(nullptr).SetTracking(nullptr);
+  services.SetGames(nullptr).SetAds(nullptr).SetHttp(nullptr).SetTracking(nullptr).SetSharing(nullptr);
+  EXPECT_NE(dynamic_cast<NullShareSheet*>(&services.Sharing()), nullptr);
   EXPECT_NE(dynamic_cast<NullGameServices*>(&services.Games()), nullptr);
   EXPECT_FALSE(services.Ads().IsReady("any"));
   EXPECT_FALSE(services.Tracking().IsInitialized());

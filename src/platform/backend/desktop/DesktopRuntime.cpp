@@ -8,7 +8,7 @@ namespace {
 
 RuntimeSetup MakeSetup(const DesktopRuntime::Options& options) {
   AppFolders folders = AppFolders::ForDesktop(options.dataDir);
-  Services services = NativeServices::Make(folders, true);
+  Services services = NativeServices::Make(folders, true, AppFolders::DesktopPictures());
   services.SetLinks(std::make_unique<DesktopLinkOpener>());
   return {.folders = std::move(folders), .services = std::move(services), .seed = options.seed};
 }

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "platform/backend/native/NativeServices.h"
+#include "platform/render/PngFile.h"
 
 namespace engine {
 namespace {
@@ -18,7 +19,7 @@ std::filesystem::path MakeTemporaryRoot() {
 
 RuntimeSetup MakeSetup(const HeadlessRuntime::Options& options, const std::filesystem::path& root) {
   AppFolders folders(BRINEWICK_ASSET_DIR, root / "data", root / "cache");
-  Services services = NativeServices::Make(folders, options.online);
+  Services services = NativeServices::Make(folders, options.online, root / "pictures");
   return {.folders = std::move(folders), .services = std::move(services), .seed = options.seed};
 }
 
@@ -31,6 +32,12 @@ HeadlessRuntime::HeadlessRuntime(const Options& options, const std::filesystem::
     : Runtime(MakeSetup(options, root)) {
   if (ownsRoot) ownedRoot_ = root;
   SetScreenSize(options.screenWidth, options.screenHeight);
+  // With no renderer installed, the screen reads back as opaque black at the screen's size.
+  Hooks().screen = {HookOwner(this), [this](const std::filesystem::path& path) {
+                      const std::vector<std::uint8_t> black(
+                          static_cast<std::size_t>(ScreenWidth()) * ScreenHeight() * 3, 0);
+                      return PngFile::WriteRgb(path, ScreenWidth(), ScreenHeight(), black);
+                    }};
 }
 
 HeadlessRuntime::~HeadlessRuntime() {

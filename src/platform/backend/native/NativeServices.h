@@ -6,10 +6,11 @@
 namespace engine {
 
 // The services of the desktop and headless runtimes: HTTP over curl (or, offline, the null client),
-// the local game services under <persistent>/cloud, rewarded videos and JSON-lines analytics.
+// the local game services under <persistent>/cloud, rewarded videos, JSON-lines analytics and the share
+// sheet that saves into `pictures`.
 class NativeServices {
  public:
-  static Services Make(const AppFolders& folders, bool online);
+  static Services Make(const AppFolders& folders, bool online, const std::filesystem::path& pictures);
 };
 
 }  // namespace engine

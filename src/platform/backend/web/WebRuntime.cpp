@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/backend/web/FetchHttpClient.h"
+#include "platform/backend/web/WebShareSheet.h"
 #include "platform/backend/web/WebStorage.h"
 #include "platform/sdk/JsonLinesAnalytics.h"
 #include "platform/sdk/LocalAdvertising.h"
@@ -19,7 +20,8 @@ RuntimeSetup MakeSetup(std::uint64_t seed) {
   services.SetHttp(std::make_unique<FetchHttpClient>())
       .SetGames(std::make_unique<LocalGameServices>(folders.Data() / "cloud"))
       .SetAds(std::make_unique<LocalAdvertising>())
-      .SetTracking(std::make_unique<JsonLinesAnalytics>(folders.Data() / JsonLinesAnalytics::FILE_NAME));
+      .SetTracking(std::make_unique<JsonLinesAnalytics>(folders.Data() / JsonLinesAnalytics::FILE_NAME))
+      .SetSharing(std::make_unique<WebShareSheet>());
   return {.folders = std::move(folders), .services = std::move(services), .seed = seed};
 }
 

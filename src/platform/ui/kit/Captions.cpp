@@ -7,6 +7,9 @@ namespace {
 
 // The engine's own captions, for its overlays.
 constexpr Captions::Entry ENGINE_ENGLISH[] = {
+    {"share.title", "Share your record"},
+    {"share.save", "Save to Pictures"},
+    {"share.cancel", "Cancel"},
     {"overlay.close", "Close"},
     {"overlay.empty", "Nothing yet"},
     {"overlay.closeMark", "X"},
