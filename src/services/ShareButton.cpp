@@ -5,6 +5,7 @@
 #include "platform/log/Log.h"
 #include "platform/loop/Runtime.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/kit/Captions.h"
 
 namespace brinewick {
 
@@ -25,7 +26,7 @@ engine::Routine ShareButton::TakeScreenshotAndShare() {
     co_return;
   }
   engine::ShareRequest request;
-  request.AddFile(path, "").SetSubject(SUBJECT).SetText(TEXT).SetCallback(
+  request.AddFile(path, "").SetSubject(engine::Captions::Text(SUBJECT_KEY)).SetText(engine::Captions::Text(TEXT_KEY)).SetCallback(
       *this, [](engine::ShareResult result, const std::string& app) {
         engine::Log::Info("Share result: " + std::string(engine::ShareResultName(result)) + ", selected app: " + app);
       });

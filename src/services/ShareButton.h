@@ -11,8 +11,10 @@ namespace brinewick {
 class ShareButton : public engine::Component {
  public:
   static constexpr const char* FILE_NAME = "shared img.png";
-  static constexpr const char* SUBJECT = "Brinewick";
-  static constexpr const char* TEXT = "I've set a new record, try to beat me!";
+  // Caption keys of the subject and the boast, in the device's language ("Brinewick" and "I've set a new
+  // record, try to beat me!" in English).
+  static constexpr const char* SUBJECT_KEY = "share.subject";
+  static constexpr const char* TEXT_KEY = "share.text";
 
   // Starts the share routine and returns at once.
   void ClickShare();

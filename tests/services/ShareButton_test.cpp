@@ -10,7 +10,9 @@
 #include "platform/render/PngFile.h"
 #include "platform/render/Renderer.h"
 #include "platform/sdk/ShareSheetOverlay.h"
+#include "platform/services/ShareSheet.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/kit/Captions.h"
 #include "platform/ui/kit/UiBoxes.h"
 #include "platform/ui/kit/UiButtons.h"
 #include "services/ShareButton.h"
@@ -178,6 +180,56 @@ TEST(ShareWithoutRenderer, TheHeadlessScreenIsOpaqueBlackAtTheScreenSize) {
   ASSERT_TRUE(written);
   const std::uint8_t* middle = written->At(45, 80);
   EXPECT_EQ(std::vector<int>(middle, middle + 4), (std::vector<int>{0, 0, 0, 255}));
+  engine::Log::SetEcho(true);
+}
+
+}  // namespace
+
+namespace {
+
+// Keeps each request it is handed, answering none.
+struct KeepingSheet : engine::ShareSheet {
+  std::vector<engine::ShareRequest>* kept;
+  explicit KeepingSheet(std::vector<engine::ShareRequest>& into) : kept(&into) {}
+  void Attach(engine::Runtime&) override {}
+  void Share(engine::ShareRequest request) override { kept->push_back(std::move(request)); }
+  void Poll() override {}
+};
+
+// The subject and the boast are the device language's: English as the game words them, or what the
+// locale in use says.
+TEST(ShareRequestTexts, AreTheEnglishOnesOrTheLocalesWithNoMediaType) {
+  engine::Log::SetEcho(false);
+  struct Case {
+    const char* language;
+    engine::Captions::Resolver resolver;
+    const char* subject;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"English", {}, "Brinewick", "I've set a new record, try to beat me!"},
+      {"a locale",
+       [](std::string_view key) -> std::optional<std::string> {
+         if (key == "share.text") return "J'ai battu mon record, essaie de faire mieux !";
+         return std::nullopt;
+       },
+       "Brinewick", "J'ai battu mon record, essaie de faire mieux !"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    HeadlessRuntime runtime;
+    std::vector<engine::ShareRequest> kept;
+    runtime.GetServices().SetSharing(std::make_unique<KeepingSheet>(kept));
+    engine::Captions::SetResolver(c.resolver);
+    runtime.CreateObject("Share").AddComponent<ShareButton>().ClickShare();
+    runtime.Step(FRAME);
+    engine::Captions::SetResolver({});
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].Subject(), c.subject);
+    EXPECT_EQ(kept[0].Text(), c.text);
+    EXPECT_EQ(kept[0].MediaType(), "");
+    EXPECT_EQ(kept[0].File().filename(), "shared img.png");
+  }
   engine::Log::SetEcho(true);
 }
 

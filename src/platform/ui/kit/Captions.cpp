@@ -7,6 +7,8 @@ namespace {
 
 // The engine's own captions, for its overlays.
 constexpr Captions::Entry ENGINE_ENGLISH[] = {
+    {"share.subject", "Brinewick"},
+    {"share.text", "I've set a new record, try to beat me!"},
     {"share.title", "Share your record"},
     {"share.save", "Save to Pictures"},
     {"share.cancel", "Cancel"},
