@@ -47,15 +47,18 @@ else()
   add_custom_command(OUTPUT ${font} COMMAND ${CMAKE_COMMAND} -E copy ${font_source} ${font} DEPENDS ${font_source})
 endif()
 add_custom_target(web_font DEPENDS ${font})
+# What the page preloads (its .data package): what the first frame draws and reads. One line per file.
 set(packaged
   ${CMAKE_SOURCE_DIR}/assets/config.json@/assets/config.json
   ${CMAKE_SOURCE_DIR}/assets/levels.json@/assets/levels.json
   ${BRINEWICK_ATLAS_DIR}/atlas.png@/assets/art/atlas.png
   ${BRINEWICK_ATLAS_DIR}/atlas_intro.png@/assets/art/atlas_intro.png
-  ${BRINEWICK_ATLAS_DIR}/atlas_menu.png@/assets/art/atlas_menu.png
   ${BRINEWICK_ATLAS_DIR}/atlas.json@/assets/art/atlas.json
-  ${BRINEWICK_ATLAS_DIR}/textures@/assets/art/textures
-  ${BRINEWICK_SOUND_DIR}@/assets/sound
+  ${BRINEWICK_ATLAS_DIR}/textures/intro_crew.png@/assets/art/textures/intro_crew.png
+  ${BRINEWICK_ATLAS_DIR}/textures/intro_logo.png@/assets/art/textures/intro_logo.png
+  ${BRINEWICK_ATLAS_DIR}/textures/intro_ship.png@/assets/art/textures/intro_ship.png
+  ${BRINEWICK_ATLAS_DIR}/textures/intro_bar_back.png@/assets/art/textures/intro_bar_back.png
+  ${BRINEWICK_ATLAS_DIR}/textures/intro_bar_fill.png@/assets/art/textures/intro_bar_fill.png
   ${CMAKE_SOURCE_DIR}/assets/Glossaria@/assets/Glossaria
   ${CMAKE_SOURCE_DIR}/assets/I18n@/assets/I18n
   ${font}@/assets/DejaVuSans-Bold.ttf)
@@ -63,6 +66,29 @@ set(preload)
 foreach(entry ${packaged})
   list(APPEND preload "SHELL:--preload-file ${entry}")
 endforeach()
+
+# Everything else is fetched when a scene first draws or plays it (backend/web/WebFileFetcher), from
+# build/web/assets: the other pages and pictures as they are, the clips as Ogg Vorbis (oggenc, Debian
+# vorbis-tools), which the browser decodes. The desktop keeps its WAV clips.
+set(fetched ${BRINEWICK_WEB_OUTPUT}/assets)
+find_program(BRINEWICK_OGGENC oggenc REQUIRED)
+add_custom_command(OUTPUT ${fetched}/art/stamp
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${fetched}/art
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${BRINEWICK_ATLAS_DIR}/textures ${fetched}/art/textures
+  COMMAND ${CMAKE_COMMAND} -E copy ${BRINEWICK_ATLAS_DIR}/atlas_menu.png ${fetched}/art/atlas_menu.png
+  COMMAND ${CMAKE_COMMAND} -E touch ${fetched}/art/stamp
+  DEPENDS ${BRINEWICK_ATLAS_DIR}/atlas.json COMMENT "Copying the pictures the page fetches")
+file(GLOB baked_clips CONFIGURE_DEPENDS ${BRINEWICK_SOUND_DIR}/*.wav)
+set(web_clips)
+foreach(clip ${baked_clips})
+  get_filename_component(name ${clip} NAME_WE)
+  add_custom_command(OUTPUT ${fetched}/sound/${name}.ogg
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${fetched}/sound
+    COMMAND ${BRINEWICK_OGGENC} --quiet --quality=2 --output=${fetched}/sound/${name}.ogg ${clip}
+    DEPENDS ${clip})
+  list(APPEND web_clips ${fetched}/sound/${name}.ogg)
+endforeach()
+add_custom_target(web_fetched ALL DEPENDS ${fetched}/art/stamp ${web_clips})
 
 add_executable(brinewick-web src/app/brinewick-web.cpp ${web_sources})
 target_include_directories(brinewick-web PRIVATE src)
@@ -88,7 +114,7 @@ add_custom_command(OUTPUT ${BRINEWICK_WEB_OUTPUT}/index.html
   DEPENDS ${CMAKE_SOURCE_DIR}/web/index.html)
 add_custom_command(OUTPUT ${BRINEWICK_WEB_OUTPUT}/size-report.txt
   COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/web/size-report.py ${BRINEWICK_WEB_OUTPUT}
-  DEPENDS brinewick-web ${BRINEWICK_WEB_OUTPUT}/index.html ${CMAKE_SOURCE_DIR}/web/size-report.py
+  DEPENDS brinewick-web web_fetched ${BRINEWICK_WEB_OUTPUT}/index.html ${CMAKE_SOURCE_DIR}/web/size-report.py
   COMMENT "Writing build/web/size-report.txt")
 add_custom_target(web_page ALL DEPENDS ${BRINEWICK_WEB_OUTPUT}/index.html ${BRINEWICK_WEB_OUTPUT}/size-report.txt)
 

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/backend/web/WebCanvas.h"
+#include "platform/backend/web/WebFileFetcher.h"
 #include "platform/backend/web/WebRuntime.h"
 #include "platform/backend/web/WebSpeakers.h"
 #include "platform/backend/web/WebStorage.h"
@@ -55,8 +56,9 @@ std::string Query(const char* name) {
 struct WebGame {
   engine::WebCanvas canvas;
   engine::WebRuntime runtime{1};
-  engine::WebSpeakers speakers;
-  engine::Renderer renderer{canvas.Sink(), "/assets/art", "/assets/DejaVuSans-Bold.ttf"};
+  engine::WebFileFetcher files;  // the pictures and sounds that were not preloaded
+  engine::WebSpeakers speakers{files};
+  engine::Renderer renderer{canvas.Sink(), "/assets/art", "/assets/DejaVuSans-Bold.ttf", &files};
   std::unique_ptr<MatchPilot> pilot;
   float speed = 1;
   double lastMilliseconds = -1;

@@ -17,11 +17,12 @@ TextureAtlas LoadAtlas(const std::filesystem::path& folder) {
 
 }  // namespace
 
-Renderer::Renderer(RenderSink& sink, const std::filesystem::path& atlasFolder, const std::filesystem::path& fontFile)
+Renderer::Renderer(RenderSink& sink, const std::filesystem::path& atlasFolder, const std::filesystem::path& fontFile,
+                   LazyFiles* files)
     : sink_(sink),
       atlas_(LoadAtlas(atlasFolder)),
       font_(fontFile, atlas_),
-      textures_(sink, atlas_),
+      textures_(sink, atlas_, files),
       batch_(sink),
       composer_(atlas_, font_, textures_) {
   atlas_.ReleasePage();  // the GPU has it now

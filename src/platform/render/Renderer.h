@@ -19,8 +19,10 @@ class Runtime;
 // composed into one batch, a draw call per change of texture.
 class Renderer {
  public:
-  // A missing atlas (logged) leaves only text and plain colour blocks; a missing font, no text.
-  Renderer(RenderSink& sink, const std::filesystem::path& atlasFolder, const std::filesystem::path& fontFile);
+  // A missing atlas (logged) leaves only text and plain colour blocks; a missing font, no text. With
+  // `files`, textures other than the page are drawn once their files have arrived.
+  Renderer(RenderSink& sink, const std::filesystem::path& atlasFolder, const std::filesystem::path& fontFile,
+           LazyFiles* files = nullptr);
 
   // Adds a draw hook that draws every frame of the runtime, after the hooks already there (the sound
   // mirror); it ends with the renderer.

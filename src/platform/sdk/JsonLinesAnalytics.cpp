@@ -3,10 +3,10 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <system_error>
 
+#include "platform/files/FileIo.h"
 #include "platform/log/Log.h"
 #include "platform/services/AnalyticsNames.h"
 
@@ -74,11 +74,9 @@ void JsonLinesAnalytics::Append(const std::string& name, std::optional<double> v
   };
   std::error_code ignored;
   std::filesystem::create_directories(file_.parent_path(), ignored);
-  std::ofstream out(file_, std::ios::app | std::ios::binary);
   // Bytes that are not UTF-8 are written as U+FFFD rather than losing the event.
-  out << line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
-  out.flush();
-  if (!out) Log::Error("Analytics event " + name + " was not written to " + file_.string());
+  const std::string text = line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + '\n';
+  if (!FileIo::Append(file_, text)) Log::Error("Analytics event " + name + " was not written to " + file_.string());
 }
 
 }  // namespace engine

@@ -30,12 +30,12 @@ EM_JS(void, SetAudioRunning, (int running), {
 
 namespace engine {
 
-WebSpeakers::WebSpeakers() = default;
+WebSpeakers::WebSpeakers(LazyFiles& files) : files_(files) {}
 WebSpeakers::~WebSpeakers() = default;
 
 void WebSpeakers::Start(Runtime& runtime) {
   if (output_) return;
-  output_ = std::make_unique<OpenAlAudioOutput>("/assets/sound");
+  output_ = std::make_unique<OpenAlAudioOutput>("/assets/sound", AudioMirror::DEFAULT_VOICE_COUNT, &files_);
   output_->Install(runtime);
   if (output_->HasDevice()) ResumeOnGestures();
 }
