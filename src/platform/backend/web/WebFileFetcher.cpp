@@ -17,8 +17,8 @@ EM_JS(int, FileReady, (const char* name, int sampleRate), {
   const changed = () => {
     if (Module.onFetching) Module.onFetching([...fetches.values()].filter((done) => !done).length);
   };
-  const sound = /^\/assets\/sound\/.*\.wav$/.test(path);
-  const url = sound ? path.slice(1).replace(/\.wav$/, '.ogg') : path.slice(1);
+  const sound = path.startsWith('/assets/sound/') && path.endsWith('.wav');
+  const url = sound ? path.slice(1, -4) + '.ogg' : path.slice(1);
   // Decoded at the clips' own rate, mono, as the 16-bit WAV the clip bank reads.
   const toWav = async (bytes) => {
     const decoded = await new OfflineAudioContext(1, 1, sampleRate).decodeAudioData(bytes);
