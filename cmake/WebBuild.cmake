@@ -5,6 +5,7 @@ set(BRINEWICK_WEB_OUTPUT ${CMAKE_SOURCE_DIR}/build/web CACHE PATH "Where the pag
 set(BRINEWICK_ATLAS_DIR ${CMAKE_SOURCE_DIR}/build/default/art CACHE PATH "The host build's atlas folder")
 set(BRINEWICK_SOUND_DIR ${CMAKE_SOURCE_DIR}/build/default/sound CACHE PATH "The host build's baked sound clips")
 set(BRINEWICK_WEB_OPT -Oz CACHE STRING "Optimisation level of the web build (-Oz or -O3)")
+option(BRINEWICK_WEB_LTO "Link-time optimisation of the web build" ON)
 
 # Only the header-only libraries are taken from the host's /usr/include, each through its own link, so
 # that the host's C library headers never shadow emscripten's.
@@ -17,7 +18,10 @@ foreach(library nlohmann stb rapidxml)
 endforeach()
 
 # Its libc++ has coroutines only under std::experimental (platform/loop/Coroutine.h picks them).
-set(web_flags ${BRINEWICK_WEB_OPT} -flto -fwasm-exceptions)
+set(web_flags ${BRINEWICK_WEB_OPT} -fwasm-exceptions)
+if(BRINEWICK_WEB_LTO)
+  list(APPEND web_flags -flto)
+endif()
 add_compile_options(-Wno-deprecated-experimental-coroutine
   "SHELL:-include ${CMAKE_SOURCE_DIR}/src/platform/backend/web/StdCompat.h")
 add_compile_options(${web_flags})
@@ -26,11 +30,9 @@ add_link_options(${web_flags})
 file(GLOB_RECURSE web_sources CONFIGURE_DEPENDS
   src/platform/*.cpp src/progress/*.cpp src/match/*.cpp src/audio/*.cpp src/menu/*.cpp src/services/*.cpp
   src/localization/*.cpp src/tutorial/*.cpp src/scenes/*.cpp)
-# The other backends and curl stay out; the OpenAL output is shared with the desktop, the bots with the
-# simulator (the page's autoplay).
+# The other backends and curl stay out; the bots are shared with the simulator (the page's autoplay).
 list(FILTER web_sources EXCLUDE REGEX "src/platform/backend/(desktop|native|headless)/")
-list(APPEND web_sources src/platform/backend/desktop/audio/OpenAlAudioOutput.cpp
-  src/simulation/Bot.cpp src/simulation/MatchPilot.cpp)
+list(APPEND web_sources src/simulation/Bot.cpp src/simulation/MatchPilot.cpp)
 
 # The labels' font cut down to what the renderer bakes (code points 32-255, outlines only: the baker
 # ignores hinting), a fiftieth of its size on the wire. Without pyftsubset (Debian fonttools), the whole font.
@@ -67,9 +69,9 @@ foreach(entry ${packaged})
   list(APPEND preload "SHELL:--preload-file ${entry}")
 endforeach()
 
-# Everything else is fetched when a scene first draws or plays it (backend/web/WebFileFetcher), from
-# build/web/assets: the other pages and pictures as they are, the clips as Ogg Vorbis (oggenc, Debian
-# vorbis-tools), which the browser decodes. The desktop keeps its WAV clips.
+# Everything else is fetched when a scene first draws or plays it, from build/web/assets: the other pages
+# and pictures as they are (backend/web/WebFileFetcher), the clips as Ogg Vorbis (oggenc, Debian
+# vorbis-tools), which the browser decodes (WebSpeakers). The desktop keeps its WAV clips.
 set(fetched ${BRINEWICK_WEB_OUTPUT}/assets)
 find_program(BRINEWICK_OGGENC oggenc REQUIRED)
 add_custom_command(OUTPUT ${fetched}/art/stamp
@@ -96,7 +98,7 @@ target_include_directories(brinewick-web SYSTEM PRIVATE ${host_headers} ${host_h
 target_compile_definitions(brinewick-web PRIVATE BRINEWICK_ASSET_DIR="/assets")
 brinewick_warnings(brinewick-web)
 target_link_options(brinewick-web PRIVATE
-  -sENVIRONMENT=web -sFETCH=1 -lidbfs.js -lopenal -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=96MB
+  -sENVIRONMENT=web -sFETCH=1 -lidbfs.js -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=96MB
   -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=1 -sFORCE_FILESYSTEM=1
   # Smaller code: the compact allocator, and none of the runtime's support for what the game never asks.
   -sMALLOC=emmalloc -sTEXTDECODER=2 -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0 -sGL_TRACK_ERRORS=0

@@ -17,6 +17,7 @@
 #include "platform/backend/web/WebStorage.h"
 #include "platform/log/Log.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/Button.h"
 #include "progress/GameManager.h"
 #include "scenes/Boot.h"
 #include "scenes/BuildList.h"
@@ -57,7 +58,7 @@ struct WebGame {
   engine::WebCanvas canvas;
   engine::WebRuntime runtime{1};
   engine::WebFileFetcher files;  // the pictures and sounds that were not preloaded
-  engine::WebSpeakers speakers{files};
+  engine::WebSpeakers speakers;
   engine::Renderer renderer{canvas.Sink(), "/assets/art", "/assets/DejaVuSans-Bold.ttf", &files};
   std::unique_ptr<MatchPilot> pilot;
   float speed = 1;
@@ -121,10 +122,19 @@ void Start() {
 
 extern "C" {
 // The page's probes, for the browser test: the coin balance, the left boat's position, whether the end
-// panel of a match is up.
+// panel of a match is up, whether a scene is the one shown, and a click on the named object's button
+// (1 when it took the click) to walk from scene to scene.
 EMSCRIPTEN_KEEPALIVE int brinewick_coins() { return GameManager::instance ? GameManager::instance->actualMoney : -1; }
 EMSCRIPTEN_KEEPALIVE int brinewick_boat_position() { return game ? MatchPilot::BoatPosition(game->runtime) : -1; }
 EMSCRIPTEN_KEEPALIVE int brinewick_match_over() { return MatchPilot::MatchOver() ? 1 : 0; }
+EMSCRIPTEN_KEEPALIVE int brinewick_in_scene(const char* name) {
+  return game && game->runtime.ActiveSceneName() == name ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE int brinewick_press(const char* name) {
+  engine::SceneObject* object = game ? game->runtime.FindNamed(name) : nullptr;
+  auto* button = object ? object->FindComponent<engine::Button>() : nullptr;
+  return button && button->Click() ? 1 : 0;
+}
 }
 
 int main() {

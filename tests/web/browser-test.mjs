@@ -226,11 +226,11 @@ describe('the web game', () => {
     const context = await browser.newContext({ viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true });
     const page = await openGame(context);
     const start = await settledBoatPosition(page);
-    const audio = () => page.evaluate(() => (AL.currentCtx ? AL.currentCtx.audioCtx.state : 'none'));
+    const audio = () => page.evaluate(() => (Module.speakers ? Module.speakers.context.state : 'none'));
     assert.equal(await audio(), 'none', 'sound started before any gesture');
     await page.touchscreen.tap(300, 700);
     await page.waitForFunction((was) => Module._brinewick_boat_position() === was + 1, start);
-    await page.waitForFunction(() => AL.currentCtx && AL.currentCtx.audioCtx.state === 'running');
+    await page.waitForFunction(() => Module.speakers && Module.speakers.context.state === 'running');
     await page.mouse.click(90, 700);
     await page.waitForFunction((was) => Module._brinewick_boat_position() === was, start);
     assert.deepEqual(page.problems, []);

@@ -20,7 +20,6 @@ class ClipBank {
   // The baked clip only; safe on any thread (it logs nothing).
   std::optional<PcmClip> Read(const SoundClip& clip) const;
   static std::filesystem::path FileOf(const std::filesystem::path& folder, const SoundClip& clip);
-  std::filesystem::path FileOf(const SoundClip& clip) const { return FileOf(folder_, clip); }
 
  private:
   std::filesystem::path folder_;

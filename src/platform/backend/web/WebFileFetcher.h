@@ -7,9 +7,7 @@
 namespace engine {
 
 // The packaged files the page did not preload, fetched from beside the page the first time they are
-// wanted (/assets/x is fetched from assets/x) and written into the in-memory file system. A sound
-// (/assets/sound/NAME.wav) comes as NAME.ogg, which the browser decodes and is stored as the WAV the
-// clip bank reads. The page hears of the fetches under way (Module.onFetching(count)) to show that
+// wanted (/assets/x is fetched from assets/x) and written into the in-memory file system. The page hears of the fetches under way (Module.onFetching(count)) to show that
 // something is loading.
 class WebFileFetcher final : public LazyFiles {
  public:

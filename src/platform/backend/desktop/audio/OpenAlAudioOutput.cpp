@@ -5,8 +5,8 @@
 
 namespace engine {
 
-OpenAlAudioOutput::OpenAlAudioOutput(std::filesystem::path clipFolder, std::size_t voiceCount, LazyFiles* files)
-    : bank_(std::move(clipFolder)), files_(files), mirror_(*this, voiceCount) {
+OpenAlAudioOutput::OpenAlAudioOutput(std::filesystem::path clipFolder, std::size_t voiceCount)
+    : bank_(std::move(clipFolder)), mirror_(*this, voiceCount) {
   device_ = alcOpenDevice(nullptr);
   if (!device_) {
     Log::Error("No sound device could be opened: the game plays silently");
@@ -74,32 +74,12 @@ void OpenAlAudioOutput::Install(Runtime& runtime) {
 }
 
 void OpenAlAudioOutput::Mirror(const Runtime& runtime) {
-  if (!HasDevice()) return;
-  StartArrived();
-  mirror_.Sync(runtime);
-}
-
-void OpenAlAudioOutput::StartArrived() {
-  for (auto it = waiting_.begin(); it != waiting_.end();) {
-    if (!files_->Ready(bank_.FileOf(it->second.clip))) {
-      ++it;
-      continue;
-    }
-    const auto [voice, waiting] = *it;
-    it = waiting_.erase(it);
-    Start(voice, waiting.clip, waiting.settings, 0);
-  }
+  if (HasDevice()) mirror_.Sync(runtime);
 }
 
 void OpenAlAudioOutput::Start(std::size_t voice, const SoundClip& clip, const VoiceSettings& settings, double offset) {
   const ALuint source = sources_[voice];
   alSourceStop(source);
-  waiting_.erase(voice);
-  if (files_ && !buffers_.contains(clip.name) && !files_->Ready(bank_.FileOf(clip))) {
-    alSourcei(source, AL_BUFFER, 0);
-    if (settings.loop) waiting_[voice] = {clip, settings};
-    return;
-  }
   const ALuint buffer = BufferFor(clip);
   alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
   if (buffer == 0) return;
@@ -109,7 +89,6 @@ void OpenAlAudioOutput::Start(std::size_t voice, const SoundClip& clip, const Vo
 }
 
 void OpenAlAudioOutput::Change(std::size_t voice, const VoiceSettings& settings) {
-  if (auto found = waiting_.find(voice); found != waiting_.end()) found->second.settings = settings;
   const ALuint source = sources_[voice];
   alSourcef(source, AL_GAIN, settings.gain);
   alSourcef(source, AL_PITCH, settings.pitch);
@@ -117,7 +96,6 @@ void OpenAlAudioOutput::Change(std::size_t voice, const VoiceSettings& settings)
 }
 
 void OpenAlAudioOutput::Stop(std::size_t voice) {
-  waiting_.erase(voice);
   alSourceStop(sources_[voice]);
   alSourcei(sources_[voice], AL_BUFFER, 0);
 }

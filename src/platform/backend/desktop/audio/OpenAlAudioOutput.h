@@ -16,7 +16,6 @@
 #include "platform/audio/VoiceOutput.h"
 #include "platform/audio/synth/ClipBank.h"
 #include "platform/audio/synth/PcmClip.h"
-#include "platform/files/LazyFiles.h"
 
 namespace engine {
 
@@ -25,13 +24,12 @@ class Runtime;
 // The speakers: plays what the runtime's sound sources hold, through OpenAL, with a fixed pool of
 // voices. Clip samples come from the clips the build baked (ClipBank), read once per clip name on first
 // use. Without a sound device (a build machine, a virtual display) it says so once in the log and stays
-// silent. With LazyFiles, a clip whose file has not arrived yet is asked for and a one-shot of it is left
-// out; a looping clip (music, ambience) starts on its voice once it is there.
+// silent.
 class OpenAlAudioOutput final : private VoiceOutput {
  public:
-  // `clipFolder` holds the baked clips; `files` may be null (every clip is there).
+  // `clipFolder` holds the baked clips.
   explicit OpenAlAudioOutput(std::filesystem::path clipFolder,
-                             std::size_t voiceCount = AudioMirror::DEFAULT_VOICE_COUNT, LazyFiles* files = nullptr);
+                             std::size_t voiceCount = AudioMirror::DEFAULT_VOICE_COUNT);
   ~OpenAlAudioOutput() override;
   OpenAlAudioOutput(const OpenAlAudioOutput&) = delete;
   OpenAlAudioOutput& operator=(const OpenAlAudioOutput&) = delete;
@@ -51,14 +49,6 @@ class OpenAlAudioOutput final : private VoiceOutput {
   void Stop(std::size_t voice) override;
 
   using Made = std::vector<std::pair<SoundClip, std::optional<PcmClip>>>;
-  // A looping clip that was started before its file arrived.
-  struct Waiting {
-    SoundClip clip;
-    VoiceSettings settings;
-  };
-
-  // Starts the waiting loops whose clips have arrived.
-  void StartArrived();
 
   // The buffer holding `clip`'s samples, made on first use; 0 when the clip has none (logged once).
   ALuint BufferFor(const SoundClip& clip);
@@ -72,8 +62,6 @@ class OpenAlAudioOutput final : private VoiceOutput {
   std::vector<ALuint> sources_;
   std::map<std::string, ALuint, std::less<>> buffers_;
   ClipBank bank_;
-  LazyFiles* files_;
-  std::map<std::size_t, Waiting> waiting_;  // by voice
   std::future<Made> preload_;
   AudioMirror mirror_;
   std::shared_ptr<const void> lifetime_ = std::make_shared<char>();
