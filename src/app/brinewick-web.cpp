@@ -123,10 +123,14 @@ void Start() {
 extern "C" {
 // The page's probes, for the browser test: the coin balance, the left boat's position, whether the end
 // panel of a match is up, whether a scene is the one shown, and a click on the named object's button
-// (1 when it took the click) to walk from scene to scene.
+// (1 when it took the click) to walk from scene to scene; names are written into brinewick_name().
 EMSCRIPTEN_KEEPALIVE int brinewick_coins() { return GameManager::instance ? GameManager::instance->actualMoney : -1; }
 EMSCRIPTEN_KEEPALIVE int brinewick_boat_position() { return game ? MatchPilot::BoatPosition(game->runtime) : -1; }
 EMSCRIPTEN_KEEPALIVE int brinewick_match_over() { return MatchPilot::MatchOver() ? 1 : 0; }
+EMSCRIPTEN_KEEPALIVE char* brinewick_name() {
+  static char name[64];
+  return name;
+}
 EMSCRIPTEN_KEEPALIVE int brinewick_in_scene(const char* name) {
   return game && game->runtime.ActiveSceneName() == name ? 1 : 0;
 }
