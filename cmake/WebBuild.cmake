@@ -98,10 +98,11 @@ target_include_directories(brinewick-web SYSTEM PRIVATE ${host_headers} ${host_h
 target_compile_definitions(brinewick-web PRIVATE BRINEWICK_ASSET_DIR="/assets")
 brinewick_warnings(brinewick-web)
 target_link_options(brinewick-web PRIVATE
-  -sENVIRONMENT=web -sFETCH=1 -lidbfs.js -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=96MB
+  -sENVIRONMENT=web -lidbfs.js -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=96MB
   -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=1 -sFORCE_FILESYSTEM=1
-  # Smaller code: the compact allocator, and none of the runtime's support for what the game never asks.
-  -sMALLOC=emmalloc -sTEXTDECODER=2 -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0 -sGL_TRACK_ERRORS=0
+  # Smaller code: the compact allocator, the optimiser run until it finds nothing more (a kilobyte of
+  # gzip), and none of the runtime's support for what the game never asks.
+  -sMALLOC=emmalloc -sBINARYEN_EXTRA_PASSES=--converge -sSUPPORT_LONGJMP=0 -sTEXTDECODER=2 -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0 -sGL_TRACK_ERRORS=0
   -sGL_EXTENSIONS_IN_PREFIXED_FORMAT=0 -sHTML5_SUPPORT_DEFERRING_USER_SENSITIVE_REQUESTS=0
   "-sINCOMING_MODULE_JS_API=[canvas,preRun,setStatus,print,printErr,locateFile,monitorRunDependencies]"
   ${preload})
@@ -125,6 +126,6 @@ add_executable(fetch-client-page tests/web/FetchHttpClientPage.cpp src/platform/
   src/platform/net/HttpRequest.cpp)
 target_include_directories(fetch-client-page PRIVATE src)
 brinewick_warnings(fetch-client-page)
-target_link_options(fetch-client-page PRIVATE -sENVIRONMENT=web -sFETCH=1)
+target_link_options(fetch-client-page PRIVATE -sENVIRONMENT=web)
 set_target_properties(fetch-client-page PROPERTIES SUFFIX .js
   RUNTIME_OUTPUT_DIRECTORY ${CMAKE_SOURCE_DIR}/build/web-checks)
