@@ -263,8 +263,17 @@ describe('the web game', () => {
       writeFileSync(join(shots, `menu-${width}x${height}.png`), await page.screenshot());
       const asked = () => page.evaluate(() => [...(Module.fileFetches || new Map()).keys()]);
       assert.ok(!(await asked()).some((path) => path.includes('background_sepia')), 'a level background came with the menu');
+      // The level's background held back a moment on the way: the ring shows until it is there.
+      await context.route(/background_sepia_0\.png$/, async (route) => {
+        await new Promise((resolve) => setTimeout(resolve, 1000));
+        await route.continue();
+      });
+      const ring = () => page.evaluate(() => document.getElementById('loading').classList.contains('shown'));
       await pressInto(page, 'Level1', 'Game');
+      await page.waitForFunction(() => Module.fileFetches.get('/assets/art/textures/background_sepia_0.png') === 0);
+      assert.equal(await ring(), true, 'nothing shows that the background is on its way');
       await page.waitForFunction(() => Module.fileFetches.get('/assets/art/textures/background_sepia_0.png') === 1);
+      await page.waitForFunction(() => !document.getElementById('loading').classList.contains('shown'));
       const entered = await page.evaluate(() => performance.now());
       await page.waitForFunction((ms) => performance.now() > ms, entered + SETTLED_MS, { timeout: 20000 });
       const screenshot = await expectMatchDrawn(context, page, width * ratio, height * ratio);

@@ -1,5 +1,6 @@
 #include "platform/render/TextureAtlas.h"
 
+#include <string_view>
 #include <nlohmann/json.hpp>
 
 #include "platform/files/FileIo.h"
@@ -14,7 +15,7 @@ std::optional<TextureAtlas> TextureAtlas::Load(const std::filesystem::path& fold
   try {
     const std::optional<std::string> text = FileIo::Read(folder / "atlas.json");
     if (!text) throw std::runtime_error("missing");
-    const nlohmann::json index = nlohmann::json::parse(*text);
+    const nlohmann::json index = nlohmann::json::parse(std::string_view(*text));  // a view: the parser the others use
     for (const auto& texture : index.at("textures")) {
       atlas.textures_.push_back({texture.at("file"), texture.at("width"), texture.at("height")});
     }
