@@ -15,6 +15,7 @@ EM_JS(int, OpenSpeakers, (), {
   if (!Context) return 0;
   const context = new Context();
   const clips = new Map();  // name: { buffer } once decoded
+  const LATEST_ONE_SHOT = 0.25;  // seconds
   const voices = [];
   const begin = (voice, buffer, offset) => {
     if (!voice.loop && offset >= buffer.duration) return;
@@ -38,7 +39,11 @@ EM_JS(int, OpenSpeakers, (), {
       .then((bytes) => context.decodeAudioData(bytes))
       .then((buffer) => {
         clip.buffer = buffer;
-        voices.forEach((voice) => { if (voice && voice.name === name && voice.loop && !voice.source) begin(voice, buffer, 0); });
+        // Loops start whenever their clip comes; a one-shot only if it is still nearly on time.
+        const late = (voice) => context.currentTime - voice.asked > LATEST_ONE_SHOT;
+        voices.forEach((voice) => {
+          if (voice && voice.name === name && !voice.source && (voice.loop || !late(voice))) begin(voice, buffer, 0);
+        });
       })
       .catch((error) => console.error('brinewick: the sound ' + name + ' stays silent: ' + error.message));
     return clip;
@@ -54,7 +59,7 @@ EM_JS(int, OpenSpeakers, (), {
     context,
     play: (index, name, gain, pitch, loop, offset) => {
       stop(index);
-      const voice = { name, gain: context.createGain(), pitch, loop, source: null };
+      const voice = { name, gain: context.createGain(), pitch, loop, source: null, asked: context.currentTime };
       voice.gain.gain.value = gain;
       voice.gain.connect(context.destination);
       voices[index] = voice;

@@ -13,7 +13,8 @@ class Runtime;
 // The web build's sound, straight on the browser's Web Audio: opened inside the player's first gesture
 // (browsers keep a page silent until then) and suspended while the page is hidden. Each clip is fetched
 // the first time it is played (assets/sound/NAME.ogg beside the page) and decoded by the browser; a
-// one-shot whose clip has not arrived is left out, a looping clip (music) starts once it is there.
+// one-shot whose clip arrives more than a quarter of a second late is left out, a looping clip (music)
+// starts whenever it is there.
 class WebSpeakers final : private VoiceOutput {
  public:
   WebSpeakers();
