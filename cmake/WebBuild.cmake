@@ -5,6 +5,7 @@ set(BRINEWICK_WEB_OUTPUT ${CMAKE_SOURCE_DIR}/build/web CACHE PATH "Where the pag
 set(BRINEWICK_ATLAS_DIR ${CMAKE_SOURCE_DIR}/build/default/art CACHE PATH "The host build's atlas folder")
 set(BRINEWICK_SOUND_DIR ${CMAKE_SOURCE_DIR}/build/default/sound CACHE PATH "The host build's baked sound clips")
 set(BRINEWICK_WEB_OPT -Oz CACHE STRING "Optimisation level of the web build (-Oz or -O3)")
+option(BRINEWICK_WEB_LTO "Link-time optimisation of the web build" ON)
 
 # Only the header-only libraries are taken from the host's /usr/include, each through its own link, so
 # that the host's C library headers never shadow emscripten's.
@@ -17,7 +18,10 @@ foreach(library nlohmann stb rapidxml)
 endforeach()
 
 # Its libc++ has coroutines only under std::experimental (platform/loop/Coroutine.h picks them).
-set(web_flags ${BRINEWICK_WEB_OPT} -flto -fwasm-exceptions)
+set(web_flags ${BRINEWICK_WEB_OPT} -fwasm-exceptions)
+if(BRINEWICK_WEB_LTO)
+  list(APPEND web_flags -flto)
+endif()
 add_compile_options(-Wno-deprecated-experimental-coroutine
   "SHELL:-include ${CMAKE_SOURCE_DIR}/src/platform/backend/web/StdCompat.h")
 add_compile_options(${web_flags})
@@ -26,11 +30,9 @@ add_link_options(${web_flags})
 file(GLOB_RECURSE web_sources CONFIGURE_DEPENDS
   src/platform/*.cpp src/progress/*.cpp src/match/*.cpp src/audio/*.cpp src/menu/*.cpp src/services/*.cpp
   src/localization/*.cpp src/tutorial/*.cpp src/scenes/*.cpp)
-# The other backends and curl stay out; the OpenAL output is shared with the desktop, the bots with the
-# simulator (the page's autoplay).
+# The other backends and curl stay out; the bots are shared with the simulator (the page's autoplay).
 list(FILTER web_sources EXCLUDE REGEX "src/platform/backend/(desktop|native|headless)/")
-list(APPEND web_sources src/platform/backend/desktop/audio/OpenAlAudioOutput.cpp
-  src/simulation/Bot.cpp src/simulation/MatchPilot.cpp)
+list(APPEND web_sources src/simulation/Bot.cpp src/simulation/MatchPilot.cpp)
 
 # The labels' font cut down to what the renderer bakes (code points 32-255, outlines only: the baker
 # ignores hinting), a fiftieth of its size on the wire. Without pyftsubset (Debian fonttools), the whole font.
@@ -47,15 +49,18 @@ else()
   add_custom_command(OUTPUT ${font} COMMAND ${CMAKE_COMMAND} -E copy ${font_source} ${font} DEPENDS ${font_source})
 endif()
 add_custom_target(web_font DEPENDS ${font})
+# What the page preloads (its .data package): what the first frame draws and reads. One line per file.
 set(packaged
   ${CMAKE_SOURCE_DIR}/assets/config.json@/assets/config.json
   ${CMAKE_SOURCE_DIR}/assets/levels.json@/assets/levels.json
   ${BRINEWICK_ATLAS_DIR}/atlas.png@/assets/art/atlas.png
   ${BRINEWICK_ATLAS_DIR}/atlas_intro.png@/assets/art/atlas_intro.png
-  ${BRINEWICK_ATLAS_DIR}/atlas_menu.png@/assets/art/atlas_menu.png
   ${BRINEWICK_ATLAS_DIR}/atlas.json@/assets/art/atlas.json
-  ${BRINEWICK_ATLAS_DIR}/textures@/assets/art/textures
-  ${BRINEWICK_SOUND_DIR}@/assets/sound
+  ${BRINEWICK_ATLAS_DIR}/textures/intro_crew.png@/assets/art/textures/intro_crew.png
+  ${BRINEWICK_ATLAS_DIR}/textures/intro_logo.png@/assets/art/textures/intro_logo.png
+  ${BRINEWICK_ATLAS_DIR}/textures/intro_ship.png@/assets/art/textures/intro_ship.png
+  ${BRINEWICK_ATLAS_DIR}/textures/intro_bar_back.png@/assets/art/textures/intro_bar_back.png
+  ${BRINEWICK_ATLAS_DIR}/textures/intro_bar_fill.png@/assets/art/textures/intro_bar_fill.png
   ${CMAKE_SOURCE_DIR}/assets/Glossaria@/assets/Glossaria
   ${CMAKE_SOURCE_DIR}/assets/I18n@/assets/I18n
   ${font}@/assets/DejaVuSans-Bold.ttf)
@@ -64,16 +69,40 @@ foreach(entry ${packaged})
   list(APPEND preload "SHELL:--preload-file ${entry}")
 endforeach()
 
+# Everything else is fetched when a scene first draws or plays it, from build/web/assets: the other pages
+# and pictures as they are (backend/web/WebFileFetcher), the clips as Ogg Vorbis (oggenc, Debian
+# vorbis-tools), which the browser decodes (WebSpeakers). The desktop keeps its WAV clips.
+set(fetched ${BRINEWICK_WEB_OUTPUT}/assets)
+find_program(BRINEWICK_OGGENC oggenc REQUIRED)
+add_custom_command(OUTPUT ${fetched}/art/stamp
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${fetched}/art
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${BRINEWICK_ATLAS_DIR}/textures ${fetched}/art/textures
+  COMMAND ${CMAKE_COMMAND} -E copy ${BRINEWICK_ATLAS_DIR}/atlas_menu.png ${fetched}/art/atlas_menu.png
+  COMMAND ${CMAKE_COMMAND} -E touch ${fetched}/art/stamp
+  DEPENDS ${BRINEWICK_ATLAS_DIR}/atlas.json COMMENT "Copying the pictures the page fetches")
+file(GLOB baked_clips CONFIGURE_DEPENDS ${BRINEWICK_SOUND_DIR}/*.wav)
+set(web_clips)
+foreach(clip ${baked_clips})
+  get_filename_component(name ${clip} NAME_WE)
+  add_custom_command(OUTPUT ${fetched}/sound/${name}.ogg
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${fetched}/sound
+    COMMAND ${BRINEWICK_OGGENC} --quiet --quality=2 --output=${fetched}/sound/${name}.ogg ${clip}
+    DEPENDS ${clip})
+  list(APPEND web_clips ${fetched}/sound/${name}.ogg)
+endforeach()
+add_custom_target(web_fetched ALL DEPENDS ${fetched}/art/stamp ${web_clips})
+
 add_executable(brinewick-web src/app/brinewick-web.cpp ${web_sources})
 target_include_directories(brinewick-web PRIVATE src)
 target_include_directories(brinewick-web SYSTEM PRIVATE ${host_headers} ${host_headers}/stb)
 target_compile_definitions(brinewick-web PRIVATE BRINEWICK_ASSET_DIR="/assets")
 brinewick_warnings(brinewick-web)
 target_link_options(brinewick-web PRIVATE
-  -sENVIRONMENT=web -sFETCH=1 -lidbfs.js -lopenal -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=96MB
+  -sENVIRONMENT=web -lidbfs.js -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=96MB
   -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=1 -sFORCE_FILESYSTEM=1
-  # Smaller code: the compact allocator, and none of the runtime's support for what the game never asks.
-  -sMALLOC=emmalloc -sTEXTDECODER=2 -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0 -sGL_TRACK_ERRORS=0
+  # Smaller code: the compact allocator, the optimiser run until it finds nothing more (a kilobyte of
+  # gzip), and none of the runtime's support for what the game never asks.
+  -sMALLOC=emmalloc -sBINARYEN_EXTRA_PASSES=--converge -sSUPPORT_LONGJMP=0 -sTEXTDECODER=2 -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0 -sGL_TRACK_ERRORS=0
   -sGL_EXTENSIONS_IN_PREFIXED_FORMAT=0 -sHTML5_SUPPORT_DEFERRING_USER_SENSITIVE_REQUESTS=0
   "-sINCOMING_MODULE_JS_API=[canvas,preRun,setStatus,print,printErr,locateFile,monitorRunDependencies]"
   ${preload})
@@ -88,7 +117,7 @@ add_custom_command(OUTPUT ${BRINEWICK_WEB_OUTPUT}/index.html
   DEPENDS ${CMAKE_SOURCE_DIR}/web/index.html)
 add_custom_command(OUTPUT ${BRINEWICK_WEB_OUTPUT}/size-report.txt
   COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/web/size-report.py ${BRINEWICK_WEB_OUTPUT}
-  DEPENDS brinewick-web ${BRINEWICK_WEB_OUTPUT}/index.html ${CMAKE_SOURCE_DIR}/web/size-report.py
+  DEPENDS brinewick-web web_fetched ${BRINEWICK_WEB_OUTPUT}/index.html ${CMAKE_SOURCE_DIR}/web/size-report.py
   COMMENT "Writing build/web/size-report.txt")
 add_custom_target(web_page ALL DEPENDS ${BRINEWICK_WEB_OUTPUT}/index.html ${BRINEWICK_WEB_OUTPUT}/size-report.txt)
 
@@ -97,6 +126,6 @@ add_executable(fetch-client-page tests/web/FetchHttpClientPage.cpp src/platform/
   src/platform/net/HttpRequest.cpp)
 target_include_directories(fetch-client-page PRIVATE src)
 brinewick_warnings(fetch-client-page)
-target_link_options(fetch-client-page PRIVATE -sENVIRONMENT=web -sFETCH=1)
+target_link_options(fetch-client-page PRIVATE -sENVIRONMENT=web)
 set_target_properties(fetch-client-page PROPERTIES SUFFIX .js
   RUNTIME_OUTPUT_DIRECTORY ${CMAKE_SOURCE_DIR}/build/web-checks)

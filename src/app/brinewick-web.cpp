@@ -11,11 +11,13 @@
 #include <string>
 
 #include "platform/backend/web/WebCanvas.h"
+#include "platform/backend/web/WebFileFetcher.h"
 #include "platform/backend/web/WebRuntime.h"
 #include "platform/backend/web/WebSpeakers.h"
 #include "platform/backend/web/WebStorage.h"
 #include "platform/log/Log.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/Button.h"
 #include "progress/GameManager.h"
 #include "scenes/Boot.h"
 #include "scenes/BuildList.h"
@@ -56,8 +58,9 @@ std::string Query(const char* name) {
 struct WebGame {
   engine::WebCanvas canvas;
   engine::WebRuntime runtime{1};
+  engine::WebFileFetcher files;  // the pictures and sounds that were not preloaded
   engine::WebSpeakers speakers;
-  engine::Renderer renderer{canvas.Sink(), "/assets/art", "/assets/DejaVuSans-Bold.ttf"};
+  engine::Renderer renderer{canvas.Sink(), "/assets/art", "/assets/DejaVuSans-Bold.ttf", &files};
   std::unique_ptr<MatchPilot> pilot;
   float speed = 1;
   double lastMilliseconds = -1;
@@ -121,10 +124,24 @@ void Start() {
 
 extern "C" {
 // The page's probes, for the browser test: the coin balance, the left boat's position, whether the end
-// panel of a match is up; a press of a share button (on a run object of its own).
+// panel of a match is up, whether a scene is the one shown, and a click on the named object's button
+// (1 when it took the click) to walk from scene to scene (names are written into brinewick_name()); a
+// press of a share button (on a run object of its own).
 EMSCRIPTEN_KEEPALIVE int brinewick_coins() { return GameManager::instance ? GameManager::instance->actualMoney : -1; }
 EMSCRIPTEN_KEEPALIVE int brinewick_boat_position() { return game ? MatchPilot::BoatPosition(game->runtime) : -1; }
 EMSCRIPTEN_KEEPALIVE int brinewick_match_over() { return MatchPilot::MatchOver() ? 1 : 0; }
+EMSCRIPTEN_KEEPALIVE char* brinewick_name() {
+  static char name[64];
+  return name;
+}
+EMSCRIPTEN_KEEPALIVE int brinewick_in_scene(const char* name) {
+  return game && game->runtime.ActiveSceneName() == name ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE int brinewick_press(const char* name) {
+  engine::SceneObject* object = game ? game->runtime.FindNamed(name) : nullptr;
+  auto* button = object ? object->FindComponent<engine::Button>() : nullptr;
+  return button && button->Click() ? 1 : 0;
+}
 EMSCRIPTEN_KEEPALIVE void brinewick_share() {
   if (!game) return;
   static ShareButton* share = nullptr;

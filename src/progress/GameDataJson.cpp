@@ -43,10 +43,13 @@ Json RecordJson(const Saved& saved, const auto& fields) {
   return json;
 }
 
-// One JSON object being read: fields are taken by name, and any field left over is an error.
+// One JSON object being read: fields are taken by name, and any field left over is an error. Of either
+// JSON form: the save's own, or the plain one the level table is parsed into (read as it is rather than
+// converted, which would bring a second JSON library's worth of code into the web build).
+template <class J>
 class Fields {
  public:
-  Fields(const Json& json, std::string path) : json(json), path(std::move(path)) {
+  Fields(const J& json, std::string path) : json(json), path(std::move(path)) {
     if (!json.is_object()) Fail(this->path, "expected an object");
   }
 
@@ -58,7 +61,7 @@ class Fields {
     return path.empty() ? std::string(key) : path + "." + std::string(key);
   }
 
-  const Json& Get(std::string_view key) {
+  const J& Get(std::string_view key) {
     auto found = json.find(key);
     if (found == json.end()) Fail(PathOf(key), "missing");
     taken.emplace_back(key);
@@ -66,25 +69,25 @@ class Fields {
   }
 
   std::int32_t Int32(std::string_view key) {
-    const Json& value = Get(key);
-    bool fits = value.is_number_unsigned()  ? value.get<std::uint64_t>() <= std::numeric_limits<std::int32_t>::max()
-                : value.is_number_integer() ? value.get<std::int64_t>() >= std::numeric_limits<std::int32_t>::min() &&
-                                                  value.get<std::int64_t>() <= std::numeric_limits<std::int32_t>::max()
+    const J& value = Get(key);
+    bool fits = value.is_number_unsigned()  ? value.template get<std::uint64_t>() <= std::numeric_limits<std::int32_t>::max()
+                : value.is_number_integer() ? value.template get<std::int64_t>() >= std::numeric_limits<std::int32_t>::min() &&
+                                                  value.template get<std::int64_t>() <= std::numeric_limits<std::int32_t>::max()
                                             : false;
     if (!fits) Fail(PathOf(key), "expected a 32-bit integer");
-    return static_cast<std::int32_t>(value.get<std::int64_t>());
+    return static_cast<std::int32_t>(value.template get<std::int64_t>());
   }
 
   bool Boolean(std::string_view key) {
-    const Json& value = Get(key);
+    const J& value = Get(key);
     if (!value.is_boolean()) Fail(PathOf(key), "expected true or false");
-    return value.get<bool>();
+    return value.template get<bool>();
   }
 
   float Single(std::string_view key) {
-    const Json& value = Get(key);
-    if (value.is_number_float()) return value.get<float>();  // the parser refuses numbers past the float range
-    if (value.is_number()) return static_cast<float>(value.get<std::int64_t>());
+    const J& value = Get(key);
+    if (value.is_number_float()) return value.template get<float>();  // the parser refuses numbers past the float range
+    if (value.is_number()) return static_cast<float>(value.template get<std::int64_t>());
     if (value == "NaN") return std::numeric_limits<float>::quiet_NaN();
     if (value == "Infinity") return std::numeric_limits<float>::infinity();
     if (value == "-Infinity") return -std::numeric_limits<float>::infinity();
@@ -92,10 +95,10 @@ class Fields {
   }
 
   std::optional<std::string> Text(std::string_view key) {
-    const Json& value = Get(key);
+    const J& value = Get(key);
     if (value.is_null()) return std::nullopt;
     if (!value.is_string()) Fail(PathOf(key), "expected a string or null");
-    return value.get<std::string>();
+    return value.template get<std::string>();
   }
 
   void Read(std::string_view key, std::int32_t& field) { field = Int32(key); }
@@ -112,21 +115,21 @@ class Fields {
   }
 
  private:
-  const Json& json;
+  const J& json;
   std::string path;
   std::vector<std::string> taken;
 };
 
-const Json& ArrayField(Fields& fields, std::string_view key) {
+const Json& ArrayField(Fields<Json>& fields, std::string_view key) {
   const Json& value = fields.Get(key);
-  if (!value.is_array()) Fields::Fail(fields.PathOf(key), "expected an array");
+  if (!value.is_array()) Fields<Json>::Fail(fields.PathOf(key), "expected an array");
   return value;
 }
 
 // A level or perk: every field present, none other.
-template <typename Saved>
-Saved ReadRecord(const Json& json, const std::string& path, const auto& fields) {
-  Fields read(json, path);
+template <typename Saved, class J>
+Saved ReadRecord(const J& json, const std::string& path, const auto& fields) {
+  Fields<J> read(json, path);
   Saved saved;
   for (const auto& field : fields) {
     std::visit([&](auto member) { read.Read(field.name, saved.*member); }, field.member);
@@ -136,17 +139,17 @@ Saved ReadRecord(const Json& json, const std::string& path, const auto& fields) 
 }
 
 GameData ReadGameData(const Json& json) {
-  Fields root(json, "");
+  Fields<Json> root(json, "");
   GameData data;
   data.actualMoney = root.Int32("actualMoney");
-  Fields levels(root.Get("levelsData"), "levelsData");
+  Fields<Json> levels(root.Get("levelsData"), "levelsData");
   const Json& levelList = ArrayField(levels, "listaLivelli");
   for (std::size_t i = 0; i < levelList.size(); ++i) {
     data.levelsData.AddLivello(
         ReadRecord<Level>(levelList[i], "levelsData.listaLivelli[" + std::to_string(i) + "]", SavedFields::LEVEL));
   }
   levels.Done();
-  Fields perks(root.Get("perksData"), "perksData");
+  Fields<Json> perks(root.Get("perksData"), "perksData");
   const Json& perkList = ArrayField(perks, "listaPowerup");
   for (std::size_t i = 0; i < perkList.size(); ++i) {
     data.perksData.AddPowerup(

@@ -6,7 +6,7 @@
 //
 //   node tests/web/browser-test.mjs      (after scripts/build-web.sh; CHROMIUM=path overrides the browser)
 
-import { spawn } from 'node:child_process';
+import { spawn, spawnSync } from 'node:child_process';
 import { existsSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:net';
 import { dirname, join } from 'node:path';
@@ -64,6 +64,19 @@ async function openGame(context, query = '?scene=Game') {
 }
 
 const probe = (page, name) => page.evaluate((fn) => Module[`_brinewick_${fn}`](), name);
+// Clicks the named object's button once it takes clicks, then waits for the scene it leads to.
+async function pressInto(page, button, scene) {
+  await page.waitForFunction(([f, text]) => {
+    const at = Module._brinewick_name();
+    stringToUTF8(text, at, 64);
+    return Module[`_brinewick_${f}`](at) === 1;
+  }, ['press', button], { timeout: 20000, polling: 100 });
+  await page.waitForFunction((text) => {
+    const at = Module._brinewick_name();
+    stringToUTF8(text, at, 64);
+    return Module._brinewick_in_scene(at) === 1;
+  }, scene, { timeout: 20000 });
+}
 
 // The game's own boat position after the match intro, when taps count.
 async function settledBoatPosition(page) {
@@ -223,15 +236,63 @@ describe('the web game', () => {
     });
   }
 
+  // From the page's start: the intro, its play button into the menu, the first level's box into a match,
+  // whose background is fetched then. At the phone's size the files fetched before the first frame go
+  // into the size report, and must stay within a megabyte of gzip.
+  for (const [width, height, ratio] of [[390, 844, 3], [1080, 1920, 1]]) {
+    test(`walks from the intro through the menu into a level at ${width}×${height}`, async () => {
+      const context = await browser.newContext({ viewport: { width, height }, deviceScaleFactor: ratio });
+      const page = await openGame(context, '');
+      // The page's own files; the game's server (its clock) answers beside them.
+      const firstScreen = await page.evaluate(() => [performance.getEntriesByType('navigation')[0],
+        ...performance.getEntriesByType('resource')].filter((entry) => entry.responseEnd <= Module.firstFrameMs)
+        .map((entry) => new URL(entry.name).pathname));
+      const files = firstScreen.filter((path) => path.startsWith('/web/')).map((path) => path.slice('/web/'.length));
+      assert.ok(!files.some((file) => file.startsWith('assets/')), `fetched before the first frame: ${files.join(', ')}`);
+      if (ratio === 3) {
+        const list = join(shots, 'first-screen.json');
+        writeFileSync(list, JSON.stringify(files));
+        const report = spawnSync('python3', [join(root, 'web', 'size-report.py'), join(root, 'build', 'web'), list], { encoding: 'utf8' });
+        assert.equal(report.status, 0, report.stderr);
+        const text = readFileSync(join(root, 'build', 'web', 'size-report.txt'), 'utf8');
+        const gzip = Number(/first screen, as fetched \(\d+ files\)\s+\d+\s+(\d+)/.exec(text)[1]);
+        console.log(`# first screen as fetched: ${files.length} files, ${(gzip / 1024).toFixed(0)} KB gzip`);
+        assert.ok(gzip <= 1024 * 1024, `the first screen takes ${gzip} bytes of gzip`);
+      }
+      await pressInto(page, 'Play', 'Menu');
+      await page.waitForTimeout(1500);  // past the menu's fade in
+      writeFileSync(join(shots, `menu-${width}x${height}.png`), await page.screenshot());
+      const asked = () => page.evaluate(() => [...(Module.fileFetches || new Map()).keys()]);
+      assert.ok(!(await asked()).some((path) => path.includes('background_sepia')), 'a level background came with the menu');
+      // The level's background held back a moment on the way: the ring shows until it is there.
+      await context.route(/background_sepia_0\.png$/, async (route) => {
+        await new Promise((resolve) => setTimeout(resolve, 1000));
+        await route.continue();
+      });
+      const ring = () => page.evaluate(() => document.getElementById('loading').classList.contains('shown'));
+      await pressInto(page, 'Level1', 'Game');
+      await page.waitForFunction(() => Module.fileFetches.get('/assets/art/textures/background_sepia_0.png') === 0);
+      assert.equal(await ring(), true, 'nothing shows that the background is on its way');
+      await page.waitForFunction(() => Module.fileFetches.get('/assets/art/textures/background_sepia_0.png') === 1);
+      await page.waitForFunction(() => !document.getElementById('loading').classList.contains('shown'));
+      const entered = await page.evaluate(() => performance.now());
+      await page.waitForFunction((ms) => performance.now() > ms, entered + SETTLED_MS, { timeout: 20000 });
+      const screenshot = await expectMatchDrawn(context, page, width * ratio, height * ratio);
+      writeFileSync(join(shots, `level-${width}x${height}.png`), screenshot);
+      assert.deepEqual(page.problems, []);
+      await context.close();
+    });
+  }
+
   test('a touch on the right half moves the boats right and starts the sound, a click on the left half moves them left', async () => {
     const context = await browser.newContext({ viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true });
     const page = await openGame(context);
     const start = await settledBoatPosition(page);
-    const audio = () => page.evaluate(() => (AL.currentCtx ? AL.currentCtx.audioCtx.state : 'none'));
+    const audio = () => page.evaluate(() => (Module.speakers ? Module.speakers.context.state : 'none'));
     assert.equal(await audio(), 'none', 'sound started before any gesture');
     await page.touchscreen.tap(300, 700);
     await page.waitForFunction((was) => Module._brinewick_boat_position() === was + 1, start);
-    await page.waitForFunction(() => AL.currentCtx && AL.currentCtx.audioCtx.state === 'running');
+    await page.waitForFunction(() => Module.speakers && Module.speakers.context.state === 'running');
     await page.mouse.click(90, 700);
     await page.waitForFunction((was) => Module._brinewick_boat_position() === was, start);
     assert.deepEqual(page.problems, []);

@@ -87,6 +87,22 @@ std::filesystem::path WithSuffix(const std::filesystem::path& path, std::string_
   return named;
 }
 
+// Opens the file for writing with `mode` (O_TRUNC or O_APPEND), creating it, and writes all the bytes.
+bool WriteOpened(const std::filesystem::path& path, int mode, std::string_view bytes) {
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | mode | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    LogFailure("create", path, errno);
+    return false;
+  }
+  int error = WriteAll(fd, bytes);
+  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error != 0) {
+    LogFailure("write", path, error);
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::optional<std::string> FileIo::Read(const std::filesystem::path& path) {
@@ -143,18 +159,11 @@ FileIo::ReadResult FileIo::ReadAtMost(const std::filesystem::path& path, std::ui
 }
 
 bool FileIo::Write(const std::filesystem::path& path, std::string_view bytes) {
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) {
-    LogFailure("create", path, errno);
-    return false;
-  }
-  int error = WriteAll(fd, bytes);
-  if (::close(fd) != 0 && error == 0) error = errno;
-  if (error != 0) {
-    LogFailure("write", path, error);
-    return false;
-  }
-  return true;
+  return WriteOpened(path, O_TRUNC, bytes);
+}
+
+bool FileIo::Append(const std::filesystem::path& path, std::string_view bytes) {
+  return WriteOpened(path, O_APPEND, bytes);
 }
 
 bool FileIo::Replace(const std::filesystem::path& path, std::string_view bytes) {

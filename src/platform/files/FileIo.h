@@ -32,6 +32,8 @@ class FileIo {
   // Creates or truncates the file and writes the bytes. Not crash-safe: a crash midway can leave a
   // partial file, so anything that must survive one goes through Replace.
   [[nodiscard]] static bool Write(const std::filesystem::path& path, std::string_view bytes);
+  // Adds the bytes at the end of the file, creating it if need be (a log of lines, one write per line).
+  [[nodiscard]] static bool Append(const std::filesystem::path& path, std::string_view bytes);
 
   // Atomic replace: the bytes go to a temporary file in the same folder, which is flushed to disk,
   // renamed over `path`, and the folder is flushed. Readers, and a crash at any point, see either the

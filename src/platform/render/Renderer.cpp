@@ -18,14 +18,15 @@ TextureAtlas LoadAtlas(const std::filesystem::path& folder) {
 
 }  // namespace
 
-Renderer::Renderer(RenderSink& sink, const std::filesystem::path& atlasFolder, const std::filesystem::path& fontFile)
+Renderer::Renderer(RenderSink& sink, const std::filesystem::path& atlasFolder, const std::filesystem::path& fontFile,
+                   LazyFiles* files)
     : sink_(sink),
       atlas_(LoadAtlas(atlasFolder)),
       font_(fontFile, atlas_),
-      textures_(sink, atlas_),
-      files_(sink),
+      textures_(sink, atlas_, files),
+      pictureFiles_(sink),
       batch_(sink),
-      composer_(atlas_, font_, textures_, files_) {
+      composer_(atlas_, font_, textures_, pictureFiles_) {
   atlas_.ReleasePage();  // the GPU has it now
 }
 
@@ -40,7 +41,7 @@ void Renderer::DrawFrame(const Runtime& runtime) {
   composer_.Compose(runtime, batch_);
   batch_.Flush();
   textures_.EndFrame();
-  files_.EndFrame();
+  pictureFiles_.EndFrame();
   lastDrawCalls_ = batch_.DrawCalls();
 }
 

@@ -20,8 +20,10 @@ class Runtime;
 // composed into one batch, a draw call per change of texture.
 class Renderer {
  public:
-  // A missing atlas (logged) leaves only text and plain colour blocks; a missing font, no text.
-  Renderer(RenderSink& sink, const std::filesystem::path& atlasFolder, const std::filesystem::path& fontFile);
+  // A missing atlas (logged) leaves only text and plain colour blocks; a missing font, no text. With
+  // `files`, textures other than the page are drawn once their files have arrived.
+  Renderer(RenderSink& sink, const std::filesystem::path& atlasFolder, const std::filesystem::path& fontFile,
+           LazyFiles* files = nullptr);
 
   // Adds a draw hook that draws every frame of the runtime, after the hooks already there (the sound
   // mirror), and becomes the runtime's screen saver; both end with the renderer.
@@ -45,7 +47,7 @@ class Renderer {
   TextureAtlas atlas_;
   BakedFont font_;
   TextureCache textures_;
-  PictureFiles files_;
+  PictureFiles pictureFiles_;
   SpriteBatch batch_;
   FrameComposer composer_;
   Pixmap readBack_;

@@ -1,8 +1,9 @@
 #include "platform/render/TextureAtlas.h"
 
-#include <fstream>
+#include <string_view>
 #include <nlohmann/json.hpp>
 
+#include "platform/files/FileIo.h"
 #include "platform/log/Log.h"
 #include "platform/render/PngFile.h"
 
@@ -12,9 +13,9 @@ std::optional<TextureAtlas> TextureAtlas::Load(const std::filesystem::path& fold
   TextureAtlas atlas;
   atlas.folder_ = folder;
   try {
-    std::ifstream in(folder / "atlas.json");
-    if (!in) throw std::runtime_error("missing");
-    const nlohmann::json index = nlohmann::json::parse(in);
+    const std::optional<std::string> text = FileIo::Read(folder / "atlas.json");
+    if (!text) throw std::runtime_error("missing");
+    const nlohmann::json index = nlohmann::json::parse(std::string_view(*text));  // a view: the parser the others use
     for (const auto& texture : index.at("textures")) {
       atlas.textures_.push_back({texture.at("file"), texture.at("width"), texture.at("height")});
     }
@@ -43,10 +44,14 @@ std::optional<TextureAtlas> TextureAtlas::Load(const std::filesystem::path& fold
   return atlas;
 }
 
+std::filesystem::path TextureAtlas::FileOf(int texture) const {
+  return folder_ / textures_[static_cast<std::size_t>(texture)].file;
+}
+
 std::optional<Pixmap> TextureAtlas::ReadTexture(int texture) const {
   if (texture < 0 || texture >= static_cast<int>(textures_.size())) return std::nullopt;
   const AtlasTexture& entry = textures_[static_cast<std::size_t>(texture)];
-  std::optional<Pixmap> pixels = PngFile::Read(folder_ / entry.file);
+  std::optional<Pixmap> pixels = PngFile::Read(FileOf(texture));
   if (pixels && (pixels->width != entry.width || pixels->height != entry.height)) {
     Log::Error("the atlas texture " + entry.file + " is not the size its index gives");
     return std::nullopt;

@@ -52,6 +52,8 @@ class TextureAtlas {
   // The pixels of another texture, read from its file; nullopt (and a logged error) when it cannot be
   // read or is not the size the index gives.
   std::optional<Pixmap> ReadTexture(int texture) const;
+  // The file a texture is read from.
+  std::filesystem::path FileOf(int texture) const;
 
   const std::vector<AtlasTexture>& Textures() const { return textures_; }
   // Null when there is no such picture.

@@ -6,8 +6,8 @@
 
 namespace engine {
 
-TextureCache::TextureCache(RenderSink& sink, const TextureAtlas& atlas)
-    : sink_(sink), atlas_(atlas), entries_(atlas.Textures().size()) {
+TextureCache::TextureCache(RenderSink& sink, const TextureAtlas& atlas, LazyFiles* files)
+    : sink_(sink), atlas_(atlas), files_(files), entries_(atlas.Textures().size()) {
   entries_[TextureAtlas::PAGE].id = sink_.CreateTexture(atlas.Page());
   bytes_ = peakBytes_ = BytesOf(atlas.Textures()[TextureAtlas::PAGE]);
 }
@@ -27,6 +27,7 @@ TextureId TextureCache::Use(int texture) {
   Entry& entry = entries_[static_cast<std::size_t>(texture)];
   entry.lastUsed = frame_;
   if (entry.id != 0 || entry.unreadable) return entry.id;
+  if (files_ && !files_->Ready(atlas_.FileOf(texture))) return 0;
   const std::optional<Pixmap> pixels = atlas_.ReadTexture(texture);
   entry.id = pixels ? sink_.CreateTexture(*pixels) : 0;
   if (entry.id == 0) {

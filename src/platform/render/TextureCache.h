@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "platform/files/LazyFiles.h"
 #include "platform/render/RenderSink.h"
 #include "platform/render/TextureAtlas.h"
 
@@ -11,19 +12,20 @@ namespace engine {
 // The atlas's textures on a sink. The page is sent at once and kept; any other texture (a scene's page,
 // a background, a panel) is read and sent the first time it is drawn, and given back once it has gone
 // undrawn for IDLE_FRAMES frames: when its scene has ended, or its picture has faded out or closed.
-// No pixels stay on the CPU after they are sent.
+// No pixels stay on the CPU after they are sent. A texture whose file is still on its way (LazyFiles) is
+// left out of the frames until it has arrived.
 class TextureCache {
  public:
   static constexpr int IDLE_FRAMES = 60;  // a second at 60 Hz
 
-  // Sends the atlas's page (it must still hold its pixels).
-  TextureCache(RenderSink& sink, const TextureAtlas& atlas);
+  // Sends the atlas's page (it must still hold its pixels). `files` may be null: every file is there.
+  TextureCache(RenderSink& sink, const TextureAtlas& atlas, LazyFiles* files = nullptr);
   ~TextureCache();
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
 
   // The sink's texture for one of the atlas's, sent now if it is not there; 0 when it cannot be read
-  // (logged once).
+  // (logged once) or has not arrived yet.
   TextureId Use(int texture);
   // Ends a frame: gives back what has gone unused for too long.
   void EndFrame();
@@ -42,6 +44,7 @@ class TextureCache {
 
   RenderSink& sink_;
   const TextureAtlas& atlas_;
+  LazyFiles* files_;
   std::vector<Entry> entries_;
   long frame_ = 0;
   std::size_t bytes_ = 0;

@@ -52,4 +52,13 @@ ComponentRegistry::Search& ComponentRegistry::Kept(std::size_t searchId) {
   return search;
 }
 
+const std::vector<Component*>& ComponentRegistry::Sorted(std::size_t searchId, Order before) {
+  Search& search = Kept(searchId);
+  if (search.sortedAt != orderVersion_) {
+    std::sort(search.members.begin(), search.members.end(), before);
+    search.sortedAt = orderVersion_;
+  }
+  return search.members;
+}
+
 }  // namespace engine

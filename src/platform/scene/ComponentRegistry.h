@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -23,15 +22,13 @@ class ComponentRegistry {
   // Objects or components were appended or moved: the next read of each list sorts it again.
   void OrderChanged() { ++orderVersion_; }
 
+  // Whether one component comes before another.
+  using Order = bool (*)(const Component*, const Component*);
+
   // Every registered component that is a T, ordered by `before`; valid until the next add or remove.
-  template <class T, class Before>
-  const std::vector<Component*>& All(Before before) {
-    Search& search = Kept(ComponentType::SearchId<T>());
-    if (search.sortedAt != orderVersion_) {
-      std::sort(search.members.begin(), search.members.end(), before);
-      search.sortedAt = orderVersion_;
-    }
-    return search.members;
+  template <class T>
+  const std::vector<Component*>& All(Order before) {
+    return Sorted(ComponentType::SearchId<T>(), before);
   }
 
  private:
@@ -41,6 +38,8 @@ class ComponentRegistry {
     std::vector<Component*> members;
   };
   Search& Kept(std::size_t searchId);
+  // One search's members, sorted when the order has changed since: one sort for every type searched.
+  const std::vector<Component*>& Sorted(std::size_t searchId, Order before);
 
   std::vector<Component*> all_;
   // A deque: a list handed out stays where it is when a new search is added.

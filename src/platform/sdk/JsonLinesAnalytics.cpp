@@ -3,10 +3,10 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <system_error>
 
+#include "platform/files/FileIo.h"
 #include "platform/log/Log.h"
 #include "platform/services/AnalyticsNames.h"
 
@@ -66,19 +66,17 @@ void JsonLinesAnalytics::LogEvent(const std::string& name, std::optional<double>
 
 void JsonLinesAnalytics::Append(const std::string& name, std::optional<double> valueToSum,
                                 const std::map<std::string, std::string>& parameters) {
-  const nlohmann::ordered_json line = {
-      {"time", UtcNow()},
-      {"event", name},
-      {"valueToSum", valueToSum ? nlohmann::ordered_json(*valueToSum) : nlohmann::ordered_json(nullptr)},
-      {"parameters", parameters},
+  // The members in a fixed order (time, event, valueToSum, parameters), written around plain json
+  // values. Bytes that are not UTF-8 are written as U+FFFD rather than losing the event.
+  const auto json = [](const nlohmann::json& value) {
+    return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
   };
+  const std::string text = "{\"time\":" + json(UtcNow()) + ",\"event\":" + json(name) +
+                           ",\"valueToSum\":" + (valueToSum ? json(*valueToSum) : "null") +
+                           ",\"parameters\":" + json(parameters) + "}\n";
   std::error_code ignored;
   std::filesystem::create_directories(file_.parent_path(), ignored);
-  std::ofstream out(file_, std::ios::app | std::ios::binary);
-  // Bytes that are not UTF-8 are written as U+FFFD rather than losing the event.
-  out << line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
-  out.flush();
-  if (!out) Log::Error("Analytics event " + name + " was not written to " + file_.string());
+  if (!FileIo::Append(file_, text)) Log::Error("Analytics event " + name + " was not written to " + file_.string());
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <string_view>
 #include <utility>
 #include <nlohmann/json.hpp>
 
@@ -43,7 +44,9 @@ std::optional<std::string> NameFromFile(const std::string& file) {
 Json ReadJson(const std::filesystem::path& path) {
   const FileIo::ReadResult read = FileIo::ReadAtMost(path, LocalGameServices::MAX_FILE_BYTES);
   if (read.status == FileIo::ReadStatus::MISSING) return Json::object();
-  Json parsed = read.status == FileIo::ReadStatus::OK ? Json::parse(read.bytes, nullptr, false) : Json();
+  const bool ok = read.status == FileIo::ReadStatus::OK;
+  // Parsed as a view, as every other JSON in the game: one parser in the web build's code.
+  Json parsed = ok ? Json::parse(std::string_view(read.bytes), nullptr, false) : Json();
   if (!parsed.is_object()) {
     Log::Error("Game services store " + path.string() + " is damaged; starting it empty");
     return Json::object();

@@ -1,6 +1,7 @@
 #include "platform/text/Culture.h"
 
 #include <initializer_list>
+#include <iterator>
 #include <cstdlib>
 #include <stdexcept>
 #include <utility>
@@ -14,44 +15,65 @@ constexpr const char* NARROW_NO_BREAK_SPACE = "\xE2\x80\xAF";  // U+202F
 constexpr const char* RIGHT_SINGLE_QUOTE = "\xE2\x80\x99";  // U+2019
 constexpr const char* MINUS_SIGN = "\xE2\x88\x92";          // U+2212
 
+// One row of the table as plain data; the table is made from the rows in one loop at its first use.
+struct Row {
+  const char* name;
+  const char* groupSeparator;
+  int firstGroup;
+  int laterGroups;  // 0: the first size repeats
+  const char* decimalSeparator;
+  const char* negativeSign;
+};
+
 // Separators as the CLDR data of each locale gives them. No culture applies a minimum number of
 // grouping digits: CLDR asks for two in Spanish, Portuguese (Portugal) and Polish, but our number
 // formats use only separators and group sizes, so es-ES writes 1234 as "1.234" and pt-PT as
 // "1 234" (U+00A0), just as 12345 gives "12.345" and "12 345".
 // For each language the first entry is its main culture, the one a bare language name stands for.
+constexpr Row ROWS[] = {
+    {"", ",", 3, 0, ".", "-"},
+    {"en-US", ",", 3, 0, ".", "-"},
+    {"en-GB", ",", 3, 0, ".", "-"},
+    {"en-AU", ",", 3, 0, ".", "-"},
+    {"en-CA", ",", 3, 0, ".", "-"},
+    {"en-IN", ",", 3, 2, ".", "-"},
+    {"hi-IN", ",", 3, 2, ".", "-"},
+    {"it-IT", ".", 3, 0, ",", "-"},
+    {"it-CH", RIGHT_SINGLE_QUOTE, 3, 0, ".", "-"},
+    {"fr-FR", NARROW_NO_BREAK_SPACE, 3, 0, ",", "-"},
+    {"fr-CA", NO_BREAK_SPACE, 3, 0, ",", "-"},
+    {"de-DE", ".", 3, 0, ",", "-"},
+    {"de-AT", NO_BREAK_SPACE, 3, 0, ",", "-"},
+    {"de-CH", RIGHT_SINGLE_QUOTE, 3, 0, ".", "-"},
+    {"es-ES", ".", 3, 0, ",", "-"},
+    {"es-MX", ",", 3, 0, ".", "-"},
+    {"pt-BR", ".", 3, 0, ",", "-"},
+    {"pt-PT", NO_BREAK_SPACE, 3, 0, ",", "-"},
+    {"ko-KR", ",", 3, 0, ".", "-"},
+    {"ja-JP", ",", 3, 0, ".", "-"},
+    {"zh-CN", ",", 3, 0, ".", "-"},
+    {"ru-RU", NO_BREAK_SPACE, 3, 0, ",", "-"},
+    {"nl-NL", ".", 3, 0, ",", "-"},
+    {"tr-TR", ".", 3, 0, ",", "-"},
+    {"pl-PL", NO_BREAK_SPACE, 3, 0, ",", "-"},
+    {"cs-CZ", NO_BREAK_SPACE, 3, 0, ",", "-"},
+    {"da-DK", ".", 3, 0, ",", "-"},
+    {"sv-SE", NO_BREAK_SPACE, 3, 0, ",", MINUS_SIGN},
+    {"nb-NO", NO_BREAK_SPACE, 3, 0, ",", MINUS_SIGN},
+    {"fi-FI", NO_BREAK_SPACE, 3, 0, ",", MINUS_SIGN},
+};
+
 const std::vector<Culture>& Table() {
-  static const std::vector<Culture> table = {
-      Culture("", ",", {3}, ".", "-"),
-      Culture("en-US", ",", {3}, ".", "-"),
-      Culture("en-GB", ",", {3}, ".", "-"),
-      Culture("en-AU", ",", {3}, ".", "-"),
-      Culture("en-CA", ",", {3}, ".", "-"),
-      Culture("en-IN", ",", {3, 2}, ".", "-"),
-      Culture("hi-IN", ",", {3, 2}, ".", "-"),
-      Culture("it-IT", ".", {3}, ",", "-"),
-      Culture("it-CH", RIGHT_SINGLE_QUOTE, {3}, ".", "-"),
-      Culture("fr-FR", NARROW_NO_BREAK_SPACE, {3}, ",", "-"),
-      Culture("fr-CA", NO_BREAK_SPACE, {3}, ",", "-"),
-      Culture("de-DE", ".", {3}, ",", "-"),
-      Culture("de-AT", NO_BREAK_SPACE, {3}, ",", "-"),
-      Culture("de-CH", RIGHT_SINGLE_QUOTE, {3}, ".", "-"),
-      Culture("es-ES", ".", {3}, ",", "-"),
-      Culture("es-MX", ",", {3}, ".", "-"),
-      Culture("pt-BR", ".", {3}, ",", "-"),
-      Culture("pt-PT", NO_BREAK_SPACE, {3}, ",", "-"),
-      Culture("ko-KR", ",", {3}, ".", "-"),
-      Culture("ja-JP", ",", {3}, ".", "-"),
-      Culture("zh-CN", ",", {3}, ".", "-"),
-      Culture("ru-RU", NO_BREAK_SPACE, {3}, ",", "-"),
-      Culture("nl-NL", ".", {3}, ",", "-"),
-      Culture("tr-TR", ".", {3}, ",", "-"),
-      Culture("pl-PL", NO_BREAK_SPACE, {3}, ",", "-"),
-      Culture("cs-CZ", NO_BREAK_SPACE, {3}, ",", "-"),
-      Culture("da-DK", ".", {3}, ",", "-"),
-      Culture("sv-SE", NO_BREAK_SPACE, {3}, ",", MINUS_SIGN),
-      Culture("nb-NO", NO_BREAK_SPACE, {3}, ",", MINUS_SIGN),
-      Culture("fi-FI", NO_BREAK_SPACE, {3}, ",", MINUS_SIGN),
-  };
+  static const std::vector<Culture> table = [] {
+    std::vector<Culture> cultures;
+    cultures.reserve(std::size(ROWS));
+    for (const Row& row : ROWS) {
+      std::vector<int> sizes{row.firstGroup};
+      if (row.laterGroups != 0) sizes.push_back(row.laterGroups);
+      cultures.emplace_back(row.name, row.groupSeparator, std::move(sizes), row.decimalSeparator, row.negativeSign);
+    }
+    return cultures;
+  }();
   return table;
 }
 

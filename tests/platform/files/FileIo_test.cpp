@@ -55,6 +55,13 @@ struct RoundTripCase {
 
 void PrintTo(const RoundTripCase& value, std::ostream* out) { *out << value.name; }
 
+// Contents every writer must carry unchanged.
+auto Contents() {
+  return ::testing::Values(RoundTripCase{"Empty", ""}, RoundTripCase{"Text", "line one\nline two\r\n\xc3\xa9"},
+                           RoundTripCase{"ZeroBytes", std::string("a\0b\0\0c", 6)},
+                           RoundTripCase{"ThreeMegabytes", Pattern(3 * 1024 * 1024 + 17, 'x')});
+}
+
 class FileIoRoundTripTest : public FileIoTest,
                             public ::testing::WithParamInterface<std::tuple<Writer, RoundTripCase>> {};
 
@@ -75,13 +82,28 @@ TEST_P(FileIoRoundTripTest, ReadsBackExactlyWhatWasWrittenOverALongerFile) {
 INSTANTIATE_TEST_SUITE_P(
     AllWriters, FileIoRoundTripTest,
     ::testing::Combine(::testing::Values(Writer{"Write", &FileIo::Write}, Writer{"Replace", &FileIo::Replace}),
-                       ::testing::Values(RoundTripCase{"Empty", ""},
-                                         RoundTripCase{"Text", "line one\nline two\r\n\xc3\xa9"},
-                                         RoundTripCase{"ZeroBytes", std::string("a\0b\0\0c", 6)},
-                                         RoundTripCase{"ThreeMegabytes", Pattern(3 * 1024 * 1024 + 17, 'x')})),
+                       Contents()),
     [](const auto& info) {
       return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
     });
+
+// Appends keep what is there and add each piece whole, in order; the first creates the file.
+class FileIoAppendTest : public FileIoTest, public ::testing::WithParamInterface<RoundTripCase> {};
+
+TEST_P(FileIoAppendTest, AppendsAfterWhatIsThere) {
+  const RoundTripCase& content = GetParam();
+  std::filesystem::path file = folder.Path() / "log.txt";
+
+  ASSERT_TRUE(FileIo::Append(file, content.bytes));
+  ASSERT_TRUE(FileIo::Append(file, "-"));
+  ASSERT_TRUE(FileIo::Append(file, content.bytes));
+
+  EXPECT_EQ(FileIo::Read(file), content.bytes + "-" + content.bytes);
+  EXPECT_EQ(LogSearch::ErrorCount(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllContents, FileIoAppendTest, Contents(),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FileIoTest, MissingFileReadsAsNoneWithoutAnError) {
   EXPECT_EQ(FileIo::Read(folder.Path() / "absent.txt"), std::nullopt);
@@ -119,7 +141,8 @@ TEST_P(FileIoUnwritableTest, WritingBeneathARegularFileFailsAndLeavesItAlone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllWriters, FileIoUnwritableTest,
-                         ::testing::Values(Writer{"Write", &FileIo::Write}, Writer{"Replace", &FileIo::Replace}),
+                         ::testing::Values(Writer{"Write", &FileIo::Write}, Writer{"Replace", &FileIo::Replace},
+                                           Writer{"Append", &FileIo::Append}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Runs `body` in a child process and returns its exit status, so resource limits stay in the child.

@@ -483,6 +483,34 @@ TEST_F(RendererTest, SkipsAPictureWhoseTextureIsUnreadableAndSaysSoOnce) {
   EXPECT_EQ(LinesSaying("cannot be drawn"), 1);
 }
 
+// Files that arrive when the test says so; remembers what was asked for.
+class ArrivingFiles : public engine::LazyFiles {
+ public:
+  bool Ready(const std::filesystem::path& path) override {
+    asked.push_back(path.filename().string());
+    return arrived;
+  }
+  bool arrived = false;
+  std::vector<std::string> asked;
+};
+
+TEST_F(RendererTest, LeavesOutATextureStillOnItsWayAndDrawsItOnceItHasArrived) {
+  ArrivingFiles files;
+  renderer.emplace(sink, folder.Path(), BRINEWICK_FONT_FILE, &files);
+  engine::Log::Clear();
+  UiImage(CanvasRoot(0), {540, 960, 0}, 1080, 1920, Color::White(), "backdrop");
+  Sprite("wide", {0, 0, 0}, 0);
+
+  EXPECT_EQ(Frame().size(), 2u);  // the page's sprite only
+  EXPECT_EQ(Frame().size(), 2u);
+  EXPECT_EQ(files.asked, (std::vector<std::string>{"backdrop.png", "backdrop.png"}));
+  files.arrived = true;
+  EXPECT_EQ(Frame().size(), 4u);
+  EXPECT_EQ(LinesSaying("cannot be drawn"), 0);
+  Frame();
+  EXPECT_EQ(files.asked.size(), 3u);  // not asked again once sent
+}
+
 TEST_F(RendererTest, SkipsPicturesTheAtlasLacksAndSaysSoOnce) {
   engine::Log::Clear();
   Sprite("nowhere", {0, 0, 0}, 0);

@@ -1,7 +1,6 @@
 #include "platform/audio/synth/ClipBank.h"
 
-#include <fstream>
-#include <iterator>
+#include <cstdio>
 #include <string>
 
 #include "platform/audio/synth/ClipSynthesizer.h"
@@ -15,9 +14,15 @@ std::filesystem::path ClipBank::FileOf(const std::filesystem::path& folder, cons
 }
 
 std::optional<PcmClip> ClipBank::Read(const SoundClip& clip) const {
-  std::ifstream in(FileOf(folder_, clip), std::ios::binary);
-  if (!in) return std::nullopt;
-  const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+  // C streams, not FileIo: this runs on the preloading thread, where nothing may log.
+  std::FILE* file = std::fopen(FileOf(folder_, clip).c_str(), "rb");
+  if (!file) return std::nullopt;
+  std::string bytes;
+  char buffer[16 * 1024];
+  for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;) bytes.append(buffer, got);
+  const bool failed = std::ferror(file) != 0;
+  std::fclose(file);
+  if (failed) return std::nullopt;
   std::optional<PcmClip> pcm = WavFile::Decode(bytes);
   if (pcm) pcm->loops = ClipSynthesizer::Loops(clip.name);
   return pcm;
