@@ -56,7 +56,8 @@ struct WebGame {
   engine::WebCanvas canvas;
   engine::WebRuntime runtime{1};
   engine::WebSpeakers speakers;
-  engine::Renderer renderer{canvas.Sink(), "/assets/art", "/assets/DejaVuSans-Bold.ttf"};
+  engine::Renderer renderer{canvas.Sink(), "/assets/art", "/assets/DejaVuSans-Bold.ttf",
+                           "/assets/NanumSquareRoundB.ttf"};
   std::unique_ptr<MatchPilot> pilot;
   float speed = 1;
   double lastMilliseconds = -1;

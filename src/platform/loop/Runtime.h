@@ -11,6 +11,7 @@
 #include "platform/loop/Input.h"
 #include "platform/loop/Random.h"
 #include "platform/loop/RoutineScheduler.h"
+#include "platform/loop/ShownTexts.h"
 #include "platform/loop/TimerSystem.h"
 #include "platform/scene/HookList.h"
 #include "platform/scene/SceneTree.h"
@@ -99,6 +100,8 @@ class Runtime : private SceneScheduler {
   TimerSystem& Timers() { return timers_; }
   RoutineScheduler& Routines() { return routines_; }
   FrameHooks& Hooks() { return hooks_; }
+  ShownTexts& Texts() { return texts_; }
+  const ShownTexts& Texts() const { return texts_; }
 
   int ScreenWidth() const { return screenWidth_; }
   int ScreenHeight() const { return screenHeight_; }
@@ -130,6 +133,7 @@ class Runtime : private SceneScheduler {
   TimerSystem timers_;
   RoutineScheduler routines_;
   FrameHooks hooks_;
+  ShownTexts texts_;
   int screenWidth_ = 1080;
   int screenHeight_ = 1920;
   // Last: its objects go first, while the clock work and services they end are still there.

@@ -17,10 +17,11 @@ TextureAtlas LoadAtlas(const std::filesystem::path& folder) {
 
 }  // namespace
 
-Renderer::Renderer(RenderSink& sink, const std::filesystem::path& atlasFolder, const std::filesystem::path& fontFile)
+Renderer::Renderer(RenderSink& sink, const std::filesystem::path& atlasFolder, const std::filesystem::path& fontFile,
+                   const std::filesystem::path& fallbackFontFile)
     : sink_(sink),
       atlas_(LoadAtlas(atlasFolder)),
-      font_(fontFile, atlas_),
+      font_(fontFile, atlas_, fallbackFontFile),
       textures_(sink, atlas_),
       batch_(sink),
       composer_(atlas_, font_, textures_) {
@@ -32,6 +33,11 @@ void Renderer::Install(Runtime& runtime) {
 }
 
 void Renderer::DrawFrame(const Runtime& runtime) {
+  if (runtime.Texts().Version() != bakedTexts_) {
+    bakedTexts_ = runtime.Texts().Version();
+    font_.BakeGlyphsOf(runtime.Texts().Texts());
+    textures_.UpdatePage(font_.ExtraX(), font_.ExtraY(), font_.ExtraPixels());
+  }
   sink_.BeginFrame(runtime.ScreenWidth(), runtime.ScreenHeight());
   batch_.ResetDrawCalls();
   composer_.Compose(runtime, batch_);
