@@ -92,7 +92,7 @@ void LanguageManager::Install(std::shared_ptr<LanguageReader> reader) {
     std::string texts;
     for (const auto& [key, text] : reader->XML_Strings) texts += text;
     for (const auto& [key, text] : I18n::Fields()) texts += text;
-    GetRuntime().Texts().Set(std::move(texts));
+    GetRuntime().Texts().Set(texts);
   }
   StartRoutine(ResetUpdateState(std::move(reader)));
 }

@@ -25,14 +25,20 @@ using namespace brinewick;
 
 namespace {
 
-// A language the player picks and a device locale. Korean is left out while the baked font has no
-// Hangul: its labels would be measured with missing glyphs.
+// A language the player picks and a device locale.
 struct Tongue {
   const char* language;
   const char* deviceLocale;
 };
 
 void PrintTo(const Tongue& tongue, std::ostream* out) { *out << tongue.language << " / " << tongue.deviceLocale; }
+
+bool EveryLetterBaked(const engine::BakedFont& font, std::string_view text) {
+  for (std::size_t at = 0; at < text.size();) {
+    if (!font.Has(engine::BakedFont::NextCodePoint(text, at))) return false;
+  }
+  return true;
+}
 
 class MenuSceneLabels : public ::testing::TestWithParam<Tongue> {
  protected:
@@ -48,7 +54,7 @@ class MenuSceneLabels : public ::testing::TestWithParam<Tongue> {
 // picker, the wheel's panel and popup and the leaderboard's overlay open too.
 TEST_P(MenuSceneLabels, FitOnOneLineWithEveryPanelOpen) {
   engine::TextureAtlas atlas = engine::TextureAtlas::FontOnly(1024, 1024);
-  const engine::BakedFont font(BRINEWICK_FONT_FILE, atlas);
+  engine::BakedFont font(BRINEWICK_FONT_FILE, atlas, BRINEWICK_HANGUL_FONT_FILE);
   ASSERT_TRUE(font.HasGlyphs());
   testsupport::MatchBoot boot;
   LanguageManager::instance->SelectLanguage(GetParam().language, true);
@@ -57,6 +63,7 @@ TEST_P(MenuSceneLabels, FitOnOneLineWithEveryPanelOpen) {
                                        std::to_string(engine::DateTime::MAX_TICKS));
   boot.runtime.LoadScene(BuildList::MENU);
   boot.Frames(1);
+  ASSERT_TRUE(font.BakeGlyphsOf(boot.runtime.Texts().Texts()));  // as the renderer does for the menu in the language
   boot.Store().actualMoney = 99'999'999;
   // The picker first: the wheel's panel, once open, takes every tap.
   boot.TapOn(*boot.runtime.FindNamed("MenuCanvas")->FindChild(MenuLanguage::BUTTON));
@@ -82,6 +89,7 @@ TEST_P(MenuSceneLabels, FitOnOneLineWithEveryPanelOpen) {
       const float scale = static_cast<float>(label->FontSize()) / font.BakeHeight();
       EXPECT_EQ(engine::TextLayout::CountLines(font, label->Text(), scale, rect->Width()), 1)
           << label->Object().Name() << ": \"" << label->Text() << "\" in " << rect->Width() << " px";
+      EXPECT_TRUE(EveryLetterBaked(font, label->Text())) << label->Object().Name() << ": \"" << label->Text() << "\"";
     }
   }
 }
@@ -89,7 +97,7 @@ TEST_P(MenuSceneLabels, FitOnOneLineWithEveryPanelOpen) {
 INSTANTIATE_TEST_SUITE_P(Tongues, MenuSceneLabels,
                          ::testing::Values(Tongue{"English", "en_US.UTF-8"}, Tongue{"Espanol", "es_ES.UTF-8"},
                                            Tongue{"Italian", "it_IT.UTF-8"}, Tongue{"French", "fr_FR.UTF-8"},
-                                           Tongue{"English", "pt_BR.UTF-8"}),
+                                           Tongue{"English", "pt_BR.UTF-8"}, Tongue{"Korean", "en_US.UTF-8"}),
                          [](const ::testing::TestParamInfo<Tongue>& info) {
                            return std::string(info.param.language) + "_" + std::string(info.param.deviceLocale, 2);
                          });
