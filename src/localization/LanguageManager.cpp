@@ -1,6 +1,5 @@
 #include "localization/LanguageManager.h"
 
-#include "localization/I18n.h"
 #include "localization/LanguageFiles.h"
 #include "localization/LocalizedCaption.h"
 #include "platform/log/Log.h"
@@ -86,12 +85,11 @@ engine::Routine LanguageManager::OpenWebXML(std::string Language) {
 void LanguageManager::Install(std::shared_ptr<LanguageReader> reader) {
   opened = true;
   langReader = reader;
-  // The renderer bakes the letters of the new table and the locale; an empty table (no such language)
-  // leaves the texts already shown, and so their letters, as they are.
+  // The renderer bakes the letters of the new table; an empty table (no such language) leaves the
+  // texts already shown, and so their letters, as they are.
   if (reader->update) {
     std::string texts;
     for (const auto& [key, text] : reader->XML_Strings) texts += text;
-    for (const auto& [key, text] : I18n::Fields()) texts += text;
     GetRuntime().Texts().Set(texts);
   }
   StartRoutine(ResetUpdateState(std::move(reader)));
