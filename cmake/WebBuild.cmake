@@ -58,7 +58,7 @@ set(packaged
   ${BRINEWICK_SOUND_DIR}@/assets/sound
   ${CMAKE_SOURCE_DIR}/assets/Glossaria@/assets/Glossaria
   ${CMAKE_SOURCE_DIR}/assets/I18n@/assets/I18n
-  ${font}@/assets/DejaVuSans-Bold.ttf /usr/share/fonts/truetype/nanum/NanumSquareRoundB.ttf@/assets/NanumSquareRoundB.ttf)
+  ${font}@/assets/DejaVuSans-Bold.ttf /usr/share/fonts/truetype/nanum/NanumBarunGothicBold.ttf@/assets/NanumBarunGothicBold.ttf)
 set(preload)
 foreach(entry ${packaged})
   list(APPEND preload "SHELL:--preload-file ${entry}")

@@ -57,7 +57,7 @@ struct WebGame {
   engine::WebRuntime runtime{1};
   engine::WebSpeakers speakers;
   engine::Renderer renderer{canvas.Sink(), "/assets/art", "/assets/DejaVuSans-Bold.ttf",
-                           "/assets/NanumSquareRoundB.ttf"};
+                           "/assets/NanumBarunGothicBold.ttf"};
   std::unique_ptr<MatchPilot> pilot;
   float speed = 1;
   double lastMilliseconds = -1;

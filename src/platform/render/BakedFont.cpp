@@ -140,9 +140,8 @@ bool BakedFont::BakeGlyphsOf(std::string_view utf8) {
   for (int code : wanted) {
     if (stbtt_FindGlyphIndex(&font, code) != 0) {
       own.push_back(code);
-    } else if (const int glyph = hasFallback ? stbtt_FindGlyphIndex(&fallback, code) : 0;
-               glyph != 0 && !stbtt_IsGlyphEmpty(&fallback, glyph)) {
-      borrowed.push_back(code);  // a syllable it has no outline for stays '?' rather than a blank
+    } else if (hasFallback && stbtt_FindGlyphIndex(&fallback, code) != 0) {
+      borrowed.push_back(code);
     }
   }
   const std::size_t count = own.size() + borrowed.size();

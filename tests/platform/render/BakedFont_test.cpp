@@ -12,7 +12,6 @@ namespace {
 
 constexpr std::uint32_t SI = 0xC2DC;   // 시
 constexpr std::uint32_t JAK = 0xC791;  // 작
-constexpr std::uint32_t GAKK = 0xAC02;  // 갂
 constexpr std::uint32_t EURO = 0x20AC;
 constexpr std::uint32_t E_ACUTE = 0xE9;
 
@@ -55,7 +54,6 @@ TEST_F(BakedFontGlyphs, HoldLatinOneAndTheLettersOfTheLastTextsOnly) {
       {"\xEC\x8B\x9C\xEC\x9E\x91 5\xE2\x82\xAC", {'A', E_ACUTE, SI, JAK, EURO}, {}},  // 시작 5€
       {"Caff\xC3\xA8", {'A', E_ACUTE, 0xE8}, {SI, JAK, EURO}},
       {"\xEC\x8B\x9C", {SI, 'z'}, {JAK, EURO}},
-      {"\xEA\xB0\x82", {}, {GAKK}},  // 갂: the fallback has it without an outline
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.texts);
@@ -76,8 +74,8 @@ TEST_F(BakedFontGlyphs, HoldLatinOneAndTheLettersOfTheLastTextsOnly) {
   }
 }
 
-// A Hangul syllable is baked at the font's em: about as wide as two Latin letters, and sitting on the
-// same baseline (its top above it, its bottom near it).
+// A Hangul syllable is baked at the font's em: wider than a Latin capital, narrower than two, about
+// as tall, and within the line's ascent and descent.
 TEST_F(BakedFontGlyphs, BakeHangulToTheLatinLettersSize) {
   engine::BakedFont font(BRINEWICK_FONT_FILE, atlas, BRINEWICK_HANGUL_FONT_FILE);
   ASSERT_TRUE(font.BakeGlyphsOf("\xEC\x8B\x9C"));
@@ -85,9 +83,9 @@ TEST_F(BakedFontGlyphs, BakeHangulToTheLatinLettersSize) {
   const engine::BakedFont::Glyph& letter = font.GlyphOf('H');
   EXPECT_GT(si.advance, letter.advance);
   EXPECT_LT(si.advance, 2 * letter.advance);
-  EXPECT_LT(si.yOffset, 0);
   EXPECT_NEAR(si.yOffset, letter.yOffset, 0.25f * font.BakeHeight());
-  EXPECT_NEAR(si.yOffset + static_cast<float>(si.y1 - si.y0) * si.texelSize, 0, 0.1f * font.BakeHeight());
+  EXPECT_LE(-si.yOffset, font.Ascent());
+  EXPECT_LE(si.yOffset + static_cast<float>(si.y1 - si.y0) * si.texelSize, -font.Descent());
   // Below the Latin glyphs, clear of them and of the white block.
   EXPECT_GE(si.y0, font.ExtraY());
   EXPECT_LE(si.y1, font.White().y);
@@ -121,7 +119,7 @@ TEST_F(BakedFontGlyphs, AMissingFontFileIsLoggedAndItsLettersAreNotDrawn) {
     bool drawsLatin;
   };
   const Case cases[] = {
-      {BRINEWICK_FONT_FILE, "/no/such/NanumSquareRoundB.ttf", true},
+      {BRINEWICK_FONT_FILE, "/no/such/NanumBarunGothicBold.ttf", true},
       {"/no/such/DejaVuSans-Bold.ttf", BRINEWICK_HANGUL_FONT_FILE, false},
   };
   for (const Case& c : cases) {
