@@ -39,6 +39,7 @@ class NullSink : public engine::RenderSink {
  public:
   engine::TextureId CreateTexture(const engine::Pixmap&) override { return ++lastTexture; }
   void DeleteTexture(engine::TextureId) override {}
+  void UpdateTexture(engine::TextureId, int, int, const engine::Pixmap&) override {}
   void BeginFrame(int, int) override {}
   void Draw(engine::TextureId, const engine::SpriteVertex* vertices, std::size_t, const std::uint16_t*,
             std::size_t indexCount) override {

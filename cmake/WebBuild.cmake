@@ -63,7 +63,7 @@ set(packaged
   ${BRINEWICK_ATLAS_DIR}/textures/intro_bar_fill.png@/assets/art/textures/intro_bar_fill.png
   ${CMAKE_SOURCE_DIR}/assets/Glossaria@/assets/Glossaria
   ${CMAKE_SOURCE_DIR}/assets/I18n@/assets/I18n
-  ${font}@/assets/DejaVuSans-Bold.ttf)
+  ${font}@/assets/DejaVuSans-Bold.ttf /usr/share/fonts/truetype/nanum/NanumBarunGothicBold.ttf@/assets/NanumBarunGothicBold.ttf)
 set(preload)
 foreach(entry ${packaged})
   list(APPEND preload "SHELL:--preload-file ${entry}")

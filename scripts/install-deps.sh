@@ -7,7 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libcurl4-openssl-dev nlohmann-json3-dev libstb-dev
   mono-mcs mono-runtime
-  librsvg2-bin fonts-dejavu-core
+  librsvg2-bin fonts-dejavu-core fonts-nanum
   libsdl2-dev libgles-dev libegl-dev libopenal-dev libgl1-mesa-dri libegl-mesa0
   xvfb xauth xdotool imagemagick sox
   python3

@@ -60,7 +60,8 @@ struct WebGame {
   engine::WebRuntime runtime{1};
   engine::WebFileFetcher files;  // the pictures and sounds that were not preloaded
   engine::WebSpeakers speakers;
-  engine::Renderer renderer{canvas.Sink(), "/assets/art", "/assets/DejaVuSans-Bold.ttf", &files};
+  engine::Renderer renderer{canvas.Sink(), "/assets/art", "/assets/DejaVuSans-Bold.ttf",
+                           "/assets/NanumBarunGothicBold.ttf", &files};
   std::unique_ptr<MatchPilot> pilot;
   float speed = 1;
   double lastMilliseconds = -1;

@@ -139,7 +139,7 @@ int main(int argc, char** argv) {
     const auto effects = SoundClips::Effects();
     audio.Preload({effects.begin(), effects.end()});
     audio.Install(runtime);  // the sound is mirrored before the frame is drawn
-    engine::Renderer renderer(window.Sink(), BRINEWICK_ATLAS_DIR, BRINEWICK_FONT_FILE);
+    engine::Renderer renderer(window.Sink(), BRINEWICK_ATLAS_DIR, BRINEWICK_FONT_FILE, BRINEWICK_HANGUL_FONT_FILE);
     renderer.Install(runtime);
 
     bool quitAsked = false;

@@ -69,6 +69,10 @@ void I18n::LoadLanguage() {
   LocaleFile::Parsed parsed = LocaleFile::Parse(*text);
   for (const std::string& key : parsed.repeatedKeys) engine::Log::Error("I18n: the key \"" + key + "\" is repeated; the first entry is kept");
   Current().fields = std::move(parsed.fields);
+  // The renderer bakes the locale's letters for the whole run, whichever language the player picks.
+  std::string texts;
+  for (const auto& [key, value] : *Current().fields) texts += value;
+  engine::Runtime::Current().Texts().AddLasting(texts);
 }
 
 }  // namespace brinewick

@@ -85,6 +85,13 @@ engine::Routine LanguageManager::OpenWebXML(std::string Language) {
 void LanguageManager::Install(std::shared_ptr<LanguageReader> reader) {
   opened = true;
   langReader = reader;
+  // The renderer bakes the letters of the new table; an empty table (no such language) leaves the
+  // texts already shown, and so their letters, as they are.
+  if (reader->update) {
+    std::string texts;
+    for (const auto& [key, text] : reader->XML_Strings) texts += text;
+    GetRuntime().Texts().Set(texts);
+  }
   StartRoutine(ResetUpdateState(std::move(reader)));
 }
 

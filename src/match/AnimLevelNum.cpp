@@ -8,6 +8,7 @@
 #include "platform/ui/Tweener.h"
 #include "platform/ui/FadeGroup.h"
 #include "platform/ui/TextLabel.h"
+#include "platform/ui/kit/Captions.h"
 
 namespace brinewick {
 namespace {
@@ -50,8 +51,8 @@ void AnimLevelNum::Started() {
 
   sceneName = GetRuntime().ActiveSceneName();
   if (showsLevelNumber_ && IsTutorial(sceneName)) {
-    levelText->SetText("Tutorial");
-    levelTextJoypad->SetText("Tutorial");
+    levelText->SetText(engine::Captions::Text("hud.tutorial"));
+    levelTextJoypad->SetText(engine::Captions::Text("hud.tutorial"));
     return;
   }
   if (showsLevelNumber_ && LevelManager::link->gameMode == "Game") {

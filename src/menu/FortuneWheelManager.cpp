@@ -14,6 +14,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
+#include "platform/ui/kit/Captions.h"
 #include "services/AdsManager.h"
 #include "services/GameConfig.h"
 
@@ -60,7 +61,7 @@ float FortuneWheelManager::SecondsLeft() {
 
 bool FortuneWheelManager::IsWheelReady() {
   if (SecondsLeft() < 0) {
-    wheelTimer->SetText(READY_TEXT);
+    wheelTimer->SetText(engine::Captions::Text(READY_KEY));
     return true;
   }
   return false;

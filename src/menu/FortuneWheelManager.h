@@ -24,7 +24,7 @@ struct GameConfig;
 class FortuneWheelManager : public engine::Component {
  public:
   static constexpr const char* LAST_SPIN_KEY = "lastWheelSpinned";
-  static constexpr const char* READY_TEXT = "Ready!";
+  static constexpr const char* READY_KEY = "wheel.ready";
   static constexpr float SPIN_SECONDS = 7;
   static constexpr float FULL_TURNS_DEGREES = 1800;
   static constexpr float HIDE_COINS_DELTA_SECONDS = 1;

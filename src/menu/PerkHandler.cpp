@@ -2,10 +2,12 @@
 
 #include "menu/ConfirmController.h"
 #include "menu/GameEvents.h"
+#include "platform/loop/Runtime.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/text/Culture.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/ui/TextLabel.h"
+#include "platform/ui/kit/Captions.h"
 #include "progress/GameManager.h"
 
 namespace brinewick {
@@ -58,14 +60,19 @@ void PerkHandler::InitializePerkValues() {
   ShowLevel();
 }
 
+void PerkHandler::Update(float) {
+  if (GetRuntime().Texts().Version() != shownTexts_) ShowLevel();
+}
+
 void PerkHandler::ShowLevel() {
+  shownTexts_ = GetRuntime().Texts().Version();
   if (pw->actualLevel < pw->maxLevel) {
-    actualLevelText->SetText("LV " + std::to_string(pw->actualLevel));
+    actualLevelText->SetText(engine::Captions::Text("shop.levelPrefix") + std::to_string(pw->actualLevel));
     priceText->SetText(engine::NumberFormat::Grouped(pw->actualPrice, engine::Culture::Current()));
     return;
   }
-  priceText->SetText("MAX");
-  actualLevelText->SetText("LV MAX");
+  priceText->SetText(engine::Captions::Text("shop.max"));
+  actualLevelText->SetText(engine::Captions::Text("shop.levelMax"));
   Object().FindChild("CoinsString_Txt")->SetActive(false);
   Object().FindChild("Freccia_Img")->SetActive(false);
   nextValueText->Object().SetActive(false);

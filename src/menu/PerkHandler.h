@@ -34,10 +34,14 @@ class PerkHandler : public engine::Component {
 
  protected:
   void Started() override;
+  // Shows the level again in a new language.
+  void Update(float seconds) override;
 
  private:
-  // The price and level labels, or the maximum look.
+  // The price and level labels, or the maximum look, in the current language.
   void ShowLevel();
+
+  unsigned shownTexts_ = 0;  // the version of the runtime's shown texts the labels were set in
 };
 
 }  // namespace brinewick

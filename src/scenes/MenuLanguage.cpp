@@ -130,6 +130,7 @@ void OpenPicker(SceneObject& canvas) {
 }  // namespace
 
 void MenuLanguage::Build(SceneObject& canvas) {
+  for (const Flag& flag : FLAGS) canvas.GetRuntime().Texts().AddLasting(flag.name);  // shown in every language
   engine::UiButtons::Icon(canvas.GetRuntime(), BUTTON, &canvas, "menu_icon_language", BUTTON_AT, L::ICON_SIZE,
                           [canvas = engine::HandleOf(canvas)] {
                             if (canvas) OpenPicker(*canvas);

@@ -98,6 +98,19 @@ TEST_F(Locale, TheDeviceLanguagesFileIsReadOnceAndNotReloaded) {
   EXPECT_EQ(I18n::Fields().at("hello"), "Ciao");
 }
 
+// The locale's texts stay among the runtime's shown texts, for the renderer to bake their letters
+// whichever language table comes and goes.
+TEST_F(Locale, ItsTextsAreShownTextsForTheWholeRun) {
+  Write("fr", "close=Fermer\nback=Retour\n");
+  I18n::SetDeviceLanguage("fr_FR.UTF-8");
+  EXPECT_EQ(runtime.Texts().Texts().find("Fermer"), std::string::npos) << "not before the table loads";
+  I18n::Fields();
+  runtime.Texts().Set("Gioca");
+  for (const char* text : {"Fermer", "Retour", "Gioca"}) {
+    EXPECT_NE(runtime.Texts().Texts().find(text), std::string::npos) << text;
+  }
+}
+
 TEST_F(Locale, AnotherLanguageOrAMissingFileFallsBackToEnglishQuietlyKeepingTheDeviceCode) {
   Write("en", "hello=Hello\n");
   I18n::SetDeviceLanguage("de_DE");

@@ -176,6 +176,36 @@ TEST_F(Languages, AMissingLanguageElementInstallsAnEmptyReader) {
   EXPECT_TRUE(LogSearch::ErrorContaining("The specified language does not exist: French"));
 }
 
+// Each table installed with its language's texts becomes the runtime's shown texts, for the renderer to
+// bake their letters; a table without the language keeps those of the texts already shown.
+TEST_F(Languages, EachInstalledTableBecomesTheShownTextsAndAnEmptyOneKeepsTheLast) {
+  WritePackaged("KOR.xml", "<r><Korean><s name=\"play\">\xED\x94\x8C\xEB\xA0\x88\xEC\x9D\xB4</s></Korean></r>");
+  WritePackaged("FRA.xml", "<r><English/></r>");
+  LanguageManager& manager = AddManager(true);
+  runtime.Step(FRAME);
+  struct Step {
+    const char* language;
+    const char* shown;
+    const char* gone;
+    bool changes;
+  };
+  const Step steps[] = {
+      {"Korean", "\xED\x94\x8C\xEB\xA0\x88\xEC\x9D\xB4", "Play", true},  // 플레이
+      {"French", "\xED\x94\x8C\xEB\xA0\x88\xEC\x9D\xB4", "Play", false},
+      {"Italian", "Gioca", "\xED\x94\x8C", true},
+      {"English", "Back", "Gioca", true},
+  };
+  EXPECT_NE(runtime.Texts().Texts().find("Play"), std::string::npos);
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.language);
+    const unsigned before = runtime.Texts().Version();
+    manager.SelectLanguage(step.language, true);
+    EXPECT_EQ(runtime.Texts().Version() != before, step.changes);
+    EXPECT_NE(runtime.Texts().Texts().find(step.shown), std::string::npos);
+    EXPECT_EQ(runtime.Texts().Texts().find(step.gone), std::string::npos);
+  }
+}
+
 TEST_F(Languages, TheFirstManagerLivesAcrossLoadsAndALaterCopyDestroysItself) {
   runtime.RegisterScene("Menu", [](engine::Runtime&) {});
   runtime.RegisterScene("Game", [](engine::Runtime&) {});

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "localization/LanguageManager.h"
 #include "match/UImanager.h"
 #include "platform/render/BakedFont.h"
 #include "platform/render/TextLayout.h"
@@ -41,6 +42,27 @@ TEST(MatchSceneLabels, FitOnOneLineInEveryMatchWithTheirWidestRunTimeTexts) {
       boot.LoadMatch(level, false);
     }
     // The widest values the counters take in play: a big balance, a long record, the revive count.
+    boot.Store().actualMoney = 99'999'999;
+    UImanager::link->RefreshMoney();
+    UImanager::link->RefreshPirateRemainingText(9999);
+    ExpectEveryLabelOnOneLine(boot.runtime, font);
+  }
+}
+
+// The same in Korean, its Hangul baked from the fallback font as the renderer bakes it.
+TEST(MatchSceneLabels, FitOnOneLineInKorean) {
+  engine::TextureAtlas atlas = engine::TextureAtlas::FontOnly(1024, 1024);
+  engine::BakedFont font(BRINEWICK_FONT_FILE, atlas, BRINEWICK_HANGUL_FONT_FILE);
+  for (const bool mystery : {true, false}) {
+    SCOPED_TRACE(mystery ? "Mystery" : "level 10");
+    testsupport::MatchBoot boot;
+    LanguageManager::instance->SelectLanguage("Korean", true);
+    ASSERT_TRUE(font.BakeGlyphsOf(boot.runtime.Texts().Texts()));
+    if (mystery) {
+      boot.LoadMystery(false);
+    } else {
+      boot.LoadMatch(10, false);
+    }
     boot.Store().actualMoney = 99'999'999;
     UImanager::link->RefreshMoney();
     UImanager::link->RefreshPirateRemainingText(9999);

@@ -4,11 +4,14 @@
 
 #include <string>
 
+#include "localization/I18n.h"
 #include "localization/LanguageManager.h"
 #include "menu/ConfirmController.h"
 #include "menu/MenuManager.h"
+#include "menu/PerkHandler.h"
 #include "menu/RateBox.h"
 #include "menu/UnlockLevel.h"
+#include "platform/sdk/GameServicesOverlay.h"
 #include "platform/ui/TextLabel.h"
 #include "scenes/BuildList.h"
 #include "scenes/MenuLanguage.h"
@@ -104,6 +107,35 @@ TEST_F(MenuLanguageTest, AFlagSwitchesTheMenuToItsLanguageAtOnceAndBack) {
   ExpectShown(Captions(), ENGLISH);
 }
 
+// The texts the menu composes in code, a maxed perk's badge and price and the wheel's ready sign, follow
+// a language picked while they are shown.
+TEST_F(MenuLanguageTest, TextsComposedInCodeFollowAPickedLanguage) {
+  PerkHandler& life = *Shop().FindChild("Shop/Board/Perk1")->FindComponent<PerkHandler>();
+  Perk& perk = boot.Store().GetMenuPowerup(life.type);
+  perk.actualLevel = perk.maxLevel;
+  life.InitializePerkValues();
+  struct Case {
+    const char* language;
+    const char* levelMax;
+    const char* price;
+    const char* ready;
+  };
+  const Case cases[] = {
+      {"Korean", "LV \xEC\xB5\x9C\xEB\x8C\x80", "\xEC\xB5\x9C\xEB\x8C\x80",  // LV 최대, 최대
+       "\xEC\xA4\x80\xEB\xB9\x84 \xEC\x99\x84\xEB\xA3\x8C!"},                 // 준비 완료!
+      {"Italian", "LV MAX", "MAX", "Pronta!"},
+      {"English", "LV MAX", "MAX", "Ready!"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    Pick(c.language);
+    boot.Frames(1);
+    EXPECT_EQ(TextOf(Shop(), "Shop/Board/Perk1/Level_Txt"), c.levelMax);
+    EXPECT_EQ(TextOf(Shop(), "Shop/Board/Perk1/Price_Txt"), c.price);
+    EXPECT_EQ(TextOf(*boot.runtime.FindNamed("WheelCanvas"), "FortuneWheel/WheelPanel/Timer/WheelTimer"), c.ready);
+  }
+}
+
 TEST_F(MenuLanguageTest, ThePickerShowsEveryFlagWhicheverLanguageIsCurrent) {
   for (const char* current : {"English", "Korean"}) {
     SCOPED_TRACE(current);
@@ -134,4 +166,34 @@ TEST(MenuLanguage, TheChosenLanguageIsTheNextRunsLanguage) {
   second.runtime.LoadScene(BuildList::MENU);
   second.Frames(1);
   EXPECT_EQ(second.runtime.FindNamed("MenuCanvas")->FindChild("Mystery/Label")->FindComponent<engine::TextLabel>()->Text(), "Mystère");
+}
+
+// The achievements and leaderboard views are titled in the device's language.
+TEST(MenuLanguage, TheServicesViewsAreTitledInTheDeviceLanguage) {
+  struct Case {
+    const char* deviceLocale;
+    const char* achievements;
+    const char* leaderboard;
+  };
+  const Case cases[] = {{"it_IT.UTF-8", "Obiettivi", "Classifica"}, {"en_GB.UTF-8", "Achievements", "Leaderboard"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.deviceLocale);
+    I18n::SetDeviceLanguage(c.deviceLocale);
+    testsupport::MatchBoot boot;
+    boot.runtime.LoadScene(BuildList::MENU);
+    boot.Frames(1);
+    MenuManager& menu = *boot.runtime.FindComponentInScene<MenuManager>();
+    const auto title = [&] {
+      const engine::SceneObject* view = boot.runtime.FindNamed(engine::GameServicesOverlay::ROOT_NAME);
+      const engine::SceneObject* label = view ? view->FindChild("Panel/Title") : nullptr;
+      return label ? label->FindComponent<engine::TextLabel>()->Text() : std::string("<no view>");
+    };
+    menu.ShowLeaderboard();
+    boot.Frames(1);
+    EXPECT_EQ(title(), c.leaderboard);
+    menu.ShowAchievements();  // opened once the services answer
+    boot.Frames(60);
+    EXPECT_EQ(title(), c.achievements);
+    I18n::Unload();
+  }
 }

@@ -29,14 +29,20 @@ using namespace brinewick;
 
 namespace {
 
-// A language the player picks and a device locale. Korean is left out while the baked font has no
-// Hangul: its labels would be measured with missing glyphs.
+// A language the player picks and a device locale.
 struct Tongue {
   const char* language;
   const char* deviceLocale;
 };
 
 void PrintTo(const Tongue& tongue, std::ostream* out) { *out << tongue.language << " / " << tongue.deviceLocale; }
+
+bool EveryLetterBaked(const engine::BakedFont& font, std::string_view text) {
+  for (std::size_t at = 0; at < text.size();) {
+    if (!font.Has(engine::BakedFont::NextCodePoint(text, at))) return false;
+  }
+  return true;
+}
 
 class MenuSceneLabels : public ::testing::TestWithParam<Tongue> {
  protected:
@@ -53,7 +59,7 @@ class MenuSceneLabels : public ::testing::TestWithParam<Tongue> {
 // the leaderboard's overlay and each of the tutorial slides open too.
 TEST_P(MenuSceneLabels, FitTheirRectsWithEveryPanelOpen) {
   engine::TextureAtlas atlas = engine::TextureAtlas::FontOnly(1024, 1024);
-  const engine::BakedFont font(BRINEWICK_FONT_FILE, atlas);
+  engine::BakedFont font(BRINEWICK_FONT_FILE, atlas, BRINEWICK_HANGUL_FONT_FILE);
   ASSERT_TRUE(font.HasGlyphs());
   testsupport::MatchBoot boot;
   LanguageManager::instance->SelectLanguage(GetParam().language, true);
@@ -64,6 +70,7 @@ TEST_P(MenuSceneLabels, FitTheirRectsWithEveryPanelOpen) {
   boot.runtime.GetSettings().SetInt(MenuManager::FIRST_TIME_KEY, 1);
   boot.runtime.LoadScene(BuildList::MENU);
   boot.Frames(1);
+  ASSERT_TRUE(font.BakeGlyphsOf(boot.runtime.Texts().Texts()));  // as the renderer does for the menu in the language
   boot.Store().actualMoney = 99'999'999;
   // The picker first: the wheel's panel, once open, takes every tap.
   boot.TapOn(*boot.runtime.FindNamed("MenuCanvas")->FindChild(MenuLanguage::BUTTON));
@@ -93,6 +100,7 @@ TEST_P(MenuSceneLabels, FitTheirRectsWithEveryPanelOpen) {
       const int room = std::max(1, static_cast<int>(std::lround(rect->Height() / lineHeight)));
       EXPECT_LE(engine::TextLayout::CountLines(font, label->Text(), scale, rect->Width()), room)
           << label->Object().Name() << ": \"" << label->Text() << "\" in " << rect->Width() << " px";
+      EXPECT_TRUE(EveryLetterBaked(font, label->Text())) << label->Object().Name() << ": \"" << label->Text() << "\"";
     }
     slides.goToNext();  // the next round measures the next step (the last one twice)
   }
@@ -101,7 +109,7 @@ TEST_P(MenuSceneLabels, FitTheirRectsWithEveryPanelOpen) {
 INSTANTIATE_TEST_SUITE_P(Tongues, MenuSceneLabels,
                          ::testing::Values(Tongue{"English", "en_US.UTF-8"}, Tongue{"Espanol", "es_ES.UTF-8"},
                                            Tongue{"Italian", "it_IT.UTF-8"}, Tongue{"French", "fr_FR.UTF-8"},
-                                           Tongue{"English", "pt_BR.UTF-8"}),
+                                           Tongue{"English", "pt_BR.UTF-8"}, Tongue{"Korean", "en_US.UTF-8"}),
                          [](const ::testing::TestParamInfo<Tongue>& info) {
                            return std::string(info.param.language) + "_" + std::string(info.param.deviceLocale, 2);
                          });

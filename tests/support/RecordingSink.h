@@ -20,6 +20,9 @@ class RecordingSink : public engine::RenderSink {
     return lastTexture;
   }
   void DeleteTexture(engine::TextureId texture) override { textures.erase(texture); }
+  void UpdateTexture(engine::TextureId texture, int x, int y, const engine::Pixmap& pixels) override {
+    updates.push_back({texture, x, y, pixels});
+  }
   void BeginFrame(int width, int height) override {
     frameWidth = width;
     frameHeight = height;
@@ -46,11 +49,19 @@ class RecordingSink : public engine::RenderSink {
     return all;
   }
 
+  struct Update {
+    engine::TextureId texture;
+    int x;
+    int y;
+    engine::Pixmap pixels;
+  };
+
   std::vector<std::vector<Triangle>> draws;
   std::vector<engine::TextureId> drawTextures;  // of each draw of the frame
   std::map<engine::TextureId, int> textures;     // held now: the width each was made with
   engine::TextureId lastTexture = 0;
   int created = 0;
+  std::vector<Update> updates;  // every texture update, in order
   engine::Pixmap screen;
   int frameWidth = 0;
   int frameHeight = 0;

@@ -12,6 +12,7 @@
 #include "platform/loop/Input.h"
 #include "platform/loop/Random.h"
 #include "platform/loop/RoutineScheduler.h"
+#include "platform/loop/ShownTexts.h"
 #include "platform/loop/TimerSystem.h"
 #include "platform/scene/HookList.h"
 #include "platform/scene/SceneTree.h"
@@ -108,6 +109,8 @@ class Runtime : private SceneScheduler {
   TimerSystem& Timers() { return timers_; }
   RoutineScheduler& Routines() { return routines_; }
   FrameHooks& Hooks() { return hooks_; }
+  ShownTexts& Texts() { return texts_; }
+  const ShownTexts& Texts() const { return texts_; }
 
   // Saves the drawn screen through Hooks().screen (an end-of-frame routine gets the finished frame);
   // false, and a logged error, when nothing draws the screen or the file cannot be written.
@@ -143,6 +146,7 @@ class Runtime : private SceneScheduler {
   TimerSystem timers_;
   RoutineScheduler routines_;
   FrameHooks hooks_;
+  ShownTexts texts_;
   int screenWidth_ = 1080;
   int screenHeight_ = 1920;
   // Last: its objects go first, while the clock work and services they end are still there.

@@ -1,10 +1,15 @@
 #include "platform/render/BakedFont.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/files/FileIo.h"
 #include "platform/log/Log.h"
 
+// The skyline packer, private to this file (the atlas packer has its own copy).
+#define STBRP_STATIC
+#define STB_RECT_PACK_IMPLEMENTATION
+#include <stb_rect_pack.h>
 #define STB_TRUETYPE_IMPLEMENTATION
 #include <stb_truetype.h>
 
@@ -12,10 +17,42 @@ namespace engine {
 namespace {
 
 constexpr float BAKE_HEIGHT = 64;
+constexpr int PADDING = 1;  // texels between glyphs, so filtering never reaches a neighbour
+
+bool InitFont(const std::string& data, stbtt_fontinfo& info) {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(data.data());
+  return !data.empty() && stbtt_InitFont(&info, bytes, stbtt_GetFontOffsetForIndex(bytes, 0));
+}
+
+// Reads a font file into `data`; false, with `data` empty, when it cannot be read as a font.
+bool ReadFont(const std::filesystem::path& file, std::string& data, stbtt_fontinfo& info) {
+  std::optional<std::string> read = file.empty() ? std::nullopt : FileIo::Read(file);
+  data = read ? std::move(*read) : std::string();
+  if (InitFont(data, info)) return true;
+  data.clear();
+  return false;
+}
+
+// Coverage as premultiplied white.
+void Whiten(const std::vector<unsigned char>& coverage, int width, int height, Pixmap& out, int x, int y) {
+  for (int row = 0; row < height; ++row) {
+    for (int column = 0; column < width; ++column) {
+      const std::uint8_t value = coverage[static_cast<std::size_t>(row) * width + column];
+      std::uint8_t* pixel = out.At(x + column, y + row);
+      pixel[0] = pixel[1] = pixel[2] = pixel[3] = value;
+    }
+  }
+}
+
+// A packed glyph at (x, y) of the page, its offsets in bake pixels for one baked `shrink` times smaller.
+BakedFont::Glyph GlyphAt(const stbtt_packedchar& c, int x, int y, float shrink = 1) {
+  return {x + c.x0, y + c.y0, x + c.x1, y + c.y1, c.xoff * shrink, c.yoff * shrink, c.xadvance * shrink, shrink};
+}
 
 }  // namespace
 
-BakedFont::BakedFont(const std::filesystem::path& fontFile, TextureAtlas& atlas) {
+BakedFont::BakedFont(const std::filesystem::path& fontFile, TextureAtlas& atlas,
+                     const std::filesystem::path& fallbackFile) {
   const AtlasRegion* region = atlas.Find(TextureAtlas::FONT_REGION);
   Pixmap& page = atlas.Page();
   if (!region || region->width <= WHITE_SIZE || region->height <= WHITE_SIZE * 2) {
@@ -36,47 +73,130 @@ BakedFont::BakedFont(const std::filesystem::path& fontFile, TextureAtlas& atlas)
   constexpr int INNER = WHITE_SIZE - 2;
   white_ = {TextureAtlas::PAGE, blockX + 1, blockY + 1, INNER, INNER, INNER, INNER};
 
-  const std::optional<std::string> data = FileIo::Read(fontFile);
   stbtt_fontinfo info;
-  const auto* bytes = data ? reinterpret_cast<const unsigned char*>(data->data()) : nullptr;
-  if (!bytes || !stbtt_InitFont(&info, bytes, stbtt_GetFontOffsetForIndex(bytes, 0))) {
+  if (!ReadFont(fontFile, fontData_, info)) {
     Log::Error("cannot read the font " + fontFile.string() + ": labels are not drawn");
     return;
+  }
+  stbtt_fontinfo fallback;
+  if (!fallbackFile.empty() && !ReadFont(fallbackFile, fallbackData_, fallback)) {
+    Log::Error("cannot read the font " + fallbackFile.string() + ": letters the main font lacks are not drawn");
   }
   const int width = region->width;
   const int height = region->height - WHITE_SIZE * 2;
   std::vector<unsigned char> coverage(static_cast<std::size_t>(width) * height);
-  std::array<stbtt_bakedchar, COUNT> baked{};
-  const int fitted = stbtt_BakeFontBitmap(bytes, stbtt_GetFontOffsetForIndex(bytes, 0), BAKE_HEIGHT, coverage.data(),
-                                          width, height, FIRST, COUNT, baked.data());
-  if (fitted <= 0) Log::Error("the font region holds only part of the glyphs");
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      const std::uint8_t value = coverage[static_cast<std::size_t>(y) * width + x];
-      std::uint8_t* pixel = page.At(region->x + x, region->y + y);
-      pixel[0] = pixel[1] = pixel[2] = pixel[3] = value;  // premultiplied white
-    }
+  std::array<stbtt_packedchar, COUNT> packed{};
+  stbtt_pack_context pack;
+  stbtt_PackBegin(&pack, coverage.data(), width, height, width, PADDING, nullptr);
+  if (!stbtt_PackFontRange(&pack, reinterpret_cast<const unsigned char*>(fontData_.data()), 0, BAKE_HEIGHT, FIRST,
+                           COUNT, packed.data())) {
+    Log::Error("the font region holds only part of the glyphs");
   }
+  stbtt_PackEnd(&pack);
+  int usedHeight = 0;
   for (int i = 0; i < COUNT; ++i) {
-    const stbtt_bakedchar& c = baked[static_cast<std::size_t>(i)];
-    glyphs_[static_cast<std::size_t>(i)] = {region->x + c.x0, region->y + c.y0, region->x + c.x1, region->y + c.y1,
-                                            c.xoff,           c.yoff,           c.xadvance};
+    const stbtt_packedchar& c = packed[static_cast<std::size_t>(i)];
+    glyphs_[static_cast<std::size_t>(i)] = GlyphAt(c, region->x, region->y);
+    usedHeight = std::max(usedHeight, std::min(height, c.y1 + PADDING));
   }
+  Whiten(coverage, width, usedHeight, page, region->x, region->y);
+  // The rest of the region, down to the white block's rows, is for the glyphs baked on demand.
+  extraX_ = region->x;
+  extraY_ = region->y + usedHeight;
+  extraPixels_ = {width, height - usedHeight, {}};
+  extraPixels_.pixels.assign(static_cast<std::size_t>(width) * extraPixels_.height * 4, 0);
+
   int ascent = 0;
   int descent = 0;
   int gap = 0;
   stbtt_GetFontVMetrics(&info, &ascent, &descent, &gap);
   const float scale = stbtt_ScaleForPixelHeight(&info, BAKE_HEIGHT);
   bakeHeight_ = BAKE_HEIGHT;
+  emPixels_ = scale / stbtt_ScaleForMappingEmToPixels(&info, 1);
   ascent_ = static_cast<float>(ascent) * scale;
   descent_ = static_cast<float>(descent) * scale;
   lineGap_ = static_cast<float>(gap) * scale;
   hasGlyphs_ = true;
 }
 
+bool BakedFont::BakeGlyphsOf(std::string_view utf8) {
+  extraGlyphs_.clear();
+  std::fill(extraPixels_.pixels.begin(), extraPixels_.pixels.end(), std::uint8_t{0});
+  if (!hasGlyphs_) return true;
+  std::vector<int> wanted;
+  for (std::size_t at = 0; at < utf8.size();) {
+    const std::uint32_t code = NextCodePoint(utf8, at);
+    if (code >= FIRST + COUNT) wanted.push_back(static_cast<int>(code));
+  }
+  std::sort(wanted.begin(), wanted.end());
+  wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
+
+  stbtt_fontinfo font;
+  stbtt_fontinfo fallback;
+  InitFont(fontData_, font);
+  const bool hasFallback = InitFont(fallbackData_, fallback);
+  std::vector<int> own;
+  std::vector<int> borrowed;
+  for (int code : wanted) {
+    if (stbtt_FindGlyphIndex(&font, code) != 0) {
+      own.push_back(code);
+    } else if (hasFallback && stbtt_FindGlyphIndex(&fallback, code) != 0) {
+      borrowed.push_back(code);
+    }
+  }
+  const std::size_t count = own.size() + borrowed.size();
+  const int width = extraPixels_.width;
+  const int height = extraPixels_.height;
+  if (count == 0) return true;
+  std::vector<unsigned char> coverage(static_cast<std::size_t>(width) * height);
+  std::vector<stbtt_packedchar> packed(count);
+  std::vector<stbrp_rect> rects(count);
+  // The fallback's glyphs are baked at the font's em, so both scripts share one size on a line. When
+  // they do not all fit, they are baked smaller (drawn as large), down to a third.
+  bool fitted = false;
+  for (const float shrink : {1.0f, 4.0f / 3, 5.0f / 3, 2.0f, 3.0f}) {
+    stbtt_pack_context pack;
+    if (height <= 0 || !stbtt_PackBegin(&pack, coverage.data(), width, height, width, PADDING, nullptr)) break;
+    std::array<stbtt_pack_range, 2> ranges{};
+    ranges[0].font_size = BAKE_HEIGHT / shrink;
+    ranges[0].array_of_unicode_codepoints = own.data();
+    ranges[0].num_chars = static_cast<int>(own.size());
+    ranges[0].chardata_for_range = packed.data();
+    ranges[1].font_size = STBTT_POINT_SIZE(emPixels_ / shrink);
+    ranges[1].array_of_unicode_codepoints = borrowed.data();
+    ranges[1].num_chars = static_cast<int>(borrowed.size());
+    ranges[1].chardata_for_range = packed.data() + own.size();
+    const int gathered = stbtt_PackFontRangesGatherRects(&pack, &font, &ranges[0], 1, rects.data());
+    if (hasFallback) stbtt_PackFontRangesGatherRects(&pack, &fallback, &ranges[1], 1, rects.data() + gathered);
+    stbtt_PackFontRangesPackRects(&pack, rects.data(), static_cast<int>(count));
+    fitted = std::all_of(rects.begin(), rects.end(), [](const stbrp_rect& r) { return r.was_packed != 0; });
+    if (fitted || shrink == 3.0f) {
+      stbtt_PackFontRangesRenderIntoRects(&pack, &font, &ranges[0], 1, rects.data());
+      if (hasFallback) stbtt_PackFontRangesRenderIntoRects(&pack, &fallback, &ranges[1], 1, rects.data() + gathered);
+      for (std::size_t i = 0; i < count; ++i) {
+        if (!rects[i].was_packed) continue;
+        const int code = i < own.size() ? own[i] : borrowed[i - own.size()];
+        extraGlyphs_[static_cast<std::uint32_t>(code)] = GlyphAt(packed[i], extraX_, extraY_, shrink);
+      }
+    }
+    stbtt_PackEnd(&pack);
+    if (fitted || shrink == 3.0f) break;
+  }
+  Whiten(coverage, width, height, extraPixels_, 0, 0);
+  if (extraGlyphs_.size() < count) {
+    Log::Error("the font region has no room left for " + std::to_string(count - extraGlyphs_.size()) + " glyphs");
+  }
+  return extraGlyphs_.size() == count;
+}
+
 const BakedFont::Glyph& BakedFont::GlyphOf(std::uint32_t codePoint) const {
-  if (codePoint < FIRST || codePoint >= FIRST + COUNT) codePoint = '?';
-  return glyphs_[codePoint - FIRST];
+  if (codePoint >= FIRST && codePoint < FIRST + COUNT) return glyphs_[codePoint - FIRST];
+  const auto extra = extraGlyphs_.find(codePoint);
+  return extra != extraGlyphs_.end() ? extra->second : glyphs_['?' - FIRST];
+}
+
+bool BakedFont::Has(std::uint32_t codePoint) const {
+  return hasGlyphs_ && ((codePoint >= FIRST && codePoint < FIRST + COUNT) || extraGlyphs_.contains(codePoint));
 }
 
 float BakedFont::Measure(std::string_view utf8) const {

@@ -3,14 +3,19 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 
+#include "platform/render/Pixmap.h"
 #include "platform/render/TextureAtlas.h"
 
 namespace engine {
 
-// A TrueType font rasterized once with stb_truetype into the atlas's font region: ASCII and Latin-1
-// (code points 32 to 255), white with the coverage as alpha, and a small white block for plain colours.
+// A TrueType font rasterized with stb_truetype into the atlas's font region: ASCII and Latin-1 (code
+// points 32 to 255) once, white with the coverage as alpha, and a small white block for plain colours.
+// Below them, the glyphs past Latin-1 that the shown texts hold (Hangul, for one) are baked on demand,
+// from the font when it has them and otherwise from a fallback font, and re-baked when the texts change.
 class BakedFont {
  public:
   // One glyph, in page pixels, with its offsets from the pen at the bake size (y down, as baked).
@@ -22,18 +27,32 @@ class BakedFont {
     float xOffset = 0;
     float yOffset = 0;
     float advance = 0;
+    float texelSize = 1;  // bake pixels a page pixel covers: more than 1 for a glyph baked smaller
   };
 
   static constexpr int FIRST = 32;
   static constexpr int COUNT = 224;
   static constexpr int WHITE_SIZE = 4;
 
-  // Bakes into the atlas's font region; without a readable font file (logged) only the white block is
-  // made and every glyph is empty.
-  BakedFont(const std::filesystem::path& fontFile, TextureAtlas& atlas);
+  // Bakes Latin-1 into the atlas's font region; without a readable font file (logged) only the white
+  // block is made and every glyph is empty. A fallback file that cannot be read is logged and left out.
+  BakedFont(const std::filesystem::path& fontFile, TextureAtlas& atlas,
+            const std::filesystem::path& fallbackFile = {});
 
-  // The glyph of a code point; outside the baked range, the one of '?'.
+  // Bakes every code point past Latin-1 that the UTF-8 text holds and either font has, in place of those
+  // baked before, into ExtraPixels, smaller (drawn as large) when they do not fit at the bake height;
+  // false (logged) when some did not fit even so.
+  bool BakeGlyphsOf(std::string_view utf8);
+  // The part of the font region below Latin-1, as the last bake left it (premultiplied), and where it
+  // sits on the page.
+  const Pixmap& ExtraPixels() const { return extraPixels_; }
+  int ExtraX() const { return extraX_; }
+  int ExtraY() const { return extraY_; }
+
+  // The glyph of a code point; one not baked draws as '?'.
   const Glyph& GlyphOf(std::uint32_t codePoint) const;
+  // Whether the code point has a glyph of its own (Latin-1 always, once the font is read).
+  bool Has(std::uint32_t codePoint) const;
   // The pixel height the glyphs were baked at, and the line's ascent and descent (descent < 0) in it.
   float BakeHeight() const { return bakeHeight_; }
   float Ascent() const { return ascent_; }
@@ -51,8 +70,15 @@ class BakedFont {
 
  private:
   std::array<Glyph, COUNT> glyphs_{};
+  std::unordered_map<std::uint32_t, Glyph> extraGlyphs_;
+  std::string fontData_;
+  std::string fallbackData_;
+  Pixmap extraPixels_;
+  int extraX_ = 0;
+  int extraY_ = 0;
   AtlasRegion white_;
   float bakeHeight_ = 64;
+  float emPixels_ = 0;  // the font's em at the bake height, which the fallback's glyphs are baked to
   float ascent_ = 48;
   float descent_ = -16;
   float lineGap_ = 0;

@@ -271,9 +271,9 @@ void FrameComposer::DrawLine(std::string_view text, float x, float baseline, flo
     const BakedFont::Glyph& glyph = font_.GlyphOf(BakedFont::NextCodePoint(text, at));
     if (glyph.x1 > glyph.x0 && glyph.y1 > glyph.y0) {
       const float left = pen + glyph.xOffset * scale;
-      const float right = left + static_cast<float>(glyph.x1 - glyph.x0) * scale;
+      const float right = left + static_cast<float>(glyph.x1 - glyph.x0) * glyph.texelSize * scale;
       const float top = baseline - glyph.yOffset * scale;
-      const float bottom = top - static_cast<float>(glyph.y1 - glyph.y0) * scale;
+      const float bottom = top - static_cast<float>(glyph.y1 - glyph.y0) * glyph.texelSize * scale;
       const float u0 = static_cast<float>(glyph.x0) / pageWidth;
       const float u1 = static_cast<float>(glyph.x1) / pageWidth;
       const float vTop = static_cast<float>(glyph.y0) / pageHeight;

@@ -18,6 +18,8 @@ class RenderSink {
   // Makes a texture of premultiplied RGBA8 pixels; the sink keeps no reference to them. 0 on failure.
   virtual TextureId CreateTexture(const Pixmap& pixels) = 0;
   virtual void DeleteTexture(TextureId texture) = 0;
+  // Replaces the texels of a texture from (x, y) with the pixels, which lie inside it.
+  virtual void UpdateTexture(TextureId texture, int x, int y, const Pixmap& pixels) = 0;
   // Starts a frame on a screen of the given pixels: clears it to black.
   virtual void BeginFrame(int width, int height) = 0;
   // One draw call: indexed triangles over one texture.

@@ -19,10 +19,10 @@ TextureAtlas LoadAtlas(const std::filesystem::path& folder) {
 }  // namespace
 
 Renderer::Renderer(RenderSink& sink, const std::filesystem::path& atlasFolder, const std::filesystem::path& fontFile,
-                   LazyFiles* files)
+                   const std::filesystem::path& fallbackFontFile, LazyFiles* files)
     : sink_(sink),
       atlas_(LoadAtlas(atlasFolder)),
-      font_(fontFile, atlas_),
+      font_(fontFile, atlas_, fallbackFontFile),
       textures_(sink, atlas_, files),
       pictureFiles_(sink),
       batch_(sink),
@@ -36,6 +36,11 @@ void Renderer::Install(Runtime& runtime) {
 }
 
 void Renderer::DrawFrame(const Runtime& runtime) {
+  if (runtime.Texts().Version() != bakedTexts_) {
+    bakedTexts_ = runtime.Texts().Version();
+    font_.BakeGlyphsOf(runtime.Texts().Texts());
+    textures_.UpdatePage(font_.ExtraX(), font_.ExtraY(), font_.ExtraPixels());
+  }
   sink_.BeginFrame(runtime.ScreenWidth(), runtime.ScreenHeight());
   batch_.ResetDrawCalls();
   composer_.Compose(runtime, batch_);

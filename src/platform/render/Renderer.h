@@ -17,13 +17,15 @@ class Runtime;
 
 // Draws the runtime's scene each frame through a sink: the atlas's page (small pictures + baked font) is
 // made and sent once, its other textures when they are first drawn (TextureCache); every frame is
-// composed into one batch, a draw call per change of texture.
+// composed into one batch, a draw call per change of texture. When the runtime's shown texts change (a new
+// language), the font bakes their glyphs and that part of the page is sent again, before the frame.
 class Renderer {
  public:
-  // A missing atlas (logged) leaves only text and plain colour blocks; a missing font, no text. With
-  // `files`, textures other than the page are drawn once their files have arrived.
+  // A missing atlas (logged) leaves only text and plain colour blocks; a missing font, no text. The
+  // fallback font draws the letters the font lacks (Hangul). With `files`, textures other than the page
+  // are drawn once their files have arrived.
   Renderer(RenderSink& sink, const std::filesystem::path& atlasFolder, const std::filesystem::path& fontFile,
-           LazyFiles* files = nullptr);
+           const std::filesystem::path& fallbackFontFile = {}, LazyFiles* files = nullptr);
 
   // Adds a draw hook that draws every frame of the runtime, after the hooks already there (the sound
   // mirror), and becomes the runtime's screen saver; both end with the renderer.
@@ -52,6 +54,7 @@ class Renderer {
   FrameComposer composer_;
   Pixmap readBack_;
   int lastDrawCalls_ = 0;
+  unsigned bakedTexts_ = 0;  // the version of the shown texts the font holds the glyphs of
   std::shared_ptr<const void> lifetime_ = std::make_shared<char>();
 };
 

@@ -40,6 +40,10 @@ TextureId TextureCache::Use(int texture) {
   return entry.id;
 }
 
+void TextureCache::UpdatePage(int x, int y, const Pixmap& pixels) {
+  sink_.UpdateTexture(entries_[TextureAtlas::PAGE].id, x, y, pixels);
+}
+
 void TextureCache::EndFrame() {
   ++frame_;
   for (std::size_t i = 0; i < entries_.size(); ++i) {

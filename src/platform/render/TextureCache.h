@@ -27,6 +27,8 @@ class TextureCache {
   // The sink's texture for one of the atlas's, sent now if it is not there; 0 when it cannot be read
   // (logged once) or has not arrived yet.
   TextureId Use(int texture);
+  // Replaces part of the page on the sink, from (x, y).
+  void UpdatePage(int x, int y, const Pixmap& pixels);
   // Ends a frame: gives back what has gone unused for too long.
   void EndFrame();
 

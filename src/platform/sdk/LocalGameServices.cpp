@@ -8,9 +8,18 @@
 
 #include "platform/files/FileIo.h"
 #include "platform/log/Log.h"
+#include "platform/ui/kit/Captions.h"
 
 namespace engine {
 namespace {
+
+// The overlays' titles and states, in English until the locale answers.
+constexpr Captions::Entry TITLES_ENGLISH[] = {
+    {"services.achievements", "Achievements"},
+    {"services.leaderboard", "Leaderboard"},
+    {"services.unlocked", "unlocked"},
+    {"services.steps", "{0} steps"},
+};
 
 using Json = nlohmann::json;
 
@@ -92,7 +101,10 @@ void LocalGameServices::OpenOverlay(View view, Reply<> closed) {
   openView_ = view;
   viewClosed_ = std::move(closed);
   if (!runtime_) return;
-  overlay_ = std::make_unique<GameServicesOverlay>(*runtime_, view == View::ACHIEVEMENTS ? "Achievements" : "Leaderboard",
+  Captions::AddEnglish(TITLES_ENGLISH);
+  const std::string title =
+      Captions::Text(view == View::ACHIEVEMENTS ? "services.achievements" : "services.leaderboard");
+  overlay_ = std::make_unique<GameServicesOverlay>(*runtime_, title,
                                                    OpenViewLines(), [this] { CloseView(); });
 }
 
@@ -195,7 +207,9 @@ std::vector<std::string> LocalGameServices::OpenViewLines() const {
   std::vector<std::string> lines;
   if (openView_ == View::ACHIEVEMENTS) {
     for (const auto& [id, achievement] : Achievements()) {
-      lines.push_back(id + (achievement.unlocked ? ": unlocked" : ": " + std::to_string(achievement.steps) + " steps"));
+      lines.push_back(id + ": " +
+                      (achievement.unlocked ? Captions::Text("services.unlocked")
+                                            : Captions::Text("services.steps", std::to_string(achievement.steps))));
     }
   } else if (openView_ == View::LEADERBOARDS) {
     for (const auto& [id, best] : BestScores()) lines.push_back(id + ": " + std::to_string(best));

@@ -63,7 +63,7 @@ class RendererTest : public ::testing::Test {
   RendererTest() {
     engine::Log::SetEcho(false);
     WriteAtlas(folder.Path());
-    renderer.emplace(sink, folder.Path(), BRINEWICK_FONT_FILE);
+    renderer.emplace(sink, folder.Path(), BRINEWICK_FONT_FILE, BRINEWICK_HANGUL_FONT_FILE);
   }
 
   std::vector<RecordingSink::Triangle> Frame() {
@@ -441,6 +441,43 @@ TEST_F(RendererTest, SendsThePageOnceAndKeepsNoCopyOfIt) {
   EXPECT_EQ(renderer->TextureBytes(), std::size_t{PAGE_WIDTH} * PAGE_HEIGHT * 4);
 }
 
+// A change of the shown texts re-bakes the font's letters past Latin-1 before the next frame and sends
+// that part of the page again, once; a label already on screen draws the new glyphs in that frame.
+TEST_F(RendererTest, ReBakesAndResendsTheGlyphsOfNewShownTextsOnceBeforeTheFrame) {
+  SceneObject& canvas = CanvasRoot(0);
+  SceneObject& object = runtime.CreateObject("Label", &canvas);
+  object.GetTransform().SetLocalPosition({540, 960, 0});
+  object.AddComponent<engine::UiRect>(600, 100);
+  object.AddComponent<engine::TextLabel>("\xEC\x8B\x9C");  // 시
+  const engine::BakedFont& font = renderer->Font();
+  const engine::TextureId page = sink.lastTexture;
+  // Whether the frame drew the label's one glyph from the part of the page baked on demand.
+  const auto drawnFromTheBakedPart = [&](const std::vector<RecordingSink::Triangle>& triangles) {
+    const float top = static_cast<float>(font.ExtraY()) / PAGE_HEIGHT;
+    return triangles.size() == 2 && triangles[0].corners[0].v >= top;
+  };
+  struct Case {
+    const char* texts;
+    bool hangul;
+  };
+  const Case cases[] = {{"\xEC\x8B\x9C\xEC\x9E\x91", true}, {"Ciao", false}, {"\xEC\x8B\x9C", true}};
+  std::size_t sent = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.texts);
+    runtime.Texts().Set(c.texts);
+    EXPECT_EQ(drawnFromTheBakedPart(Frame()), c.hangul);
+    EXPECT_EQ(font.Has(0xC2DC), c.hangul);
+    ASSERT_EQ(sink.updates.size(), ++sent);
+    const RecordingSink::Update& update = sink.updates.back();
+    EXPECT_EQ(update.texture, page);
+    EXPECT_EQ(update.x, font.ExtraX());
+    EXPECT_EQ(update.y, font.ExtraY());
+    EXPECT_EQ(update.pixels.pixels, font.ExtraPixels().pixels);
+    Frame();
+    EXPECT_EQ(sink.updates.size(), sent) << "the same texts are not baked again";
+  }
+}
+
 TEST_F(RendererTest, SendsATextureOfItsOwnWhenFirstDrawnAndGivesItBackOnceUndrawn) {
   SceneObject& canvas = CanvasRoot(-10);
   SceneObject& backdrop = UiImage(canvas, {540, 960, 0}, 1080, 1920, Color::White(), "backdrop");
@@ -496,7 +533,7 @@ class ArrivingFiles : public engine::LazyFiles {
 
 TEST_F(RendererTest, LeavesOutATextureStillOnItsWayAndDrawsItOnceItHasArrived) {
   ArrivingFiles files;
-  renderer.emplace(sink, folder.Path(), BRINEWICK_FONT_FILE, &files);
+  renderer.emplace(sink, folder.Path(), BRINEWICK_FONT_FILE, std::filesystem::path{}, &files);
   engine::Log::Clear();
   UiImage(CanvasRoot(0), {540, 960, 0}, 1080, 1920, Color::White(), "backdrop");
   Sprite("wide", {0, 0, 0}, 0);

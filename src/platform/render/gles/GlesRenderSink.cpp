@@ -120,6 +120,14 @@ TextureId GlesRenderSink::CreateTexture(const Pixmap& pixels) {
   return texture;
 }
 
+void GlesRenderSink::UpdateTexture(TextureId texture, int x, int y, const Pixmap& pixels) {
+  if (texture == 0 || pixels.pixels.empty()) return;
+  glBindTexture(GL_TEXTURE_2D, texture);
+  bound_ = texture;
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.pixels.data());
+}
+
 void GlesRenderSink::DeleteTexture(TextureId texture) {
   const GLuint name = texture;
   if (bound_ == name) bound_ = 0;

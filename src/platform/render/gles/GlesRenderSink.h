@@ -24,6 +24,7 @@ class GlesRenderSink : public RenderSink {
 
   TextureId CreateTexture(const Pixmap& pixels) override;
   void DeleteTexture(TextureId texture) override;
+  void UpdateTexture(TextureId texture, int x, int y, const Pixmap& pixels) override;
   void BeginFrame(int width, int height) override;
   void Draw(TextureId texture, const SpriteVertex* vertices, std::size_t vertexCount, const std::uint16_t* indices,
             std::size_t indexCount) override;
