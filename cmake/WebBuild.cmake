@@ -48,7 +48,24 @@ else()
   message(WARNING "pyftsubset not found (Debian fonttools): the web build packages the whole font")
   add_custom_command(OUTPUT ${font} COMMAND ${CMAKE_COMMAND} -E copy ${font_source} ${font} DEPENDS ${font_source})
 endif()
-add_custom_target(web_font DEPENDS ${font})
+# The Hangul font cut down to the letters the language tables and locales hold (a few hundred syllables
+# of its 11,172): those are all the texts the game shows past Latin-1.
+set(hangul_source /usr/share/fonts/truetype/nanum/NanumBarunGothicBold.ttf)
+set(hangul_font ${CMAKE_BINARY_DIR}/NanumBarunGothicBold.ttf)
+file(GLOB shown_text_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/Glossaria/Lang/*.xml ${CMAKE_SOURCE_DIR}/assets/I18n/*.txt)
+set(shown_text ${CMAKE_BINARY_DIR}/shown-text.txt)
+add_custom_command(OUTPUT ${shown_text} COMMAND ${CMAKE_COMMAND} -E cat ${shown_text_files} > ${shown_text}
+  DEPENDS ${shown_text_files} VERBATIM)
+if(BRINEWICK_PYFTSUBSET)
+  add_custom_command(OUTPUT ${hangul_font}
+    COMMAND ${BRINEWICK_PYFTSUBSET} ${hangul_source} --text-file=${shown_text} --no-hinting --layout-features=
+            --output-file=${hangul_font}
+    DEPENDS ${hangul_source} ${shown_text} COMMENT "Cutting the Hangul font down to the shown letters")
+else()
+  add_custom_command(OUTPUT ${hangul_font} COMMAND ${CMAKE_COMMAND} -E copy ${hangul_source} ${hangul_font}
+    DEPENDS ${hangul_source})
+endif()
+add_custom_target(web_font DEPENDS ${font} ${hangul_font})
 # What the page preloads (its .data package): what the first frame draws and reads. One line per file.
 set(packaged
   ${CMAKE_SOURCE_DIR}/assets/config.json@/assets/config.json
@@ -63,7 +80,8 @@ set(packaged
   ${BRINEWICK_ATLAS_DIR}/textures/intro_bar_fill.png@/assets/art/textures/intro_bar_fill.png
   ${CMAKE_SOURCE_DIR}/assets/Glossaria@/assets/Glossaria
   ${CMAKE_SOURCE_DIR}/assets/I18n@/assets/I18n
-  ${font}@/assets/DejaVuSans-Bold.ttf /usr/share/fonts/truetype/nanum/NanumBarunGothicBold.ttf@/assets/NanumBarunGothicBold.ttf)
+  ${font}@/assets/DejaVuSans-Bold.ttf
+  ${hangul_font}@/assets/NanumBarunGothicBold.ttf)
 set(preload)
 foreach(entry ${packaged})
   list(APPEND preload "SHELL:--preload-file ${entry}")
