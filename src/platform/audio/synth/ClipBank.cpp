@@ -10,11 +10,22 @@
 
 namespace engine {
 
+ClipBank::ClipBank(std::filesystem::path folder) : folder_(std::move(folder)) {
+  std::ifstream list(ListOf(folder_));
+  std::string stamp;
+  current_ = std::getline(list, stamp) && stamp == Stamp();
+}
+
+std::filesystem::path ClipBank::ListOf(const std::filesystem::path& folder) { return folder / "clips.txt"; }
+
+std::string ClipBank::Stamp() { return "synthesizer " + std::to_string(ClipSynthesizer::VERSION); }
+
 std::filesystem::path ClipBank::FileOf(const std::filesystem::path& folder, const SoundClip& clip) {
   return folder / (clip.name + ".wav");
 }
 
 std::optional<PcmClip> ClipBank::Read(const SoundClip& clip) const {
+  if (!current_) return std::nullopt;
   std::ifstream in(FileOf(folder_, clip), std::ios::binary);
   if (!in) return std::nullopt;
   const std::string bytes{std::istreambuf_iterator<char>(in), {}};
