@@ -3,28 +3,30 @@
 #include <cmath>
 #include <numbers>
 
+#include "match/HandleOrNone.h"
 #include "match/Player.h"
-#include "platform/loop/Runtime.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Tweener.h"
 
 namespace brinewick {
+namespace {
+
+constexpr int SIDE_SLOTS = 3;
+
+}  // namespace
 
 void BoatBounce::Started() {
   Player* player = Object().FindComponent<Player>();
+  player_ = HandleOrNone(player);
   if (!player) return;
-  for (int side = 0; side < 2; ++side) {
-    std::size_t n = 0;
-    for (int slot = 3 * side; slot < 3 * side + 3; ++slot) {
-      figures_[side][n++] = hulls[static_cast<std::size_t>(slot)];
-      for (int place = 0; place < Player::PLACES; ++place) {
-        figures_[side][n++] = player->manInBoats[static_cast<std::size_t>(Player::PLACES * slot + place)];
-      }
+  for (std::size_t slot = 0; slot < figures_.size(); ++slot) {
+    figures_[slot][0] = hulls[slot];
+    for (std::size_t place = 0; place < Player::PLACES; ++place) {
+      figures_[slot][place + 1] = player->manInBoats[Player::PLACES * slot + place];
     }
-    for (std::size_t i = 0; i < n; ++i) {
-      if (figures_[side][i]) rest_[side][i] = figures_[side][i]->GetTransform().Position();
+    for (std::size_t i = 0; i < SLOT_FIGURES; ++i) {
+      if (figures_[slot][i]) rest_[slot][i] = figures_[slot][i]->GetTransform().Position();
     }
-    drivers_[side] = &GetRuntime().CreateObject(side == 0 ? "BounceOne" : "BounceTwo", &Object());
   }
 }
 
@@ -35,17 +37,30 @@ float BoatBounce::Offset(float t) {
 }
 
 void BoatBounce::Bounce(std::string_view boat) {
-  const int side = boat == "One" ? 0 : 1;
-  engine::SceneObject* driver = drivers_[side];
-  if (!driver) return;
-  engine::Tweener::Cancel(*driver);  // a second catch starts the bounce again from rest
-  engine::Tweener::Value(*driver, 0, SECONDS, SECONDS, [this, side](float t) { Place(side, Offset(t)); });
+  if (!player_) return;
+  const bool one = boat == "One";
+  // The tween belongs to the boat's figure over its first column, which lasts as long as the scene.
+  engine::SceneObject* owner = hulls[one ? 1 : 4];
+  if (!owner) return;
+  engine::Tweener::Cancel(*owner);  // a second catch starts the bounce again from rest
+  const int first = one ? 0 : SIDE_SLOTS;
+  for (int slot = first; slot < first + SIDE_SLOTS; ++slot) Place(slot, 0);
+  engine::Tweener::Value(*owner, 0, SECONDS, SECONDS, [this, one, first](float t) {
+    if (!player_) return;
+    // The boat may move on mid-bounce: the slot it stands in now rocks, the others are at rest.
+    const int now = one ? player_->playerOnePos : player_->playerTwoPos;
+    const float offset = Offset(t);
+    for (int slot = first; slot < first + SIDE_SLOTS; ++slot) {
+      if (slot == now || offset == 0) Place(slot, slot == now ? offset : 0);
+    }
+  });
 }
 
-void BoatBounce::Place(int side, float offset) {
-  for (std::size_t i = 0; i < SIDE_FIGURES; ++i) {
-    if (engine::SceneObject* figure = figures_[side][i]) {
-      const engine::Vector3 rest = rest_[side][i];
+void BoatBounce::Place(int slot, float offset) {
+  const auto at = static_cast<std::size_t>(slot);
+  for (std::size_t i = 0; i < SLOT_FIGURES; ++i) {
+    if (engine::SceneObject* figure = figures_[at][i]) {
+      const engine::Vector3 rest = rest_[at][i];
       figure->GetTransform().SetPosition({rest.x, rest.y + offset, rest.z});
     }
   }

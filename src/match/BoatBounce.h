@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/Handle.h"
 #include "platform/scene/Vector3.h"
 
 namespace engine {
@@ -14,16 +15,16 @@ namespace brinewick {
 
 class Player;
 
-// A boat dips under a caught pirate and rocks back to rest: the boat figures of its three slots and
-// their passengers move together, and are back where they were authored once the bounce is over.
-// Shows only: the boats' slots and counts are the Player's.
+// A boat dips under a caught pirate and rocks back to rest: the boat figure of its slot and the
+// passengers there move together, and every figure of that boat is back where it was authored once the
+// bounce is over. Shows only: the boats' slots and counts are the Player's.
 class BoatBounce : public engine::Component {
  public:
-  // Authored: the figure that floats in each boat slot (at a shore, the boat without its jetty).
-  std::array<engine::SceneObject*, 6> hulls{};
-
   static constexpr float SECONDS = 0.35f;
   static constexpr float DEPTH = 0.09f;  // world units at the deepest point
+
+  // Authored: the figure that floats in each boat slot (at a shore, the boat without its jetty).
+  std::array<engine::SceneObject*, 6> hulls{};
 
   // The boat named as the Player names them ("One" or "Two").
   void Bounce(std::string_view boat);
@@ -34,13 +35,14 @@ class BoatBounce : public engine::Component {
   void Started() override;
 
  private:
-  static constexpr int SIDE_FIGURES = 3 * 5;  // three slots, each a boat and four places
+  static constexpr int SLOT_FIGURES = 5;  // a boat and its four places
 
-  void Place(int side, float offset);
+  // Moves the figures of one slot; the other slots of that boat stay at rest.
+  void Place(int slot, float offset);
 
-  std::array<std::array<engine::SceneObject*, SIDE_FIGURES>, 2> figures_{};
-  std::array<std::array<engine::Vector3, SIDE_FIGURES>, 2> rest_{};
-  std::array<engine::SceneObject*, 2> drivers_{};  // each side's bounce tween belongs to its own object
+  engine::Handle<Player> player_;
+  std::array<std::array<engine::SceneObject*, SLOT_FIGURES>, 6> figures_{};
+  std::array<std::array<engine::Vector3, SLOT_FIGURES>, 6> rest_{};
 };
 
 }  // namespace brinewick
