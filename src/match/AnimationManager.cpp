@@ -93,11 +93,10 @@ void AnimationManager::SharkDeathAnimation(int pos) {
 void AnimationManager::FlashLoss() {
   if (!lossFlash) return;
   engine::Image* tint = lossFlash;
-  // The tint sits on a layer of its own (its canvas), shown only while it flashes.
-  engine::SceneObject& layer = tint->Object().Parent() ? *tint->Object().Parent() : tint->Object();
+  engine::SceneObject& layer = tint->Object();
   engine::Tweener::Cancel(layer);
   layer.SetActive(true);
-  // Up and back down to nothing within the flash's time, then the layer is put away again.
+  // Shown only while it flashes: up and back down to nothing within the flash's time, then put away.
   engine::Tweener::Value(
       layer, 0, 1, LOSS_FLASH_SECONDS,
       [tint](float u) { tint->SetColor(tint->GetColor().WithAlpha(LOSS_FLASH_ALPHA * 4 * u * (1 - u))); },

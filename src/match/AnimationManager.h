@@ -36,7 +36,7 @@ class AnimationManager : public engine::Component {
   std::array<SharkEnableColor*, 6> shark{};
   std::array<engine::SceneObject*, 5> manInSea{};
   engine::SceneObject* countDown = nullptr;
-  // Authored, optional: a screen-wide tint that flashes when a life is lost; its canvas is shown only then.
+  // Authored, optional: a screen-wide tint that flashes when a life is lost, shown only then.
   engine::Image* lossFlash = nullptr;
   static constexpr float LOSS_FLASH_SECONDS = 0.2f;
   static constexpr float LOSS_FLASH_ALPHA = 0.4f;

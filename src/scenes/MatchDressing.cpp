@@ -42,7 +42,6 @@ constexpr float JOYPAD_HEIGHT = 320;
 constexpr int INTRO_SORTING_ORDER = 20;
 constexpr int BACKGROUND_SORTING_ORDER = -10;
 constexpr int JOYPAD_SORTING_ORDER = -5;  // over the background, under the world's sprites
-constexpr int LOSS_FLASH_SORTING_ORDER = 5;  // over the world, under the HUD
 constexpr engine::Color LOSS_FLASH{0.85f, 0.12f, 0.08f, 1};
 
 std::size_t At(int i) { return static_cast<std::size_t>(i); }
@@ -114,11 +113,11 @@ void MatchDressing::BuildAnimations(Runtime& rt, SceneObject& hud) {
     animations.manInSea[At(i)] = &S::Add(rt, "ManInSea" + std::to_string(i), &root, "pirate_in_sea",
                                          {L::SEA_X[At(i)], L::SEA_Y, 0}, S::SEA, false);
   }
-  SceneObject& flashLayer = UiBoxes::Canvas(rt, "LossFlashCanvas", LOSS_FLASH_SORTING_ORDER);
-  animations.lossFlash = UiBoxes::Plain(rt, "LossFlash", &flashLayer, LOSS_FLASH.WithAlpha(0), SCREEN_CENTRE,
-                                        Canvas::REFERENCE_WIDTH, Canvas::REFERENCE_HEIGHT)
-                             .FindComponent<engine::Image>();
-  flashLayer.SetActive(false);
+  // Over the world and the HUD's counters, for the moment it flashes.
+  SceneObject& flash = UiBoxes::Plain(rt, "LossFlash", &hud, LOSS_FLASH.WithAlpha(0), SCREEN_CENTRE,
+                                      Canvas::REFERENCE_WIDTH, Canvas::REFERENCE_HEIGHT);
+  animations.lossFlash = flash.FindComponent<engine::Image>();
+  flash.SetActive(false);
   engine::TextLabel& countDown = UiLabels::Text(rt, "CountDown", &hud, "3", L::PANEL, COUNTDOWN);
   animations.countDown = &countDown.Object();
   countDown.Object().SetActive(false);

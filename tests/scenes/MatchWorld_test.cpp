@@ -130,8 +130,9 @@ TEST_F(MatchWorld, ACatchBouncesItsBoatAndItsPassengersBackToRestWithinTheBounce
 TEST_F(MatchWorld, ALostLifeFlashesTheScreenOnceAndBrieflyThenPutsTheFlashAway) {
   AnimationManager& animations = *boot.runtime.FindComponentInScene<AnimationManager>();
   ASSERT_TRUE(animations.lossFlash);
-  const SceneObject& layer = *animations.lossFlash->Object().Parent();
-  ASSERT_TRUE(layer.FindComponent<engine::Canvas>()) << "the flash has a layer of its own";
+  const SceneObject& layer = animations.lossFlash->Object();
+  ASSERT_TRUE(CanvasOf(layer));
+  EXPECT_GE(CanvasOf(layer)->SortingOrder(), 0) << "the flash is drawn over the world";
   EXPECT_FALSE(layer.ActiveFlag());
   animations.SharkDeathAnimation(1);
   Run(AnimationManager::LOSS_FLASH_SECONDS / 2);
