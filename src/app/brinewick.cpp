@@ -1,7 +1,8 @@
 // The desktop game: a portrait window that starts at the intro, or in the scene asked for (a match of
 // the asked level, or the Mystery mode, unlocked for the run). The menu's quit button ends it; --dev
-// shows the developer's aids. With --frames N --screenshot FILE it plays N frames of 1/60 s, saves the
-// drawn screen and exits. --share-at N opens the share sheet with a screenshot of frame N.
+// shows the developer's aids; --autoplay BOT puts a bot at a match's controls. With --frames N
+// --screenshot FILE it plays N frames of 1/60 s, saves the drawn screen and exits. --share-at N opens the
+// share sheet with a screenshot of frame N.
 
 #include <chrono>
 #include <cstdio>
@@ -26,9 +27,11 @@
 #include "scenes/Boot.h"
 #include "scenes/BuildList.h"
 #include "services/ShareButton.h"
+#include "simulation/MatchPilot.h"
 
 namespace {
 
+using brinewick::Bot;
 using brinewick::BuildList;
 
 constexpr float FIXED_FRAME = 1.0f / 60;
@@ -46,12 +49,14 @@ struct Arguments {
   bool developer = false;
   bool stats = false;  // prints the time to the first frame and the peak memory on exit
   std::optional<int> shareAt;
+  std::string autoplay;  // the bot at a match's controls; empty: the player
 };
 
 [[noreturn]] void Usage(const char* problem) {
   std::fprintf(stderr,
                "brinewick: %s\nusage: brinewick [--data-dir DIR] [--scene Intro|Menu|Game|Mystery|Tutorial] [--level N] "
-               "[--screen WxH] [--seed N] [--speed F] [--frames N --screenshot FILE] [--share-at N] [--dev] [--stats]\n",
+               "[--screen WxH] [--seed N] [--speed F] [--autoplay idle|random|capable] [--frames N --screenshot FILE] "
+               "[--share-at N] [--dev] [--stats]\n",
                problem);
   std::exit(1);
 }
@@ -88,6 +93,9 @@ Arguments Parse(int argc, char** argv) {
       } else if (flag == "--speed") {
         arguments.speed = std::stof(value);
         if (!(arguments.speed > 0 && arguments.speed <= 4)) Usage("--speed takes a number above 0, at most 4");
+      } else if (flag == "--autoplay") {
+        if (!Bot::Named(value)) Usage("--autoplay takes idle, random or capable");
+        arguments.autoplay = value;
       } else if (flag == "--frames") {
         arguments.frames = std::stoi(value);
         if (*arguments.frames < 1) Usage("--frames takes a positive number");
@@ -142,6 +150,8 @@ int main(int argc, char** argv) {
     engine::Renderer renderer(window.Sink(), BRINEWICK_ATLAS_DIR, BRINEWICK_FONT_FILE, BRINEWICK_HANGUL_FONT_FILE);
     renderer.Install(runtime);
 
+    std::unique_ptr<brinewick::MatchPilot> pilot;
+    if (auto bot = Bot::Named(arguments.autoplay)) pilot = std::make_unique<brinewick::MatchPilot>(std::move(bot), arguments.seed);
     bool quitAsked = false;
     Boot::Start(runtime, {.quit = [&quitAsked] { quitAsked = true; }, .developer = arguments.developer});
     runtime.Step(FIXED_FRAME);  // the intro's first frame starts the run objects
@@ -177,6 +187,7 @@ int main(int argc, char** argv) {
           screenshotRun ? FIXED_FRAME : std::chrono::duration<float>(now - last).count() * arguments.speed;
       last = now;
       if (share && frame == *arguments.shareAt) share->ClickShare();
+      if (pilot) pilot->Steer(runtime);
       runtime.Step(seconds);
       if (screenshotRun && frame + 1 >= *arguments.frames) {
         // Measured before the screenshot: reading back and encoding the frame is the tool's, not the game's.

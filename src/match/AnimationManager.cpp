@@ -11,6 +11,7 @@
 #include "match/UImanager.h"
 #include "platform/loop/Runtime.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Tweener.h"
 #include "platform/ui/TextLabel.h"
 #include "progress/GameManager.h"
@@ -86,6 +87,20 @@ void AnimationManager::SharkDeathAnimation(int pos) {
   shark[0]->EnableSprite();
   for (SharkEnableColor* frame : shark) frame->SetColore();
   RepeatEvery(sharkSpeed, sharkSpeed, [this] { FrameShark(); });
+  FlashLoss();
+}
+
+void AnimationManager::FlashLoss() {
+  if (!lossFlash) return;
+  engine::Image* tint = lossFlash;
+  engine::SceneObject& layer = tint->Object();
+  engine::Tweener::Cancel(layer);
+  layer.SetActive(true);
+  // Shown only while it flashes: up and back down to nothing within the flash's time, then put away.
+  engine::Tweener::Value(
+      layer, 0, 1, LOSS_FLASH_SECONDS,
+      [tint](float u) { tint->SetColor(tint->GetColor().WithAlpha(LOSS_FLASH_ALPHA * 4 * u * (1 - u))); },
+      {.onComplete = [&layer] { layer.SetActive(false); }});
 }
 
 void AnimationManager::FrameShark() {

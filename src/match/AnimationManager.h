@@ -9,8 +9,9 @@
 #include "platform/scene/Handle.h"
 
 namespace engine {
+class Image;
 class SceneObject;
-}
+}  // namespace engine
 
 namespace brinewick {
 
@@ -36,6 +37,10 @@ class AnimationManager : public engine::Component {
   std::array<SharkEnableColor*, 6> shark{};
   std::array<engine::SceneObject*, 5> manInSea{};
   engine::SceneObject* countDown = nullptr;
+  // Authored, optional: a screen-wide tint that flashes when a life is lost, shown only then.
+  engine::Image* lossFlash = nullptr;
+  static constexpr float LOSS_FLASH_SECONDS = 0.2f;
+  static constexpr float LOSS_FLASH_ALPHA = 0.4f;
   std::int32_t contatore = 0;
   float sharkSpeed = 0;
   std::int32_t numCountDown = 3;
@@ -60,6 +65,7 @@ class AnimationManager : public engine::Component {
   void Created() override;
 
  private:
+  void FlashLoss();
   // A rescue counts against the quota in a numbered level, towards the score in the Mystery mode.
   void CountRescue();
   // The idle shark again, no pirate in the sea, the timer stopped and the match unfrozen.

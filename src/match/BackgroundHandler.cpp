@@ -73,6 +73,7 @@ void BackgroundHandler::SetArrowsAlpha(float alpha) {
   const engine::Color tint = rightArrow->GetColor().WithAlpha(alpha);
   rightArrow->SetColor(tint);
   leftArrow->SetColor(tint);
+  for (engine::Sprite* ring : arrowRings) ring->SetColor(ring->GetColor().WithAlpha(alpha));
 }
 
 }  // namespace brinewick

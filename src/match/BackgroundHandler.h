@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
@@ -15,7 +16,7 @@ class Sprite;
 namespace brinewick {
 
 // The level's background pair (a full-screen picture that fades out over a sepia one) and the two
-// arrow hints that blink.
+// arrow hints that blink, with the rings round them.
 class BackgroundHandler : public engine::Component {
  public:
   static constexpr int BACKGROUNDS = 9;
@@ -25,6 +26,7 @@ class BackgroundHandler : public engine::Component {
   engine::Handle<engine::Image> actualScreenImg;
   engine::Sprite* rightArrow = nullptr;
   engine::Sprite* leftArrow = nullptr;
+  std::vector<engine::Sprite*> arrowRings;  // authored: they take the arrows' alpha
   std::int32_t levelValue = 0;
   std::int32_t cont = 0;
   float numOpacity = 0;

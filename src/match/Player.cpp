@@ -1,6 +1,7 @@
 #include "match/Player.h"
 
 #include "match/AnimationManager.h"
+#include "match/BoatBounce.h"
 #include "match/HandleOrNone.h"
 #include "match/LevelManager.h"
 #include "match/MatrixManager.h"
@@ -23,6 +24,7 @@ bool Shown(const engine::SceneObject* figure) { return figure && figure->ActiveF
 void Player::Started() {
   lvMG = HandleOrNone(LevelManager::link);
   animMG = HandleOrNone(GetRuntime().FindComponentInScene<AnimationManager>());
+  bounce = HandleOrNone(Object().FindComponent<BoatBounce>());
   playerOnePos = 1;
   playerTwoPos = 4;
   xMin = 0;
@@ -87,6 +89,7 @@ void Player::AddPirateOnBoard(std::string_view boatNumber) {
     Show(manBoats[static_cast<std::size_t>(playerTwoPos)][3 - onBoardTwo], true);
     onBoardTwo += 1;
   }
+  if (bounce) bounce->Bounce(boatNumber);
 }
 
 void Player::ChangeManNumberOnBoard(std::string_view numberBoat, int i) {

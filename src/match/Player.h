@@ -15,6 +15,7 @@ class SceneObject;
 namespace brinewick {
 
 class AnimationManager;
+class BoatBounce;
 class LevelManager;
 
 // The two linked rescue boats, "One" (left) and "Two" (right), and their passengers.
@@ -26,6 +27,7 @@ class Player : public engine::Component {
 
   engine::Handle<LevelManager> lvMG;
   engine::Handle<AnimationManager> animMG;
+  engine::Handle<BoatBounce> bounce;  // a catch rocks the boat, where the scene has one
   std::array<engine::SceneObject*, SLOTS> playerBoats{};           // authored
   std::array<engine::SceneObject*, SLOTS * PLACES> manInBoats{};  // authored: place k of slot s at 4s + k
   ManBoats manBoats{};

@@ -40,13 +40,16 @@ constexpr float INTRO_WIDTH = 700;
 constexpr float INTRO_HEIGHT = 400;
 constexpr float JOYPAD_HEIGHT = 320;
 constexpr int INTRO_SORTING_ORDER = 20;
+constexpr int BACKGROUND_SORTING_ORDER = -10;
+constexpr int JOYPAD_SORTING_ORDER = -5;  // over the background, under the world's sprites
+constexpr engine::Color LOSS_FLASH{0.85f, 0.12f, 0.08f, 1};
 
 std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 }  // namespace
 
 void MatchDressing::BuildBackground(Runtime& rt) {
-  SceneObject& canvas = UiBoxes::Canvas(rt, "Background", -10);
+  SceneObject& canvas = UiBoxes::Canvas(rt, "Background", BACKGROUND_SORTING_ORDER);
   auto& background = canvas.AddComponent<BackgroundHandler>();
   for (int i = 0; i < BackgroundHandler::BACKGROUNDS; ++i) {
     background.sepiaBackground[At(i)] =
@@ -61,11 +64,16 @@ void MatchDressing::BuildBackground(Runtime& rt) {
     background.screenBackground[At(i)]->SetActive(false);
   }
   for (bool right : {false, true}) {
-    SceneObject& arrow = S::Add(rt, right ? "RightArrow" : "LeftArrow", nullptr, right ? "arrow_right" : "arrow_left",
-                                {right ? 1.6f : -1.6f, L::ARROW_Y, 0}, S::POPUPS);
-    auto* sprite = arrow.FindComponent<engine::Sprite>();
-    sprite->SetColor(sprite->GetColor().WithAlpha(0));
-    (right ? background.rightArrow : background.leftArrow) = sprite;
+    // The ring round each arrow marks where a tap moves the boats; it fades with its arrow.
+    const engine::Vector3 at{right ? L::ARROW_X : -L::ARROW_X, L::ARROW_Y, 0};
+    auto hidden = [](SceneObject& object) {
+      auto* sprite = object.FindComponent<engine::Sprite>();
+      sprite->SetColor(sprite->GetColor().WithAlpha(0));
+      return sprite;
+    };
+    background.arrowRings.push_back(hidden(S::Add(rt, right ? "RightRing" : "LeftRing", nullptr, "arrow_ring", at, S::POPUPS)));
+    engine::Sprite* arrow = hidden(S::Add(rt, right ? "RightArrow" : "LeftArrow", nullptr, right ? "arrow_right" : "arrow_left", at, S::POPUPS));
+    (right ? background.rightArrow : background.leftArrow) = arrow;
   }
 }
 
@@ -84,18 +92,20 @@ void MatchDressing::BuildAnimations(Runtime& rt, SceneObject& hud) {
   }
   for (int i = 0; i < 3; ++i) {
     const std::string n = std::to_string(i);
-    const float rise = 0.35f * static_cast<float>(i);
-    animations.jumpManLeft[At(i)] = &S::Add(rt, "JumpLeft" + n, &root, "jumper_" + n,
-                                            {-L::JUMP_X, L::SHORE_Y + rise, 0}, S::PASSENGERS, false);
-    animations.jumpManRight[At(i)] = &S::Add(rt, "JumpRight" + n, &root, "jumper_" + n,
-                                             {L::JUMP_X, L::SHORE_Y + rise, 0}, S::PASSENGERS, false);
+    // The left jumper runs its frames from 2 to 0, the right one from 0 to 2: both hop boat to jetty.
+    const engine::Vector3 left = L::JUMP_PATH[At(2 - i)];
+    const engine::Vector3 right = L::JUMP_PATH[At(i)];
+    animations.jumpManLeft[At(i)] =
+        &S::Add(rt, "JumpLeft" + n, &root, "jumper_" + n, {-left.x, left.y, 0}, S::PASSENGERS, false);
+    animations.jumpManRight[At(i)] =
+        &S::Add(rt, "JumpRight" + n, &root, "jumper_" + n, right, S::PASSENGERS, false);
     animations.jumpManRight[At(i)]->FindComponent<engine::Sprite>()->SetFlipX(true);
   }
   for (int i = 0; i < 6; ++i) {
     const std::string n = std::to_string(i);
-    const float x = i < 5 ? -2.2f + 1.1f * static_cast<float>(i) : 2.2f;
     // Shark frames stay active and are shown by drawing or not, so their colour switch always works.
-    SceneObject& frame = S::Add(rt, "Shark" + n, &root, "shark_sepia_" + n, {x, L::SHARK_Y, 0}, S::SHARK);
+    SceneObject& frame =
+        S::Add(rt, "Shark" + n, &root, "shark_sepia_" + n, {L::SHARK_X[At(i)], L::SHARK_Y, 0}, S::SHARK);
     frame.FindComponent<engine::Sprite>()->SetEnabled(i == 0);
     animations.shark[At(i)] = &frame.AddComponent<SharkEnableColor>("shark_color_" + n);
   }
@@ -103,6 +113,11 @@ void MatchDressing::BuildAnimations(Runtime& rt, SceneObject& hud) {
     animations.manInSea[At(i)] = &S::Add(rt, "ManInSea" + std::to_string(i), &root, "pirate_in_sea",
                                          {L::SEA_X[At(i)], L::SEA_Y, 0}, S::SEA, false);
   }
+  // Over the world and the HUD's counters, for the moment it flashes.
+  SceneObject& flash = UiBoxes::Plain(rt, "LossFlash", &hud, LOSS_FLASH.WithAlpha(0), SCREEN_CENTRE,
+                                      Canvas::REFERENCE_WIDTH, Canvas::REFERENCE_HEIGHT);
+  animations.lossFlash = flash.FindComponent<engine::Image>();
+  flash.SetActive(false);
   engine::TextLabel& countDown = UiLabels::Text(rt, "CountDown", &hud, "3", L::PANEL, COUNTDOWN);
   animations.countDown = &countDown.Object();
   countDown.Object().SetActive(false);
@@ -110,8 +125,10 @@ void MatchDressing::BuildAnimations(Runtime& rt, SceneObject& hud) {
 
 void MatchDressing::BuildIntro(SceneObject& canvas, bool mystery) {
   Runtime& rt = canvas.GetRuntime();
+  // The joypad is drawn under the world, so the shark and a drowning pirate swim over its level plate.
+  SceneObject& padCanvas = UiBoxes::Canvas(rt, "JoypadCanvas", JOYPAD_SORTING_ORDER);
   SceneObject& joypad =
-      UiBoxes::Picture(rt, "Joypad", &canvas, "control_panel", L::JOYPAD, Canvas::REFERENCE_WIDTH, JOYPAD_HEIGHT);
+      UiBoxes::Picture(rt, "Joypad", &padCanvas, "control_panel", L::JOYPAD, Canvas::REFERENCE_WIDTH, JOYPAD_HEIGHT);
   engine::TextLabel& padText = UiLabels::Text(rt, "JoypadLevel", &joypad, "", {0, 0, 0}, JOYPAD_LEVEL);
 
   SceneObject& introCanvas = UiBoxes::Canvas(rt, "IntroCanvas", INTRO_SORTING_ORDER);

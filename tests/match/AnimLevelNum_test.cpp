@@ -109,11 +109,12 @@ TEST_F(LevelIntro, ANumberedLevelGrowsFadesBringsThePanelUpAndStartsTheMatchAtAb
   RunTo(1.78);
   EXPECT_FALSE(anim.startAlpha);
   EXPECT_EQ(IntroAlpha(), 1.0f);
-  EXPECT_FLOAT_EQ(JoypadY(), joypadY0 - JOYPAD_DROP - 1);  // still down, carried by the HUD canvas it sits on
+  // Still down, and not carried by the HUD: the panel has a layer of its own, under the world's sprites.
+  EXPECT_FLOAT_EQ(JoypadY(), joypadY0 - JOYPAD_DROP);
   RunTo(1.83);
   EXPECT_TRUE(anim.startAlpha);
   EXPECT_NEAR(IntroScale(), 2 * introScale0, 0.01f);
-  EXPECT_GT(JoypadY(), joypadY0 - JOYPAD_DROP - 1);  // the panel is rising
+  EXPECT_GT(JoypadY(), joypadY0 - JOYPAD_DROP);  // the panel is rising
   EXPECT_LT(IntroAlpha(), 1.0f);
   RunTo(2.2);
   EXPECT_NEAR(IntroScale(), 4 * introScale0, 0.1f);  // halfway to six times the start scale

@@ -36,6 +36,9 @@ void BuildTutorialBackground(engine::Runtime& rt) {
   }
   background.rightArrow = &rt.CreateObject("RightArrow").AddComponent<engine::Sprite>("arrow");
   background.leftArrow = &rt.CreateObject("LeftArrow").AddComponent<engine::Sprite>("arrow");
+  for (const char* ring : {"LeftRing", "RightRing"}) {
+    background.arrowRings.push_back(&rt.CreateObject(ring).AddComponent<engine::Sprite>("ring"));
+  }
 }
 
 struct Backgrounds : ::testing::Test {
@@ -125,15 +128,23 @@ TEST_F(Backgrounds, ThePictureFadesAfterTheIntroAndTheArrowsBlinkFourTimes) {
       double at;
       float alpha;
     };
+    ASSERT_EQ(Handler().arrowRings.size(), 2u);
+    // The rings round the arrows fade with them, never showing without their arrow.
+    const auto expectRingsFollow = [&](double at) {
+      for (const engine::Sprite* ring : Handler().arrowRings) EXPECT_EQ(ring->GetColor().a, ArrowAlpha()) << "at " << at;
+    };
+    expectRingsFollow(2.8);
     for (const Sample& s : {Sample{3.2, 0.5f}, Sample{3.72, 1}, Sample{4.72, 0.3f}, Sample{5.72, 1}, Sample{6.72, 0.3f},
                             Sample{7.72, 1}, Sample{8.72, 0.3f}, Sample{9.72, 1}, Sample{10.2, (1 + c.finalAlpha) / 2}}) {
       RunTo(s.at);
       EXPECT_NEAR(ArrowAlpha(), s.alpha, 0.1f) << "at " << s.at;
+      expectRingsFollow(s.at);
     }
     RunTo(10.9);
     EXPECT_EQ(ArrowAlpha(), c.finalAlpha);
     RunTo(13);
     EXPECT_EQ(ArrowAlpha(), c.finalAlpha);
+    expectRingsFollow(13);
     EXPECT_EQ(Handler().cont, 4);
     // Both arrows take the right arrow's tint.
     EXPECT_EQ(Handler().leftArrow->GetColor(), RIGHT_ARROW_TINT.WithAlpha(c.finalAlpha));

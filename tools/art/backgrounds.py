@@ -37,17 +37,24 @@ def top_band():
     return "\n".join(out)
 
 
+# The left beach's edge; the right beach mirrors it. The sand keeps to the bottom corners, under the
+# pullers, so a boat over the first column floats clear of it (MatchLayout::BEACH_EDGE follows this line).
+SHORE_EDGE = ("M 0,1440 C 50,1446 88,1478 108,1536 C 132,1608 160,1720 178,1800 "
+              "C 188,1846 196,1886 204,1920")
+SHORE_EDGE_BACK = ("L 204,1920 C 196,1886 188,1846 178,1800 C 160,1720 132,1608 108,1536 "
+                   "C 88,1478 50,1446 0,1440 Z")
+
+
 def shore(sand, wet, foam=FOAM):
-    edge = "M 0,1352 C 70,1354 128,1378 152,1440 C 178,1510 190,1640 214,1760 C 224,1820 236,1870 250,1920"
-    inner = "M 0,1378 C 60,1380 108,1402 128,1452 C 152,1520 162,1640 186,1760 C 196,1820 206,1870 220,1920"
+    edge = SHORE_EDGE
+    inner = "M 0,1466 C 42,1472 74,1500 92,1552 C 114,1620 140,1726 158,1800 C 168,1846 174,1886 180,1920"
     body = [path(edge, "none", stroke=foam, sw=20),
             path(edge + " L 0,1920 Z", sand, stroke=OUT, sw=4),
-            path(inner + " L 250,1920 C 236,1870 224,1820 214,1760 C 190,1640 178,1510 152,1440 "
-                 "C 128,1378 70,1354 0,1352 Z", wet, stroke=None),
+            path(inner + " " + SHORE_EDGE_BACK, wet, stroke=None),
             path(edge, "none", stroke=OUT, sw=4)]
-    for x, y, rx in ((40, 1440, 12), (92, 1530, 9), (30, 1600, 10), (120, 1700, 12), (60, 1800, 9)):
+    for x, y, rx in ((30, 1560, 10), (70, 1640, 9), (28, 1720, 10), (110, 1780, 11), (60, 1850, 9)):
         body.append(ellipse(x, y, rx, rx * 0.45, wet, stroke=None))
-    body += [ellipse(150, 1880, 34, 20, "#8C7B6A", stroke=OUT, sw=3), ellipse(110, 1895, 22, 14, "#A39080", stroke=OUT, sw=3)]
+    body += [ellipse(120, 1885, 30, 18, "#8C7B6A", stroke=OUT, sw=3), ellipse(84, 1900, 20, 13, "#A39080", stroke=OUT, sw=3)]
     shape = "\n".join(body)
     return shape + "\n" + mirrored(shape, W)
 

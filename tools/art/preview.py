@@ -105,18 +105,20 @@ def match(manifest, background, shark):
         s.world(POSES[row], COLUMN_X[column], ROW_Y[row], flip=column >= 2)
     s.world("powerup_clessidra", COLUMN_X[3], ROW_Y[0])
     s.world("powerup_life", COLUMN_X[0], ROW_Y[2])
+    s.ui("control_panel", 540, 160, 1080, 320)  # under the world: the shark swims over its plate
     s.world(shark, 0, -3.9)
-    s.world("pirate_in_sea", 1.8, -3.5)
+    s.world("pirate_in_sea", 1.4, -3.5)
     s.world("puller_0", -2.55, -3.0)
     s.world("puller_1", 2.55, -3.0, flip=True)
-    s.world("jumper_1", 2.7, -1.85, flip=True)
-    for slot_x, picture, riders in ((-1.8, "boat_left", 2), (1.8, "boat_right", 4)):
+    s.world("jetty_right", 2.55, -2.15)
+    s.world("jumper_1", 2.62, -1.15, flip=True)
+    for slot_x, picture, riders in ((-1.8, "boat_left", 2), (2.3, "boat_right", 3)):
         s.world(picture, slot_x, -2.55)
         for place in range(riders):
-            s.world("passenger", slot_x + (place - 1.5) * 0.22, -2.55 + 0.25)
-    s.world("arrow_left", -1.6, -4.3)
-    s.world("arrow_right", 1.6, -4.3)
-    s.ui("control_panel", 540, 160, 1080, 320)
+            s.world("passenger", slot_x + (place - 1.5) * 0.25, -2.55 + 0.32)
+    for x, arrow in ((-1.6, "arrow_left"), (1.6, "arrow_right")):
+        s.world("arrow_ring", x, -4.3)
+        s.world(arrow, x, -4.3)
     s.text("3", 540, 160, 64)
     for i in range(3):
         s.ui("hud_life", 90 + 90 * i, 1830, 80, 80)

@@ -16,8 +16,8 @@ def pirates():
     return {name: (90, 110, figure(pose)) for name, pose in PIRATE_POSES.items()}
 
 
-# Boats: double-ended rowboats, 150 x 70. The gunwale sits at y = 30 so the passengers (drawn 0.25
-# above the boat's centre, 0.4 tall) rest their flat base on it. Hull colours are reference colours.
+# Boats: double-ended rowboats, 150 x 70. The gunwale sits at y = 30 so the passengers (drawn 0.32
+# above the boat's centre, 0.54 tall) rest their flat base on it. Hull colours are reference colours.
 BOAT_HULLS = {"boat_left": ("#C8473A", "#92302A", CREAM), "boat_right": (BLUE, BLUE_D, CREAM),
               "boat_gold": (GOLD, GOLD_D, "#FFF4C2")}
 
@@ -58,9 +58,27 @@ def boats():
     }
 
 
+def jetty():
+    """The landing stage a boat ties up at on its shore, 80 x 100: a plank deck on two posts that stand in
+    the water behind the boat; authored for the left shore (it runs off the screen's edge) and mirrored for
+    the right."""
+    out = []
+    for x in (12, 58):
+        out.append(rect(x, 20, 11, 78, WOOD_D, stroke=OUT, sw=3))
+        out.append(line([(x + 1.5, 58), (x + 9.5, 58)], WOOD, 2, outline=None))
+    out.append(line([(17, 40), (64, 80)], WOOD_D, 5, ow=2))  # a brace between the posts
+    out.append(rect(-6, 10, 84, 16, WOOD, stroke=OUT, sw=3.5, rx=3))
+    for x in (18, 38, 58):
+        out.append(line([(x, 12), (x, 24)], WOOD_D, 2, outline=None))
+    out.append(line([(-4, 14), (76, 14)], WOOD_L, 2.5, outline=None))
+    out.append(rect(68, 2, 9, 16, WOOD_D, stroke=OUT, sw=3, rx=2))  # the bollard the rope goes round
+    left = "\n".join(out)
+    return {"jetty_left": (80, 100, left), "jetty_right": (80, 100, mirrored(left, 80))}
+
+
 def passenger():
     pose = {"hip": (45, 72), "lean": 0, "arms": [(20, -10), (-135, -168)], "legs": [], "mouth": "smile"}
-    return {"passenger": (30, 40, scaled(figure(pose, PIRATE, ow=3.6), 0.5, -7.5, 4))}
+    return {"passenger": (40, 54, scaled(figure(pose, PIRATE, ow=3.6), 0.675, -10.1, 5.4))}
 
 
 JUMPER_POSES = [
@@ -74,7 +92,8 @@ JUMPER_POSES = [
 
 
 def jumpers():
-    return {f"jumper_{i}": (50, 60, scaled(figure(p, PIRATE, ow=3.6), 0.5, 0, 0)) for i, p in enumerate(JUMPER_POSES)}
+    # drawn at the passengers' scale, so the pirate hopping ashore is the one who sat in the boat
+    return {f"jumper_{i}": (65, 78, scaled(figure(p, PIRATE, ow=3.6), 0.65, 0, 0)) for i, p in enumerate(JUMPER_POSES)}
 
 
 def bucket(p, tilt, water):
@@ -264,7 +283,7 @@ def powerups():
 
 def all_sprites():
     pictures = {}
-    for part in (pirates(), boats(), passenger(), jumpers(), bucket_men(), pullers(), pirate_in_sea(), sharks(),
+    for part in (pirates(), boats(), jetty(), passenger(), jumpers(), bucket_men(), pullers(), pirate_in_sea(), sharks(),
                  arrows(), powerups()):
         pictures.update(part)
     return pictures

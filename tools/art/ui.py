@@ -118,18 +118,23 @@ def button():
 
 
 def control_panel():
-    """The joypad strip: open over the sea so the shark and the hint arrows show through; two rings mark
-    where a tap moves the boats, a small plaque holds the level number."""
+    """The joypad strip: open over the sea so the shark and the hint arrows show through; a small plaque
+    holds the level number. The rings round the hint arrows are their own picture (arrow_ring)."""
     body = []
-    for cx in (233, 847):
-        body.append(circle(cx, 186, 100, "none", stroke=OUT, sw=12, extra='opacity="0.55"'))
-        body.append(circle(cx, 186, 100, "none", stroke=CREAM, sw=5, extra='opacity="0.8"'))
     body.append(rect(400, 110, 280, 100, "#16303F", stroke=GOLD, sw=4, rx=24, extra='fill-opacity="0.6"'))
     body.append(rect(0, 270, 1080, 50, WOOD, stroke=OUT, sw=5))
     body.append(line([(0, 283), (1080, 283)], WOOD_L, 3, outline=None))
     for x in range(60, 1080, 120):
         body.append(circle(x, 300, 5, GOLD, stroke=OUT, sw=2))
     return {"control_panel": (1080, 320, "\n".join(body))}
+
+
+def arrow_ring():
+    """The ring round a hint arrow, a world sprite that fades with its arrow (the joypad's rings, at
+    100 pixels to the world unit)."""
+    return {"arrow_ring": (120, 120, "\n".join([
+        circle(60, 60, 52, "none", stroke=OUT, sw=6.25, extra='opacity="0.55"'),
+        circle(60, 60, 52, "none", stroke=CREAM, sw=2.6, extra='opacity="0.8"')]))}
 
 
 def question_mark(cx, cy, s, color):
@@ -166,7 +171,7 @@ def intro_cards():
 
 def all_ui():
     pictures = {}
-    for part in (hud_icons(), panels(), button(), control_panel(), intro_cards()):
+    for part in (hud_icons(), panels(), button(), control_panel(), arrow_ring(), intro_cards()):
         pictures.update(part)
     return pictures
 

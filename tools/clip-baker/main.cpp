@@ -1,5 +1,6 @@
 // Makes the game's sound clips once, at build time: each clip SoundClips lists (the effects and the
-// menu music) synthesized from its recipe into OUT_DIR/<name>.wav, then OUT_DIR/clips.txt naming them.
+// menu music) synthesized from its recipe into OUT_DIR/<name>.wav, then OUT_DIR/clips.txt naming them
+// under the synthesizer's stamp.
 // usage: clip-baker OUT_DIR
 
 #include <cstdio>
@@ -23,7 +24,9 @@ int main(int argc, char** argv) {
   const auto effects = brinewick::SoundClips::Effects();
   std::vector<engine::SoundClip> clips(effects.begin(), effects.end());
   clips.push_back(brinewick::SoundClips::MenuMusic());
-  std::ofstream list(folder / "clips.txt.part");
+  const std::filesystem::path listPath = engine::ClipBank::ListOf(folder);
+  std::ofstream list(listPath.string() + ".part");
+  list << engine::ClipBank::Stamp() << "\n";
   for (const engine::SoundClip& clip : clips) {
     const std::optional<engine::PcmClip> pcm = engine::ClipSynthesizer::Synthesize(clip);
     if (!pcm) {
@@ -40,6 +43,6 @@ int main(int argc, char** argv) {
     list << clip.name << "\n";
   }
   list.close();
-  std::filesystem::rename(folder / "clips.txt.part", folder / "clips.txt");
+  std::filesystem::rename(listPath.string() + ".part", listPath);
   return 0;
 }

@@ -26,21 +26,16 @@ struct CanvasRank {
   }
 };
 
-// The index of the top-most live canvas ranked below `above` (any, when null), or none.
-std::optional<std::size_t> NextCanvasDown(const std::vector<Component*>& canvases, const CanvasRank* above) {
-  std::optional<std::size_t> best;
-  CanvasRank bestRank{};
+// The rank of the top-most live canvas that `object` lies under, or none.
+std::optional<CanvasRank> TopCanvasOver(const std::vector<Component*>& canvases, const SceneObject& object) {
+  std::optional<CanvasRank> top;
   for (std::size_t i = 0; i < canvases.size(); ++i) {
     const Canvas* canvas = ComponentType::Cast<Canvas>(canvases[i]);
-    if (!canvas->Object().ActiveInTree() || !canvas->IsLive()) continue;
+    if (!canvas->Object().ActiveInTree() || !canvas->IsLive() || !SceneTree::IsWithin(object, canvas->Object())) continue;
     const CanvasRank rank{canvas->SortingOrder(), i};
-    if (above && !(rank < *above)) continue;
-    if (!best || bestRank < rank) {
-      best = i;
-      bestRank = rank;
-    }
+    if (!top || *top < rank) top = rank;
   }
-  return best;
+  return top;
 }
 
 }  // namespace
@@ -53,25 +48,26 @@ void UiInput::Install(Runtime& runtime) {
 
 Button* UiInput::ButtonAt(Runtime& runtime, Vector3 screenPoint) {
   const std::vector<Component*>& canvases = runtime.Scene().AllInTreeOrder<Canvas>();
-  // The hit targets of each canvas are the live buttons under it, the one last in tree order first.
   const std::vector<Component*>& buttons = runtime.Scene().AllInTreeOrder<Button>();
-  std::optional<CanvasRank> above;
-  while (const std::optional<std::size_t> index = NextCanvasDown(canvases, above ? &*above : nullptr)) {
-    const Canvas& canvas = *ComponentType::Cast<Canvas>(canvases[*index]);
-    above = CanvasRank{canvas.SortingOrder(), *index};
-    const SceneObject& root = canvas.Object();
-    for (auto component = buttons.rbegin(); component != buttons.rend(); ++component) {
-      Button* button = ComponentType::Cast<Button>(*component);
-      const SceneObject& object = button->Object();
-      if (!object.ActiveInTree() || !button->IsLive() || !SceneTree::IsWithin(object, root)) continue;
-      if (!FadeGroup::EffectiveBlocksTaps(object)) continue;
-      const UiRect* rect = object.FindComponent<UiRect>();
-      if (!rect) continue;
-      const std::optional<Rect> onScreen = rect->ScreenRect();
-      if (onScreen && onScreen->Contains(screenPoint)) return button;
+  // A button under the point is reached through the top-most canvas it lies under; of the buttons of one
+  // canvas, the one last in tree order is on top. Each button is hit-tested once, whatever the canvases.
+  Button* hit = nullptr;
+  std::optional<CanvasRank> hitRank;
+  for (auto component = buttons.rbegin(); component != buttons.rend(); ++component) {
+    Button* button = ComponentType::Cast<Button>(*component);
+    const SceneObject& object = button->Object();
+    if (!object.ActiveInTree() || !button->IsLive() || !FadeGroup::EffectiveBlocksTaps(object)) continue;
+    const UiRect* rect = object.FindComponent<UiRect>();
+    if (!rect) continue;
+    const std::optional<Rect> onScreen = rect->ScreenRect();
+    if (!onScreen || !onScreen->Contains(screenPoint)) continue;
+    const std::optional<CanvasRank> rank = TopCanvasOver(canvases, object);
+    if (rank && (!hitRank || *hitRank < *rank)) {
+      hit = button;
+      hitRank = rank;
     }
   }
-  return nullptr;
+  return hit;
 }
 
 bool UiInput::HandleTap(Runtime& runtime, Vector3 screenPoint) {

@@ -9,11 +9,22 @@
 
 namespace engine {
 
+ClipBank::ClipBank(std::filesystem::path folder) : folder_(std::move(folder)) {
+  std::ifstream list(ListOf(folder_));
+  std::string stamp;
+  current_ = std::getline(list, stamp) && stamp == Stamp();
+}
+
+std::filesystem::path ClipBank::ListOf(const std::filesystem::path& folder) { return folder / "clips.txt"; }
+
+std::string ClipBank::Stamp() { return "synthesizer " + std::to_string(ClipSynthesizer::VERSION); }
+
 std::filesystem::path ClipBank::FileOf(const std::filesystem::path& folder, const SoundClip& clip) {
   return folder / (clip.name + ".wav");
 }
 
 std::optional<PcmClip> ClipBank::Read(const SoundClip& clip) const {
+  if (!current_) return std::nullopt;
   // C streams, not FileIo: this runs on the preloading thread, where nothing may log.
   std::FILE* file = std::fopen(FileOf(folder_, clip).c_str(), "rb");
   if (!file) return std::nullopt;

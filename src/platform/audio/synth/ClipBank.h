@@ -2,27 +2,33 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include "platform/audio/SoundClip.h"
 #include "platform/audio/synth/PcmClip.h"
 
 namespace engine {
 
-// The game's clips as the build made them (tools/clip-baker: FOLDER/<name>.wav, 16-bit mono), read
-// when first wanted instead of synthesized at every start. A clip whose file is missing or unreadable
-// (a build that skipped the baking) is synthesized after all, with a line in the log.
+// The game's clips as the build made them (tools/clip-baker: FOLDER/<name>.wav, 16-bit mono, listed in
+// FOLDER/clips.txt under the synthesizer's stamp), read when first wanted instead of synthesized at every
+// start. A clip whose file is missing or unreadable (a build that skipped the baking), or a folder that
+// an earlier synthesizer baked, is synthesized after all, with a line in the log.
 class ClipBank {
  public:
-  explicit ClipBank(std::filesystem::path folder) : folder_(std::move(folder)) {}
+  explicit ClipBank(std::filesystem::path folder);
 
   // The baked clip, or its synthesis (logged); nothing for a clip that is neither baked nor has a recipe.
   std::optional<PcmClip> Load(const SoundClip& clip) const;
   // The baked clip only; safe on any thread (it logs nothing).
   std::optional<PcmClip> Read(const SoundClip& clip) const;
   static std::filesystem::path FileOf(const std::filesystem::path& folder, const SoundClip& clip);
+  // The list of the baked clips, whose first line is the stamp of the synthesizer that made them.
+  static std::filesystem::path ListOf(const std::filesystem::path& folder);
+  static std::string Stamp();
 
  private:
   std::filesystem::path folder_;
+  bool current_ = false;  // the folder was baked by this synthesizer
 };
 
 }  // namespace engine

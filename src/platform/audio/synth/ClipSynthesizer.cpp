@@ -14,22 +14,27 @@ namespace {
 struct Recipe {
   std::string_view name;
   void (*render)(SampleBuffer&);
-  double peak;  // loudest sample as a share of full scale: the clicks sit well under the fanfare
+  double peak;  // loudest sample as a share of full scale
   bool loops;
 };
 
+// Every effect peaks at -3 dBFS, loud and clear of clipping; the sound player's volumes set their
+// balance. The music sits under them.
+constexpr double EFFECT_PEAK = 0.7079457843841379;  // 10^(-3/20)
+constexpr double MUSIC_PEAK = 0.5;
+
 constexpr Recipe RECIPES[] = {
-    {"sfx_button_default", EffectRecipes::ButtonClick, 0.4, false},
-    {"sfx_button_island", EffectRecipes::WoodenKnock, 0.5, false},
-    {"sfx_victory", EffectRecipes::Fanfare, 0.7, false},
-    {"sfx_gameover", EffectRecipes::SadPhrase, 0.6, false},
-    {"sfx_movement", EffectRecipes::SoftTick, 0.3, false},
-    {"sfx_shark", EffectRecipes::SharkGrowl, 0.55, false},
-    {"sfx_bonus", EffectRecipes::Sparkle, 0.5, false},
-    {"sfx_wheel", EffectRecipes::WheelRatchet, 0.4, false},
-    {"sfx_popup_wheel", EffectRecipes::Pop, 0.5, false},
-    {"sfx_shore", EffectRecipes::ShoreSplash, 0.55, false},
-    {"music_menu", MenuTune::Render, 0.5, true},
+    {"sfx_button_default", EffectRecipes::ButtonClick, EFFECT_PEAK, false},
+    {"sfx_button_island", EffectRecipes::WoodenKnock, EFFECT_PEAK, false},
+    {"sfx_victory", EffectRecipes::Fanfare, EFFECT_PEAK, false},
+    {"sfx_gameover", EffectRecipes::SadPhrase, EFFECT_PEAK, false},
+    {"sfx_movement", EffectRecipes::SoftTick, EFFECT_PEAK, false},
+    {"sfx_shark", EffectRecipes::SharkGrowl, EFFECT_PEAK, false},
+    {"sfx_bonus", EffectRecipes::Sparkle, EFFECT_PEAK, false},
+    {"sfx_wheel", EffectRecipes::WheelRatchet, EFFECT_PEAK, false},
+    {"sfx_popup_wheel", EffectRecipes::Pop, EFFECT_PEAK, false},
+    {"sfx_shore", EffectRecipes::ShoreSplash, EFFECT_PEAK, false},
+    {"music_menu", MenuTune::Render, MUSIC_PEAK, true},
 };
 
 const Recipe* Find(std::string_view name) {

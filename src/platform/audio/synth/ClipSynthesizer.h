@@ -12,6 +12,9 @@ namespace engine {
 // duration long (rounded to the nearest sample), the same samples on every run.
 class ClipSynthesizer {
  public:
+  // Raised whenever a recipe changes what it makes, so clips baked by an earlier one are made again.
+  static constexpr int VERSION = 2;
+
   // Nothing for a name without a recipe.
   static std::optional<PcmClip> Synthesize(const SoundClip& clip);
   static bool Knows(std::string_view clipName);

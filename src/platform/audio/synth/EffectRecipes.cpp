@@ -46,6 +46,12 @@ Tone WoodBody(double frequency, double decay, double gain) {
           .gain = gain};
 }
 
+// A soft low thump under a sound, which gives a small speaker's effect some weight.
+Tone Thump(double frequency, double decay, double gain) {
+  return {.frequency = frequency, .endFrequency = frequency * 0.7, .glide = decay, .held = 0,
+          .envelope = Strike(decay, 0.003), .partials = {{1, 1}, {2, 0.25}}, .gain = gain};
+}
+
 // The contact noise at the start of a strike.
 NoiseBurst Contact(double cutoff, double decay, double gain) {
   return {.held = 0.002, .envelope = Strike(decay, 0.0005), .band = Band::BAND, .cutoff = cutoff,
@@ -60,6 +66,8 @@ void EffectRecipes::ButtonClick(SampleBuffer& buffer) {
   buffer.Add(0, Tone{.frequency = 220, .endFrequency = 150, .glide = 0.03, .held = 0,
                      .envelope = Strike(0.025, 0.002), .gain = 0.5});
   buffer.Add(0, Contact(4000, 0.004, 0.3));
+  buffer.Add(0, Thump(130, 0.035, 0.45));
+  buffer.Add(0.004, Bell(96, 0.05, 0.12));  // a little ring after the click
 }
 
 void EffectRecipes::WoodenKnock(SampleBuffer& buffer) {
@@ -68,6 +76,8 @@ void EffectRecipes::WoodenKnock(SampleBuffer& buffer) {
   buffer.Add(0, Contact(1800, 0.006, 0.6));
   buffer.Add(0.11, WoodBody(228, 0.04, 0.75));
   buffer.Add(0.11, Contact(2000, 0.006, 0.45));
+  buffer.Add(0, Thump(105, 0.06, 0.4));
+  buffer.Add(0.11, Thump(114, 0.05, 0.3));
 }
 
 void EffectRecipes::Fanfare(SampleBuffer& buffer) {
@@ -106,6 +116,7 @@ void EffectRecipes::SoftTick(SampleBuffer& buffer) {
                      .damping = 10, .gain = 0.7});
   buffer.Add(0, WoodBody(350, 0.03, 0.35));
   buffer.Add(0, Contact(3000, 0.003, 0.25));
+  buffer.Add(0, Thump(175, 0.04, 0.35));
 }
 
 void EffectRecipes::SharkGrowl(SampleBuffer& buffer) {
@@ -119,6 +130,12 @@ void EffectRecipes::SharkGrowl(SampleBuffer& buffer) {
   buffer.Add(0.04, NoiseBurst{.held = 0.05, .envelope = {.attack = 0.005, .decay = 0.08, .release = 0.06},
                               .band = Band::BAND, .cutoff = 2500, .endCutoff = 900, .resonance = 0.8,
                               .gain = 0.9});
+  // A sub-octave under the voice and a swell of water after the snap.
+  buffer.Add(0, Tone{.frequency = 36, .endFrequency = 28, .glide = 0.3, .held = 0.2,
+                     .envelope = {.attack = 0.02, .decay = 0.2, .sustain = 0.7, .release = 0.06},
+                     .partials = Tone::Harmonics({1, 0.4, 0.2}), .gain = 0.45});
+  buffer.Add(0.12, NoiseBurst{.held = 0.08, .envelope = {.attack = 0.04, .decay = 0.1, .release = 0.08},
+                              .band = Band::BAND, .cutoff = 900, .endCutoff = 400, .resonance = 0.7, .gain = 0.5});
 }
 
 void EffectRecipes::Sparkle(SampleBuffer& buffer) {
@@ -127,6 +144,12 @@ void EffectRecipes::Sparkle(SampleBuffer& buffer) {
   for (int i = 0; i < 5; ++i) buffer.Add(0.06 * i, Bell(notes[i], 0.12, 1 - 0.1 * i));
   buffer.Add(0, NoiseBurst{.held = 0.2, .envelope = {.attack = 0.02, .decay = 0.15, .release = 0.08},
                            .band = Band::HIGH, .cutoff = 7000, .gain = 0.12});
+  // A warm chord under the bells, so the sparkle has a body.
+  for (double note : {76.0, 83.0}) {
+    buffer.Add(0, Tone{.frequency = Midi(note), .held = 0.25,
+                       .envelope = {.attack = 0.03, .decay = 0.2, .sustain = 0.5, .release = 0.15},
+                       .partials = Tone::Harmonics({1, 0.3, 0.1}), .gain = 0.2});
+  }
 }
 
 void EffectRecipes::WheelRatchet(SampleBuffer& buffer) {
@@ -153,6 +176,7 @@ void EffectRecipes::Pop(SampleBuffer& buffer) {
                            .gain = 0.5});
   buffer.Add(0.1, Bell(79, 0.25, 0.35));
   buffer.Add(0.18, Bell(84, 0.3, 0.3));
+  buffer.Add(0, Thump(150, 0.05, 0.4));
 }
 
 void EffectRecipes::ShoreSplash(SampleBuffer& buffer) {
@@ -161,6 +185,10 @@ void EffectRecipes::ShoreSplash(SampleBuffer& buffer) {
                      .envelope = Strike(0.09, 0.002), .partials = {{1, 1}, {2, 0.3}}, .gain = 1});
   buffer.Add(0, NoiseBurst{.held = 0.06, .envelope = {.attack = 0.004, .decay = 0.08, .release = 0.06},
                            .band = Band::BAND, .cutoff = 3000, .endCutoff = 700, .resonance = 0.9, .gain = 0.9});
+  // The weight of the landing, and the wash of water running back.
+  buffer.Add(0, Thump(60, 0.12, 0.6));
+  buffer.Add(0.05, NoiseBurst{.held = 0.12, .envelope = {.attack = 0.03, .decay = 0.12, .release = 0.1},
+                              .band = Band::LOW, .cutoff = 1200, .endCutoff = 500, .gain = 0.45});
   const double drops[] = {0.12, 0.18, 0.25};
   for (double start : drops) {
     buffer.Add(start, Tone{.frequency = 1200, .endFrequency = 2000, .glide = 0.02, .held = 0,

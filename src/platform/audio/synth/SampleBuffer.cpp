@@ -120,20 +120,24 @@ void SampleBuffer::Add(double start, const NoiseBurst& noise) {
 }
 
 PcmClip SampleBuffer::ToPcm(double peak) const {
+  // The edge fades come first, so the loudest sample is measured as it will sound: a strike's attack
+  // inside the fade does not leave the rest of the clip short of the peak.
+  std::vector<double> faded = mix_;
+  if (!loops_) {
+    const double fadeSamples = EDGE_FADE_SECONDS * RATE;
+    for (std::size_t i = 0; i < faded.size(); ++i) {
+      const double fromEdge = static_cast<double>(std::min(i, faded.size() - 1 - i));
+      faded[i] *= std::min(fromEdge / fadeSamples, 1.0);
+    }
+  }
   double loudest = 0;
-  for (double value : mix_) loudest = std::max(loudest, std::abs(value));
+  for (double value : faded) loudest = std::max(loudest, std::abs(value));
   const double full = std::numeric_limits<std::int16_t>::max();
   const double scale = loudest > 0 ? std::clamp(peak, 0.0, 1.0) * full / loudest : 0;
-  const double fadeSamples = EDGE_FADE_SECONDS * RATE;
 
-  PcmClip clip{.samples = std::vector<std::int16_t>(mix_.size()), .loops = loops_};
-  for (std::size_t i = 0; i < mix_.size(); ++i) {
-    double value = mix_[i] * scale;
-    if (!loops_) {
-      const double fromEdge = static_cast<double>(std::min(i, mix_.size() - 1 - i));
-      value *= std::min(fromEdge / fadeSamples, 1.0);
-    }
-    clip.samples[i] = static_cast<std::int16_t>(std::clamp(std::lround(value), -32767L, 32767L));
+  PcmClip clip{.samples = std::vector<std::int16_t>(faded.size()), .loops = loops_};
+  for (std::size_t i = 0; i < faded.size(); ++i) {
+    clip.samples[i] = static_cast<std::int16_t>(std::clamp(std::lround(faded[i] * scale), -32767L, 32767L));
   }
   return clip;
 }

@@ -28,6 +28,16 @@ void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
 }
 
+// The list a baker writes into a folder, under the given stamp.
+void WriteList(const std::filesystem::path& folder, const std::string& stamp) {
+  WriteFile(ClipBank::ListOf(folder), stamp + "\n");
+}
+
+std::string Wave(const PcmClip& clip) {
+  const auto bytes = engine::WavFile::Encode(clip);
+  return {bytes.begin(), bytes.end()};
+}
+
 // The build's own clips: every clip the game names is there, sample for sample what the recipe makes.
 TEST(ClipBank, TheBuildBakedEveryClipAsItsRecipeMakesIt) {
   const ClipBank bank(BRINEWICK_SOUND_DIR);
@@ -46,36 +56,39 @@ TEST(ClipBank, SynthesizesAClipWhoseFileIsMissingOrBrokenAndSaysSo) {
   testsupport::ScratchFolder folder;
   engine::Log::SetEcho(false);
   const SoundClip tick = brinewick::SoundClips::Effect(brinewick::SFX::MOVEMENT);
-  const ClipBank bank(folder.Path());
   struct Case {
     const char* what;
     std::optional<std::string> file;
+    std::string stamp = ClipBank::Stamp();
   };
   const std::vector<Case> cases = {
       {"missing", std::nullopt},
       {"not a wave file", std::string("RIFF....WAVEjunk")},
-      {"cut short", std::string(reinterpret_cast<const char*>(engine::WavFile::Encode({.samples = {1, 2, 3}}).data()), 40)},
+      {"cut short", Wave({.samples = {1, 2, 3}}).substr(0, 40)},
+      {"baked by an earlier synthesizer", Wave({.samples = {1, 2, 3}}),
+       "synthesizer " + std::to_string(engine::ClipSynthesizer::VERSION - 1)},
+      {"listed without a stamp", Wave({.samples = {1, 2, 3}}), "sfx_movement"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     std::filesystem::remove(ClipBank::FileOf(folder.Path(), tick));
     if (c.file) WriteFile(ClipBank::FileOf(folder.Path(), tick), *c.file);
+    WriteList(folder.Path(), c.stamp);
+    const ClipBank bank(folder.Path());
     engine::Log::Clear();
     EXPECT_FALSE(bank.Read(tick));
     EXPECT_EQ(bank.Load(tick), engine::ClipSynthesizer::Synthesize(tick));
     EXPECT_TRUE(Logged("synthesizing it"));
   }
-  EXPECT_FALSE(bank.Load({"no_such_clip", 1}));
+  EXPECT_FALSE(ClipBank(folder.Path()).Load({"no_such_clip", 1}));
 }
 
 TEST(ClipBank, ReadsWhatIsBakedAndMarksTheMusicAsLooping) {
   testsupport::ScratchFolder folder;
   const SoundClip music = brinewick::SoundClips::MenuMusic();
   const SoundClip tick = brinewick::SoundClips::Effect(brinewick::SFX::MOVEMENT);
-  for (const SoundClip& clip : {music, tick}) {
-    const auto bytes = engine::WavFile::Encode({.samples = {5, -6, 32767}});
-    WriteFile(ClipBank::FileOf(folder.Path(), clip), std::string(bytes.begin(), bytes.end()));
-  }
+  for (const SoundClip& clip : {music, tick}) WriteFile(ClipBank::FileOf(folder.Path(), clip), Wave({.samples = {5, -6, 32767}}));
+  WriteList(folder.Path(), ClipBank::Stamp());
   const ClipBank bank(folder.Path());
   const auto readMusic = bank.Load(music);
   ASSERT_TRUE(readMusic);

@@ -86,6 +86,17 @@ TEST(ClipSynthesizerTest, EveryGameClipIsMadeToItsLengthAudibleAndUnclipped) {
   }
 }
 
+TEST(ClipSynthesizerTest, EveryEffectPeaksNearMinusThreeDecibelsWithoutClipping) {
+  for (const SoundClip& clip : brinewick::SoundClips::Effects()) {
+    SCOPED_TRACE(clip.name);
+    const PcmClip& pcm = Made(clip);
+    int loudest = 0;
+    for (std::int16_t sample : pcm.samples) loudest = std::max(loudest, std::abs(static_cast<int>(sample)));
+    EXPECT_LT(loudest, 32767) << "a sample sits on full scale: clipped";
+    EXPECT_NEAR(20 * std::log10(loudest / 32767.0), -3.0, 1.0);
+  }
+}
+
 TEST(ClipSynthesizerTest, OnlyTheMenuMusicLoopsAndEffectsStartAndEndInSilence) {
   for (const SoundClip& clip : GameClips()) {
     SCOPED_TRACE(clip.name);
@@ -113,6 +124,12 @@ TEST(ClipSynthesizerTest, TheMenuMusicLoopsWithoutASeam) {
   std::nth_element(bends.begin(), median, bends.end());
   EXPECT_LE(bend(s.size() - 2, s.size() - 1, 0), *median);
   EXPECT_LE(bend(s.size() - 1, 0, 1), *median);
+  // The last sample leads into the first as any two neighbours do: no bigger a step than most of the tune's.
+  std::vector<int> steps;
+  for (std::size_t i = 1; i < s.size(); ++i) steps.push_back(std::abs(s[i] - s[i - 1]));
+  const auto usual = steps.begin() + static_cast<long>(steps.size() * 9 / 10);
+  std::nth_element(steps.begin(), usual, steps.end());
+  EXPECT_LE(std::abs(s.front() - s.back()), *usual);
   // ...and the tune does not fade out before the loop point or in after it.
   const auto window = static_cast<std::size_t>(0.25 * RATE);
   const double end = Rms(s, s.size() - window, window);
