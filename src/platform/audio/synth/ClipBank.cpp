@@ -10,9 +10,15 @@
 namespace engine {
 
 ClipBank::ClipBank(std::filesystem::path folder) : folder_(std::move(folder)) {
-  std::ifstream list(ListOf(folder_));
-  std::string stamp;
-  current_ = std::getline(list, stamp) && stamp == Stamp();
+  // The list's first line names the synthesizer that baked the folder.
+  std::FILE* list = std::fopen(ListOf(folder_).c_str(), "rb");
+  if (!list) return;
+  char line[64] = {};
+  const bool read = std::fgets(line, sizeof line, list) != nullptr;
+  std::fclose(list);
+  std::string stamp = read ? line : "";
+  while (!stamp.empty() && (stamp.back() == '\n' || stamp.back() == '\r')) stamp.pop_back();
+  current_ = stamp == Stamp();
 }
 
 std::filesystem::path ClipBank::ListOf(const std::filesystem::path& folder) { return folder / "clips.txt"; }
