@@ -46,11 +46,12 @@ struct Arguments {
   bool stats = false;  // prints the time to the first frame and the peak memory on exit
 };
 
+constexpr const char* USAGE =
+    "usage: brinewick [--data-dir DIR] [--scene Intro|Menu|Game|Mystery] [--level N] "
+    "[--screen WxH] [--seed N] [--speed F] [--frames N --screenshot FILE] [--dev] [--stats] [--help]\n";
+
 [[noreturn]] void Usage(const char* problem) {
-  std::fprintf(stderr,
-               "brinewick: %s\nusage: brinewick [--data-dir DIR] [--scene Intro|Menu|Game|Mystery] [--level N] "
-               "[--screen WxH] [--seed N] [--speed F] [--frames N --screenshot FILE] [--dev] [--stats]\n",
-               problem);
+  std::fprintf(stderr, "brinewick: %s\n%s", problem, USAGE);
   std::exit(1);
 }
 
@@ -58,11 +59,15 @@ Arguments Parse(int argc, char** argv) {
   Arguments arguments;
   for (int i = 1; i < argc; ++i) {
     const std::string_view flag = argv[i];
+    if (flag == "--help" || flag == "-h") {
+      std::fputs(USAGE, stdout);
+      std::exit(0);
+    }
     if (flag == "--dev" || flag == "--stats") {
       (flag == "--dev" ? arguments.developer : arguments.stats) = true;
       continue;
     }
-    if (i + 1 >= argc) Usage("every option but --dev and --stats takes a value");
+    if (i + 1 >= argc) Usage("every option but --dev, --stats and --help takes a value");
     const std::string value = argv[++i];
     try {
       if (flag == "--data-dir") {

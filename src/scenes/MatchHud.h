@@ -11,6 +11,9 @@ namespace brinewick {
 class MatchHud {
  public:
   static engine::SceneObject& Build(engine::SceneObject& canvas, bool mystery);
+  // Gives the 3-2-1 countdown, once the animations have put it on the HUD, its look: large, outlined and
+  // centred on the screen.
+  static void RestyleCountdown(engine::SceneObject& hudObject);
 };
 
 }  // namespace brinewick

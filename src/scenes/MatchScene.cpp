@@ -22,6 +22,7 @@ void MatchScene::Build(engine::Runtime& runtime) {
   MatchGrid::BuildPowerups(runtime, hud);
   MatchBoats::Build(runtime);
   MatchDressing::BuildAnimations(runtime, hud);
+  MatchHud::RestyleCountdown(hud);
   MatchDressing::BuildIntro(canvas, mystery);
   SceneFader::Add(runtime);
 }

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 
 #include "localization/I18n.h"
@@ -11,28 +10,20 @@
 #include "menu/RateBox.h"
 #include "menu/UnlockLevel.h"
 #include "platform/render/BakedFont.h"
-#include "platform/render/TextLayout.h"
 #include "platform/render/TextureAtlas.h"
 #include "platform/sdk/GameServicesOverlay.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/TextLabel.h"
-#include "platform/ui/UiRect.h"
 #include "scenes/BuildList.h"
 #include "scenes/MenuLanguage.h"
+#include "support/LabelFit.h"
 #include "support/MatchBoot.h"
 
 using namespace brinewick;
 
 namespace {
 
-// A language the player picks and a device locale. Korean is left out while the baked font has no
-// Hangul: its labels would be measured with missing glyphs.
-struct Tongue {
-  const char* language;
-  const char* deviceLocale;
-};
-
-void PrintTo(const Tongue& tongue, std::ostream* out) { *out << tongue.language << " / " << tongue.deviceLocale; }
+using testsupport::Tongue;
 
 class MenuSceneLabels : public ::testing::TestWithParam<Tongue> {
  protected:
@@ -44,8 +35,8 @@ class MenuSceneLabels : public ::testing::TestWithParam<Tongue> {
 
 // Every label of the menu and its panels, in the real font and with the widest texts they take in play
 // (a huge balance, the widest price under a million, the longest titles and perk names, the wheel's
-// whole wait and its biggest prize), fits its rect on one line, in every language and locale: the language
-// picker, the wheel's panel and popup and the leaderboard's overlay open too.
+// whole wait and its biggest prize), fits its rect on one line with room to spare, in every language and
+// locale: the language picker, the wheel's panel and popup and the leaderboard's overlay open too.
 TEST_P(MenuSceneLabels, FitOnOneLineWithEveryPanelOpen) {
   engine::TextureAtlas atlas = engine::TextureAtlas::FontOnly(1024, 1024);
   const engine::BakedFont font(BRINEWICK_FONT_FILE, atlas);
@@ -76,20 +67,9 @@ TEST_P(MenuSceneLabels, FitOnOneLineWithEveryPanelOpen) {
     menu.rateBox->Object().SetActive(true);
     boot.Frames(2);
     ASSERT_NE(boot.runtime.FindNamed(engine::GameServicesOverlay::ROOT_NAME), nullptr);
-    for (const engine::TextLabel* label : boot.runtime.FindComponentsInScene<engine::TextLabel>()) {
-      const auto* rect = label->Object().FindComponent<engine::UiRect>();
-      if (!rect || label->Text().empty()) continue;
-      const float scale = static_cast<float>(label->FontSize()) / font.BakeHeight();
-      EXPECT_EQ(engine::TextLayout::CountLines(font, label->Text(), scale, rect->Width()), 1)
-          << label->Object().Name() << ": \"" << label->Text() << "\" in " << rect->Width() << " px";
-    }
+    testsupport::LabelFit::ExpectEveryLabelOnOneLineWithRoom(boot.runtime, font);
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Tongues, MenuSceneLabels,
-                         ::testing::Values(Tongue{"English", "en_US.UTF-8"}, Tongue{"Espanol", "es_ES.UTF-8"},
-                                           Tongue{"Italian", "it_IT.UTF-8"}, Tongue{"French", "fr_FR.UTF-8"},
-                                           Tongue{"English", "pt_BR.UTF-8"}),
-                         [](const ::testing::TestParamInfo<Tongue>& info) {
-                           return std::string(info.param.language) + "_" + std::string(info.param.deviceLocale, 2);
-                         });
+INSTANTIATE_TEST_SUITE_P(Tongues, MenuSceneLabels, ::testing::ValuesIn(testsupport::LabelFit::Tongues()),
+                         testsupport::LabelFit::NameOf);
