@@ -1,7 +1,7 @@
 // The desktop game: a portrait window that starts at the intro, or in the scene asked for (a match of
 // the asked level, or the Mystery mode, unlocked for the run). The menu's quit button ends it; --dev
-// shows the developer's aids. With --frames N --screenshot FILE it plays N frames of 1/60 s, saves the
-// drawn screen and exits.
+// shows the developer's aids; --autoplay puts a bot at the controls of the matches. With --frames N
+// --screenshot FILE it plays N frames of 1/60 s, saves the drawn screen and exits.
 
 #include <chrono>
 #include <cstdio>
@@ -25,6 +25,8 @@
 #include "progress/GameManager.h"
 #include "scenes/Boot.h"
 #include "scenes/BuildList.h"
+#include "simulation/Bot.h"
+#include "simulation/MatchPilot.h"
 
 namespace {
 
@@ -44,11 +46,13 @@ struct Arguments {
   std::optional<std::filesystem::path> screenshot;
   bool developer = false;
   bool stats = false;  // prints the time to the first frame and the peak memory on exit
+  std::string autoplay;  // a bot at the controls of every match: "idle", "random" or "capable"
 };
 
 constexpr const char* USAGE =
     "usage: brinewick [--data-dir DIR] [--scene Intro|Menu|Game|Mystery] [--level N] "
-    "[--screen WxH] [--seed N] [--speed F] [--frames N --screenshot FILE] [--dev] [--stats] [--help]\n";
+    "[--screen WxH] [--seed N] [--speed F] [--frames N --screenshot FILE] [--autoplay idle|random|capable] "
+    "[--dev] [--stats] [--help]\n";
 
 [[noreturn]] void Usage(const char* problem) {
   std::fprintf(stderr, "brinewick: %s\n%s", problem, USAGE);
@@ -96,6 +100,9 @@ Arguments Parse(int argc, char** argv) {
         if (*arguments.frames < 1) Usage("--frames takes a positive number");
       } else if (flag == "--screenshot") {
         arguments.screenshot = value;
+      } else if (flag == "--autoplay") {
+        if (!brinewick::Bot::Named(value)) Usage("--autoplay takes idle, random or capable");
+        arguments.autoplay = value;
       } else {
         Usage("unknown option");
       }
@@ -142,6 +149,8 @@ int main(int argc, char** argv) {
     engine::Renderer renderer(window.Sink(), BRINEWICK_ATLAS_DIR, BRINEWICK_FONT_FILE);
     renderer.Install(runtime);
 
+    std::unique_ptr<MatchPilot> pilot;
+    if (auto bot = Bot::Named(arguments.autoplay)) pilot = std::make_unique<MatchPilot>(std::move(bot), arguments.seed);
     bool quitAsked = false;
     Boot::Start(runtime, {.quit = [&quitAsked] { quitAsked = true; }, .developer = arguments.developer});
     runtime.Step(FIXED_FRAME);  // the intro's first frame starts the run objects
@@ -168,6 +177,7 @@ int main(int argc, char** argv) {
       const float seconds =
           screenshotRun ? FIXED_FRAME : std::chrono::duration<float>(now - last).count() * arguments.speed;
       last = now;
+      if (pilot) pilot->Steer(runtime);
       runtime.Step(seconds);
       if (screenshotRun && frame + 1 >= *arguments.frames) {
         // Measured before the screenshot: reading back and encoding the frame is the tool's, not the game's.

@@ -40,6 +40,9 @@ constexpr engine::Vector3 SCREEN_CENTRE{engine::Canvas::REFERENCE_WIDTH / 2, eng
 // The 3-2-1 after a revive: large, white and outlined, in the middle of the screen, over the pirates.
 constexpr engine::LabelStyle COUNTDOWN{.fontSize = 420, .width = 600};
 constexpr float COUNTDOWN_OUTLINE = 16;
+// The control panel's plaque is 280 pixels wide: the level's number, or the word "Mystery", inside it.
+constexpr engine::LabelStyle PLATE_NUMBER{.fontSize = 64, .width = 250};
+constexpr engine::LabelStyle PLATE_WORD{.fontSize = 52, .width = 250};
 
 SceneObject& CoinPopup(Runtime& r, SceneObject* parent) {
   SceneObject& popup = r.CreateObject("Score", parent);
@@ -99,13 +102,16 @@ SceneObject& MatchHud::Build(SceneObject& canvas, bool mystery) {
   return hudObject;
 }
 
-void MatchHud::RestyleCountdown(SceneObject& hudObject) {
-  SceneObject* countDown = hudObject.FindChild("CountDown");
-  if (!countDown) return;
-  engine::TextLabel& label = *countDown->FindComponent<engine::TextLabel>();
-  UiLabels::Restyle(label, COUNTDOWN);
-  label.SetOutline(COUNTDOWN_OUTLINE, INK);
-  countDown->GetTransform().SetLocalPosition(SCREEN_CENTRE);
+void MatchHud::RestyleDressing(SceneObject& canvas, SceneObject& hudObject, bool mystery) {
+  if (SceneObject* countDown = hudObject.FindChild("CountDown")) {
+    engine::TextLabel& label = *countDown->FindComponent<engine::TextLabel>();
+    UiLabels::Restyle(label, COUNTDOWN);
+    label.SetOutline(COUNTDOWN_OUTLINE, INK);
+    countDown->GetTransform().SetLocalPosition(SCREEN_CENTRE);
+  }
+  if (SceneObject* plate = canvas.FindChild("Joypad/JoypadLevel")) {
+    UiLabels::Restyle(*plate->FindComponent<engine::TextLabel>(), mystery ? PLATE_WORD : PLATE_NUMBER);
+  }
 }
 
 }  // namespace brinewick

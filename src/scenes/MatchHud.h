@@ -11,9 +11,9 @@ namespace brinewick {
 class MatchHud {
  public:
   static engine::SceneObject& Build(engine::SceneObject& canvas, bool mystery);
-  // Gives the 3-2-1 countdown, once the animations have put it on the HUD, its look: large, outlined and
-  // centred on the screen.
-  static void RestyleCountdown(engine::SceneObject& hudObject);
+  // Once the dressing has put them up, gives its labels on the HUD and the control panel their look: the
+  // 3-2-1 countdown large, outlined and centred on the screen, the level's plate inside its plaque.
+  static void RestyleDressing(engine::SceneObject& canvas, engine::SceneObject& hudObject, bool mystery);
 };
 
 }  // namespace brinewick

@@ -42,7 +42,7 @@ struct MatchLayout {
   static constexpr engine::Vector3 POWERUP_ICON{800, 1740, 0};
   static constexpr engine::Vector3 CLOCK{965, 1735, 0};
   // The Mystery mode's best: the star, the word, then the number.
-  static constexpr engine::Vector3 RECORD{400, 1650, 0};
+  static constexpr engine::Vector3 RECORD{380, 1650, 0};
   static constexpr float RECORD_WIDTH = 240;
   static constexpr engine::Vector3 RECORD_ICON{80, 1650, 0};
   static constexpr engine::Vector3 RECORD_CAPTION{190, 1650, 0};

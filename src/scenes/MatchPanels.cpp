@@ -43,8 +43,8 @@ constexpr engine::LabelStyle TITLE{.fontSize = 72, .width = 740};
 constexpr engine::LabelStyle ROW_CAPTION{.fontSize = 42, .width = 480, .alignment = Align::LEFT};
 constexpr engine::LabelStyle ROW_VALUE{.fontSize = 52, .width = 258, .color = GOLD, .alignment = Align::RIGHT};
 constexpr engine::LabelStyle REWARD{.fontSize = 90, .width = 400};
-constexpr engine::LabelStyle NEW_BEST{.fontSize = 60, .width = 640, .color = GOLD};
-constexpr engine::LabelStyle TIMER{.fontSize = 100, .width = 200};
+constexpr engine::LabelStyle NEW_BEST{.fontSize = 56, .width = 640, .color = GOLD};
+constexpr engine::LabelStyle TIMER{.fontSize = 90, .width = 180};
 const engine::ButtonLook PRIMARY{.picture = "button_primary", .width = 500, .height = 160,
                                  .caption = {.fontSize = 54, .width = 430}};
 const engine::ButtonLook SECONDARY{.picture = "button_secondary", .width = 380, .height = 116,
@@ -60,17 +60,19 @@ constexpr float ROW_STEP = 90;
 constexpr float ROW_CAPTION_X = -134;
 constexpr float ROW_VALUE_X = 245;
 constexpr float REWARD_Y = 20;
-constexpr float NEW_BEST_Y = -20;
+constexpr float NEW_BEST_Y = -5;
 constexpr float FIRST_BUTTON_Y = -130;
 constexpr float SECOND_BUTTON_Y = -280;
+// A level's game over has no badge and no share place: its buttons spread down into their room.
+constexpr float LEVEL_GAMEOVER_BUTTONS_DROP = 50;
 constexpr float PAIR_X = 200;
 constexpr float SHARE_Y = -410;
 // Rows of the revive offer and the resume panel.
 constexpr float REVIVE_TITLE_Y = 300;
-constexpr float RING_Y = 120;
-constexpr float VIDEO_Y = -120;
-constexpr float DECLINE_Y = -290;
-constexpr float RESUME_LIFE_SIZE = 150;
+constexpr float RING_Y = 90;
+constexpr float VIDEO_Y = -140;
+constexpr float DECLINE_Y = -300;
+constexpr float RESUME_LIFE_SIZE = 140;
 
 // A panel, hidden, over a backdrop that dims the match while it is shown. It enters with a short grow
 // and fade, and refuses taps for a moment after it opens: it opens under fingers still busy with the
@@ -144,9 +146,10 @@ void BuildGameover(Runtime& rt, SceneObject& canvas, UImanager& hud, bool myster
   } else {
     hud.gameoverEarned = &Row(rt, gameover, "Earned", "match.coinsEarned", GAMEOVER_ROWS_Y - ROW_STEP);
   }
-  UiButtons::Captioned(rt, "RestartButton", &gameover, "match.tryAgain", {0, FIRST_BUTTON_Y, 0}, PRIMARY,
+  const float drop = mystery ? 0 : LEVEL_GAMEOVER_BUTTONS_DROP;
+  UiButtons::Captioned(rt, "RestartButton", &gameover, "match.tryAgain", {0, FIRST_BUTTON_Y - drop, 0}, PRIMARY,
                        OnHud(hud, &UImanager::RestartLevel));
-  UiButtons::Captioned(rt, "MenuButton", &gameover, "match.menu", {0, SECOND_BUTTON_Y, 0}, SECONDARY,
+  UiButtons::Captioned(rt, "MenuButton", &gameover, "match.menu", {0, SECOND_BUTTON_Y - 2 * drop, 0}, SECONDARY,
                        OnHud(hud, &UImanager::BackMenu));
   gameover.SetActive(false);
   hud.gameoverPanel = &gameover;

@@ -22,8 +22,8 @@ void MatchScene::Build(engine::Runtime& runtime) {
   MatchGrid::BuildPowerups(runtime, hud);
   MatchBoats::Build(runtime);
   MatchDressing::BuildAnimations(runtime, hud);
-  MatchHud::RestyleCountdown(hud);
   MatchDressing::BuildIntro(canvas, mystery);
+  MatchHud::RestyleDressing(canvas, hud, mystery);
   SceneFader::Add(runtime);
 }
 

@@ -23,6 +23,7 @@ TEST(DesktopArguments, HelpPrintsTheUsageAndAMistakeSaysWhatIsWrong) {
       {{"--frames"}, 1, "", "takes a value"},
       {{"--level", "11"}, 1, "", "--level takes 1 to 10"},
       {{"--bogus", "1"}, 1, "", "unknown option"},
+      {{"--autoplay", "clever"}, 1, "", "--autoplay takes idle, random or capable"},
   };
   for (const auto& c : cases) {
     std::vector<std::string> command = {BRINEWICK_DESKTOP_GAME};

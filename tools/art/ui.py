@@ -101,7 +101,7 @@ def panels():
     v += [stat_plate(320), stat_plate(410)]
     v.append(rect(220, 465, 460, 130, "#16303F", stroke=GOLD_D, sw=4, rx=24))
     v += [coin(170, 530, 44), coin(730, 530, 44)]
-    v += [poly(star(x, y, 26, 11), GOLD, sw=3.5) for x, y in ((100, 300), (800, 300), (100, 1030), (800, 1030))]
+    v += [poly(star(x, y, 26, 11), GOLD, sw=3.5) for x, y in ((100, 1030), (800, 1030))]
     out["panel_victory"] = (900, 1100, "\n".join(v))
     # Game over, 900 x 1100: title at 170, skull at 290, two stat rows at 400 / 490, the best's badge at
     # 570, Try again at 680, Menu at 830, the share place at 960.
@@ -109,12 +109,12 @@ def panels():
     g.append(skull(450, 290, 0.62))
     g += [stat_plate(400), stat_plate(490)]
     out["panel_gameover"] = (900, 1100, "\n".join(g))
-    # Revive, 900 x 900: title at 150, the timer on a solid disc inside a life buoy at 330, the video
-    # button at 570, "No thanks" at 740.
+    # Revive, 900 x 900: title at 150, the timer on a solid disc inside a life buoy at 360, the video
+    # button at 590, "No thanks" at 750.
     r = rope_frame(900, 900, 8, 48) + ribbon(450, 150, 800, RIBBONS["panel_revive"])
-    r.append(buoy(450, 330, 150, 5))
-    r.append(circle(450, 330, 112, "#16303F", stroke=OUT, sw=5))
-    r.append(circle(450, 330, 100, "none", stroke=GOLD, sw=3))
+    r.append(buoy(450, 360, 128, 5))
+    r.append(circle(450, 360, 96, "#16303F", stroke=OUT, sw=5))
+    r.append(circle(450, 360, 86, "none", stroke=GOLD, sw=3))
     out["panel_revive"] = (900, 900, "\n".join(r))
     return out
 

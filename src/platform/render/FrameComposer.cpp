@@ -286,8 +286,9 @@ void FrameComposer::DrawLines(const TextLabel& label, float left, float width, f
                               float maxWidth, float keepWithin, float alpha) {
   std::uint8_t rgba[4];
   ToBytes(label.GetColor(), alpha, rgba);
+  // The outline fades with its text.
   std::uint8_t outlineRgba[4];
-  ToBytes(label.OutlineColor(), alpha, outlineRgba);
+  ToBytes(label.OutlineColor(), alpha * label.GetColor().a, outlineRgba);
   // The outline's width in screen pixels: the font size maps to `scale` × the bake height.
   const float outline = label.OutlineWidth() > 0 && label.FontSize() > 0
                             ? label.OutlineWidth() * scale * font_.BakeHeight() / static_cast<float>(label.FontSize())

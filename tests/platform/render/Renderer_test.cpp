@@ -352,6 +352,11 @@ TEST_F(RendererTest, DrawsALabelsOutlineAsCopiesAroundItUnderTheText) {
     EXPECT_NEAR(right - plainRight, width, 0.5f);
     EXPECT_EQ(inkBounds(outlined, 200), inkBounds(plain, 200)) << "the text itself does not move";
   }
+  label.SetColor(tint(200).WithAlpha(0.5f));
+  const auto fading = Frame();
+  ASSERT_EQ(fading.size(), plain.size() * 9);
+  EXPECT_EQ(fading.front().corners[0].a, 128) << "the outline fades with its text";
+  EXPECT_EQ(fading.back().corners[0].a, 128);
 }
 
 TEST_F(RendererTest, DrawsEachLineOfALabelAtItsOwnBaselineAlignedLikeOneLine) {
