@@ -42,7 +42,7 @@ constexpr engine::Color INK{0.086f, 0.188f, 0.247f, 1};
 constexpr engine::LabelStyle TITLE{.fontSize = 72, .width = 740};
 constexpr engine::LabelStyle ROW_CAPTION{.fontSize = 42, .width = 480, .alignment = Align::LEFT};
 constexpr engine::LabelStyle ROW_VALUE{.fontSize = 52, .width = 258, .color = GOLD, .alignment = Align::RIGHT};
-constexpr engine::LabelStyle REWARD{.fontSize = 90, .width = 400};
+constexpr engine::LabelStyle REWARD{.fontSize = 84, .width = 400};
 constexpr engine::LabelStyle NEW_BEST{.fontSize = 56, .width = 640, .color = GOLD};
 constexpr engine::LabelStyle TIMER{.fontSize = 90, .width = 180};
 const engine::ButtonLook PRIMARY{.picture = "button_primary", .width = 500, .height = 160,
@@ -59,7 +59,7 @@ constexpr float GAMEOVER_ROWS_Y = 150;
 constexpr float ROW_STEP = 90;
 constexpr float ROW_CAPTION_X = -134;
 constexpr float ROW_VALUE_X = 245;
-constexpr float REWARD_Y = 20;
+constexpr float REWARD_Y = 33;
 constexpr float NEW_BEST_Y = -5;
 constexpr float FIRST_BUTTON_Y = -130;
 constexpr float SECOND_BUTTON_Y = -280;

@@ -96,11 +96,11 @@ def stat_plate(cy, width=780):
 def panels():
     out = {}
     # Victory, 900 x 1100: title at 170 from the top, the rescued and coin rows at 320 / 410, the reward
-    # at 530, Next at 660, Replay and Menu side by side at 820, the share place at 970.
+    # at 517, Next at 680, Replay and Menu side by side at 830, the share place at 960.
     v = rope_frame(900, 1100, 8, 48) + ribbon(450, 170, 800, RIBBONS["panel_victory"])
     v += [stat_plate(320), stat_plate(410)]
-    v.append(rect(220, 465, 460, 130, "#16303F", stroke=GOLD_D, sw=4, rx=24))
-    v += [coin(170, 530, 44), coin(730, 530, 44)]
+    v.append(rect(220, 458, 460, 118, "#16303F", stroke=GOLD_D, sw=4, rx=24))
+    v += [coin(170, 517, 44), coin(730, 517, 44)]
     v += [poly(star(x, y, 26, 11), GOLD, sw=3.5) for x, y in ((100, 1030), (800, 1030))]
     out["panel_victory"] = (900, 1100, "\n".join(v))
     # Game over, 900 x 1100: title at 170, skull at 290, two stat rows at 400 / 490, the best's badge at
