@@ -43,6 +43,8 @@ constexpr float COUNTDOWN_OUTLINE = 16;
 // The control panel's plaque is 280 pixels wide: the level's number, or the word "Mystery", inside it.
 constexpr engine::LabelStyle PLATE_NUMBER{.fontSize = 64, .width = 250};
 constexpr engine::LabelStyle PLATE_WORD{.fontSize = 52, .width = 250};
+// The intro card's word, inside the card's 640-pixel board with room to either side.
+constexpr engine::LabelStyle INTRO_WORD{.fontSize = 112, .width = 600};
 
 SceneObject& CoinPopup(Runtime& r, SceneObject* parent) {
   SceneObject& popup = r.CreateObject("Score", parent);
@@ -111,6 +113,10 @@ void MatchHud::RestyleDressing(SceneObject& canvas, SceneObject& hudObject, bool
   }
   if (SceneObject* plate = canvas.FindChild("Joypad/JoypadLevel")) {
     UiLabels::Restyle(*plate->FindComponent<engine::TextLabel>(), mystery ? PLATE_WORD : PLATE_NUMBER);
+  }
+  SceneObject* intro = canvas.GetRuntime().FindNamed("IntroCanvas");
+  if (SceneObject* title = mystery && intro ? intro->FindChild("Intro/LevelText") : nullptr) {
+    UiLabels::Restyle(*title->FindComponent<engine::TextLabel>(), INTRO_WORD);
   }
 }
 
