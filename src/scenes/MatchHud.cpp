@@ -66,17 +66,14 @@ SceneObject& MatchHud::Build(SceneObject& canvas, bool mystery) {
   Runtime& rt = canvas.GetRuntime();
   SceneObject& hudObject = rt.CreateObject("HUD", &canvas);
   auto& hud = hudObject.AddComponent<UImanager>();
+  // Each life's icon over its slot, which stays when the life is lost.
   for (int i = 0; i < 5; ++i) {
-    SceneObject& slot = UiBoxes::Picture(rt, "LifeSlot" + std::to_string(i), &hudObject, "hud_life_slot",
-                                         L::LIVES_ORIGIN + Vector3{L::LIFE_SPACING * static_cast<float>(i), 0, 0},
-                                         LIFE_SIZE, LIFE_SIZE);
+    const Vector3 at = L::LIVES_ORIGIN + Vector3{L::LIFE_SPACING * static_cast<float>(i), 0, 0};
+    SceneObject& slot =
+        UiBoxes::Picture(rt, "LifeSlot" + std::to_string(i), &hudObject, "hud_life_slot", at, LIFE_SIZE, LIFE_SIZE);
     slot.SetActive(false);
     hud.lifeSlots.push_back(&slot);
-  }
-  for (int i = 0; i < 5; ++i) {
-    SceneObject& icon = UiBoxes::Picture(rt, "Life" + std::to_string(i), &hudObject, "hud_life",
-                                         L::LIVES_ORIGIN + Vector3{L::LIFE_SPACING * static_cast<float>(i), 0, 0},
-                                         LIFE_SIZE, LIFE_SIZE);
+    SceneObject& icon = UiBoxes::Picture(rt, "Life" + std::to_string(i), &hudObject, "hud_life", at, LIFE_SIZE, LIFE_SIZE);
     icon.SetActive(false);
     hud.lifes.push_back(&icon);
   }
