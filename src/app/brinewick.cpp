@@ -27,6 +27,7 @@
 #include "scenes/Boot.h"
 #include "scenes/BuildList.h"
 #include "services/ShareButton.h"
+#include "simulation/Bot.h"
 #include "simulation/MatchPilot.h"
 
 namespace {
@@ -52,12 +53,13 @@ struct Arguments {
   std::string autoplay;  // the bot at a match's controls; empty: the player
 };
 
+constexpr const char* USAGE =
+    "usage: brinewick [--data-dir DIR] [--scene Intro|Menu|Game|Mystery|Tutorial] [--level N] "
+    "[--screen WxH] [--seed N] [--speed F] [--frames N --screenshot FILE] [--autoplay idle|random|capable] "
+    "[--share-at N] [--dev] [--stats] [--help]\n";
+
 [[noreturn]] void Usage(const char* problem) {
-  std::fprintf(stderr,
-               "brinewick: %s\nusage: brinewick [--data-dir DIR] [--scene Intro|Menu|Game|Mystery|Tutorial] [--level N] "
-               "[--screen WxH] [--seed N] [--speed F] [--autoplay idle|random|capable] [--frames N --screenshot FILE] "
-               "[--share-at N] [--dev] [--stats]\n",
-               problem);
+  std::fprintf(stderr, "brinewick: %s\n%s", problem, USAGE);
   std::exit(1);
 }
 
@@ -65,11 +67,15 @@ Arguments Parse(int argc, char** argv) {
   Arguments arguments;
   for (int i = 1; i < argc; ++i) {
     const std::string_view flag = argv[i];
+    if (flag == "--help" || flag == "-h") {
+      std::fputs(USAGE, stdout);
+      std::exit(0);
+    }
     if (flag == "--dev" || flag == "--stats") {
       (flag == "--dev" ? arguments.developer : arguments.stats) = true;
       continue;
     }
-    if (i + 1 >= argc) Usage("every option but --dev and --stats takes a value");
+    if (i + 1 >= argc) Usage("every option but --dev, --stats and --help takes a value");
     const std::string value = argv[++i];
     try {
       if (flag == "--data-dir") {

@@ -22,6 +22,9 @@ constexpr float COUNTDOWN_STEP = 0.1f;
 
 std::string PlainInteger(int value) { return engine::NumberFormat::Integer(value, engine::Culture::Current()); }
 
+// A count of coins as the balance shows them, grouped by the device's culture.
+std::string Coins(std::int32_t value) { return engine::NumberFormat::Grouped(value, engine::Culture::Current()); }
+
 }  // namespace
 
 void UImanager::Created() {
@@ -30,7 +33,9 @@ void UImanager::Created() {
   RefreshPirateRemainingText(lvMG->pirateRemaining);
   RefreshMoney();
   for (int i = 0; i < lvMG->actualLife; ++i) lifes.at(static_cast<std::size_t>(i))->SetActive(true);
+  for (std::size_t i = 0; i < lifeSlots.size(); ++i) lifeSlots[i]->SetActive(static_cast<int>(i) < lvMG->maxLife);
   hideReviveButton = false;
+  moneyAtStart = GameManager::instance->actualMoney;
 }
 
 void UImanager::Destroyed() {
@@ -45,7 +50,7 @@ void UImanager::Update(float) {
 void UImanager::RefreshPirateRemainingText(int pirateRemaining) { pirateRemainingText->SetText(PlainInteger(pirateRemaining)); }
 
 void UImanager::RefreshMoney() {
-  money->SetText(engine::NumberFormat::Grouped(GameManager::instance->actualMoney, engine::Culture::Current()));
+  money->SetText(Coins(GameManager::instance->actualMoney));
 }
 
 void UImanager::RemoveLifeSprite(int actualLife) { lifes.at(static_cast<std::size_t>(actualLife - 1))->SetActive(false); }
@@ -74,6 +79,9 @@ void UImanager::SetVictoryPanel(int rewardValue) {
   hideReviveButton = true;
   victoryPanel->SetActive(true);
   reward->SetText("+ " + PlainInteger(rewardValue));
+  if (victoryRescued) victoryRescued->SetText(PlainInteger(lvMG->level.pirateTarget - lvMG->pirateRemaining));
+  if (victoryEarned) victoryEarned->SetText(Coins(EarnedInMatch(rewardValue)));
+  if (victoryShare) victoryShare->SetActive(true);  // finishing a level is always worth showing
   RepeatEvery(0.1f, 0.1f, [this] { RefreshMoney(); });
   if (AudioManager::instance) AudioManager::instance->PlayVictorySFX();
   isCountdownAds = false;
@@ -89,7 +97,26 @@ void UImanager::SetGameoverPanel() {
   GameManager::instance->SaveGame();
   if (Stats::instance) Stats::instance->gameoverNum += 1;
   if (auto* recordManager = FindComponent<RecordManager>()) recordManager->RefreshLeaderboard();
+  FillGameoverPanel();
   RepeatEvery(0.1f, 0.4f, [this] { RefreshMoney(); });
+}
+
+void UImanager::FillGameoverPanel() {
+  const RecordManager* recordManager = FindComponent<RecordManager>();
+  const bool newBest = recordManager && recordManager->isNewRecord;
+  if (gameoverRescued) {
+    gameoverRescued->SetText(recordManager ? PlainInteger(lvMG->pirateTaked)
+                                           : PlainInteger(lvMG->level.pirateTarget - lvMG->pirateRemaining) + " / " +
+                                                 PlainInteger(lvMG->level.pirateTarget));
+  }
+  if (gameoverEarned) gameoverEarned->SetText(Coins(EarnedInMatch(0)));
+  if (gameoverBest && recordManager) gameoverBest->SetText(PlainInteger(recordManager->record));
+  if (newBestBadge) newBestBadge->SetActive(newBest);
+  if (gameoverShare) gameoverShare->SetActive(newBest);
+}
+
+std::int32_t UImanager::EarnedInMatch(std::int32_t rewardValue) const {
+  return GameManager::instance->actualMoney - moneyAtStart - rewardValue;
 }
 
 void UImanager::SetAdsPanel() {

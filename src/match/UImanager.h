@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,21 @@ class UImanager : public engine::Component {
   bool hideReviveButton = false;
   engine::SceneObject* scoreFolder = nullptr;
   engine::Template scoreTemplate;
+  // Where each life can be: a slot stays shown under a lost life's place, one per life the match started with.
+  std::vector<engine::SceneObject*> lifeSlots;
+  // What the end panels tell: rescued pirates and coins earned in the match on both panels (the Mystery
+  // game over shows the best in place of the coins, and its badge when the run set a new one), and each
+  // panel's share button, shown only for a record.
+  engine::TextLabel* victoryRescued = nullptr;
+  engine::TextLabel* victoryEarned = nullptr;
+  engine::SceneObject* victoryShare = nullptr;
+  engine::TextLabel* gameoverRescued = nullptr;
+  engine::TextLabel* gameoverEarned = nullptr;
+  engine::TextLabel* gameoverBest = nullptr;
+  engine::SceneObject* newBestBadge = nullptr;
+  engine::SceneObject* gameoverShare = nullptr;
+  // The coin balance when the match began, so a panel can tell what the match earned.
+  std::int32_t moneyAtStart = 0;
 
   void RefreshPirateRemainingText(int pirateRemaining);
   void RefreshMoney();
@@ -68,6 +84,9 @@ class UImanager : public engine::Component {
 
  private:
   void CountdownStep();
+  // Coins earned in the match, past the level reward.
+  std::int32_t EarnedInMatch(std::int32_t rewardValue) const;
+  void FillGameoverPanel();
   // Hides the offer, opens the game-over panel and stops the HUD's timers.
   void CloseAdsPanel();
 };

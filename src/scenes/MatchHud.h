@@ -11,6 +11,10 @@ namespace brinewick {
 class MatchHud {
  public:
   static engine::SceneObject& Build(engine::SceneObject& canvas, bool mystery);
+  // Once the dressing has put them up, gives its labels on the HUD and the control panel their look: the
+  // 3-2-1 countdown large, outlined and centred on the screen, the level's plate inside its plaque, the
+  // Mystery intro's word inside its card.
+  static void RestyleDressing(engine::SceneObject& canvas, engine::SceneObject& hudObject, bool mystery);
 };
 
 }  // namespace brinewick

@@ -68,10 +68,15 @@ struct MatchLayout {
   static constexpr engine::Vector3 COUNTER{270, 1750, 0};
   static constexpr float COUNTER_WIDTH = 300;
   static constexpr engine::Vector3 COUNTER_ICON{80, 1750, 0};
-  static constexpr engine::Vector3 POWERUP_ICON{880, 1745, 0};
-  static constexpr engine::Vector3 CLOCK{880, 1600, 0};
-  static constexpr engine::Vector3 RECORD{270, 1650, 0};
+  // The hourglass and its clock sit on the rail, above column 3's spawn cell (row 0 reaches up to y 1632).
+  static constexpr engine::Vector3 POWERUP_ICON{800, 1740, 0};
+  static constexpr engine::Vector3 CLOCK{965, 1735, 0};
+  // The Mystery mode's best: the star, the word, then the number.
+  static constexpr engine::Vector3 RECORD{380, 1650, 0};
+  static constexpr float RECORD_WIDTH = 240;
   static constexpr engine::Vector3 RECORD_ICON{80, 1650, 0};
+  static constexpr engine::Vector3 RECORD_CAPTION{190, 1650, 0};
+  static constexpr float RECORD_CAPTION_WIDTH = 140;
   static constexpr engine::Vector3 PANEL{540, 1000, 0};
   static constexpr engine::Vector3 JOYPAD{540, 160, 0};
 };

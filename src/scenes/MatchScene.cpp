@@ -23,6 +23,7 @@ void MatchScene::Build(engine::Runtime& runtime) {
   MatchBoats::Build(runtime);
   MatchDressing::BuildAnimations(runtime, hud);
   MatchDressing::BuildIntro(canvas, mystery);
+  MatchHud::RestyleDressing(canvas, hud, mystery);
   SceneFader::Add(runtime);
 }
 

@@ -82,6 +82,28 @@ TEST_F(HudStart, LifeIconsFollowTheLivesLostAndGained) {
   EXPECT_EQ(boot.ShownLifeIcons(), 1);
 }
 
+TEST_F(HudStart, EveryLifeTheMatchStartedWithKeepsASlotThatStaysWhenTheLifeIsLost) {
+  for (float lives : {2.0f, 3.0f, 5.0f}) {
+    SCOPED_TRACE(lives);
+    Store().GetPerksData(PerkType::LIFE).actualSkillValue = lives;
+    boot.LoadMatch(1);
+    const auto shownSlots = [this] {
+      int shown = 0;
+      for (const engine::SceneObject* slot : Hud().lifeSlots) shown += slot->ActiveFlag() ? 1 : 0;
+      return shown;
+    };
+    ASSERT_EQ(Hud().lifeSlots.size(), Hud().lifes.size());
+    EXPECT_EQ(shownSlots(), Rules().maxLife);
+    Rules().RemoveLife();
+    Rules().RemoveLife();
+    EXPECT_EQ(boot.ShownLifeIcons(), Rules().maxLife - 2);
+    EXPECT_EQ(shownSlots(), Rules().maxLife) << "a lost life leaves its place empty, not gone";
+    for (std::size_t i = 0; i < Hud().lifes.size(); ++i) {
+      EXPECT_EQ(Hud().lifeSlots[i]->GetTransform().Position(), Hud().lifes[i]->GetTransform().Position()) << i;
+    }
+  }
+}
+
 TEST_F(HudStart, PirateCounterCountsDownInALevelAndUpInTheMystery) {
   boot.LoadMatch(1);
   const int target = Rules().pirateRemaining;

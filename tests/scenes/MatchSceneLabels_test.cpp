@@ -2,40 +2,49 @@
 
 #include <string>
 
+#include "localization/I18n.h"
 #include "localization/LanguageManager.h"
 #include "match/UImanager.h"
 #include "platform/render/BakedFont.h"
-#include "platform/render/TextLayout.h"
 #include "platform/render/TextureAtlas.h"
-#include "platform/ui/TextLabel.h"
-#include "platform/ui/UiRect.h"
+#include "platform/scene/SceneObject.h"
+#include "support/LabelFit.h"
 #include "support/MatchBoot.h"
 
 using namespace brinewick;
+using testsupport::Tongue;
 
 namespace {
 
-// Every canvas label of a match scene, in its real font, fits its rect on one line: a label that wraps
-// splits a word or a number where the player reads one.
-void ExpectEveryLabelOnOneLine(const engine::Runtime& runtime, const engine::BakedFont& font) {
-  for (const engine::TextLabel* label : runtime.FindComponentsInScene<engine::TextLabel>()) {
-    const auto* rect = label->Object().FindComponent<engine::UiRect>();
-    if (!rect || label->Text().empty()) continue;
-    const float scale = static_cast<float>(label->FontSize()) / font.BakeHeight();
-    EXPECT_EQ(engine::TextLayout::CountLines(font, label->Text(), scale, rect->Width()), 1)
-        << label->Object().Name() << ": \"" << label->Text() << "\" in " << rect->Width() << " px";
+class MatchSceneLabels : public ::testing::TestWithParam<Tongue> {
+ protected:
+  MatchSceneLabels() { I18n::SetDeviceLanguage(GetParam().deviceLocale); }
+  ~MatchSceneLabels() override { I18n::Unload(); }
+};
+
+// Shows every panel, badge and countdown a match can show, all at once, so each is measured with its text.
+void ShowEveryPanel(const UImanager& hud) {
+  for (engine::SceneObject* shown : {hud.victoryPanel, hud.gameoverPanel, hud.adsPanel, hud.returnLifeButton,
+                                     hud.victoryShare, hud.gameoverShare, hud.newBestBadge,
+                                     hud.Object().FindChild("CountDown")}) {
+    if (shown) shown->SetActive(true);
   }
 }
 
 }  // namespace
 
-TEST(MatchSceneLabels, FitOnOneLineInEveryMatchWithTheirWidestRunTimeTexts) {
+// Every canvas label of a match scene, in its real font and with the widest run-time texts the counters
+// take in play, fits its rect on one line with room to spare, in every language and locale (Korean's
+// Hangul baked from the fallback font, as the renderer bakes it).
+TEST_P(MatchSceneLabels, FitOnOneLineWithRoomInEveryMatchWithTheirWidestRunTimeTexts) {
   engine::TextureAtlas atlas = engine::TextureAtlas::FontOnly(1024, 1024);
-  const engine::BakedFont font(BRINEWICK_FONT_FILE, atlas);
+  engine::BakedFont font(BRINEWICK_FONT_FILE, atlas, BRINEWICK_HANGUL_FONT_FILE);
   ASSERT_TRUE(font.HasGlyphs());
   for (int level = 0; level <= 10; ++level) {
     SCOPED_TRACE(level == 0 ? std::string("Mystery") : "level " + std::to_string(level));
     testsupport::MatchBoot boot;
+    LanguageManager::instance->SelectLanguage(GetParam().language, true);
+    ASSERT_TRUE(font.BakeGlyphsOf(boot.runtime.Texts().Texts()));  // as the renderer does for the language
     if (level == 0) {
       boot.LoadMystery(false);
     } else {
@@ -45,27 +54,10 @@ TEST(MatchSceneLabels, FitOnOneLineInEveryMatchWithTheirWidestRunTimeTexts) {
     boot.Store().actualMoney = 99'999'999;
     UImanager::link->RefreshMoney();
     UImanager::link->RefreshPirateRemainingText(9999);
-    ExpectEveryLabelOnOneLine(boot.runtime, font);
+    ShowEveryPanel(*UImanager::link);
+    testsupport::LabelFit::ExpectEveryLabelToFitWithRoom(boot.runtime, font);
   }
 }
 
-// The same in Korean, its Hangul baked from the fallback font as the renderer bakes it.
-TEST(MatchSceneLabels, FitOnOneLineInKorean) {
-  engine::TextureAtlas atlas = engine::TextureAtlas::FontOnly(1024, 1024);
-  engine::BakedFont font(BRINEWICK_FONT_FILE, atlas, BRINEWICK_HANGUL_FONT_FILE);
-  for (const bool mystery : {true, false}) {
-    SCOPED_TRACE(mystery ? "Mystery" : "level 10");
-    testsupport::MatchBoot boot;
-    LanguageManager::instance->SelectLanguage("Korean", true);
-    ASSERT_TRUE(font.BakeGlyphsOf(boot.runtime.Texts().Texts()));
-    if (mystery) {
-      boot.LoadMystery(false);
-    } else {
-      boot.LoadMatch(10, false);
-    }
-    boot.Store().actualMoney = 99'999'999;
-    UImanager::link->RefreshMoney();
-    UImanager::link->RefreshPirateRemainingText(9999);
-    ExpectEveryLabelOnOneLine(boot.runtime, font);
-  }
-}
+INSTANTIATE_TEST_SUITE_P(Tongues, MatchSceneLabels, ::testing::ValuesIn(testsupport::LabelFit::Tongues()),
+                         testsupport::LabelFit::NameOf);

@@ -76,9 +76,9 @@ TEST(RectPacker, ChoosesTheSheetOfLeastArea) {
     int width, height;
   };
   const Case cases[] = {
-      {"square", {{100, 100}}, 128, 128},
+      {"square", {{100, 100}}, 128, 112},
       // A power-of-two sheet would be 1024 x 512; the height grows in steps instead.
-      {"a wide strip", {{1000, 100}, {1000, 100}}, 1024, 256},
+      {"a wide strip", {{1000, 100}, {1000, 100}}, 1024, 208},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

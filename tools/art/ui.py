@@ -3,10 +3,11 @@
 import math
 
 from sprites import buoy
-from svgkit import (BOARD, BOARD_L, CREAM, GOLD, GOLD_D, GOLD_L, OUT, RED_D, WOOD, WOOD_L, circle, fmt, line, path, poly, rect, star)
+from svgkit import (BOARD, BOARD_L, CREAM, GOLD, GOLD_D, GOLD_L, OUT, RED_D, WOOD, WOOD_D, WOOD_L, circle, fmt, line, path, poly, rect, star)
 
 # Fill colours that white text sits on; listed in assets/art/README.md.
 BUTTON_FILL = "#C2452F"
+PRIMARY_FILL = "#2E7D5B"
 RIBBONS = {"panel_victory": "#2E7D5B", "panel_gameover": "#A8362C", "panel_revive": "#1F6F8B"}
 
 
@@ -24,6 +25,10 @@ def hud_icons():
             path("M 75,19 A 56 56 0 1 1 74.99,19", "none", stroke=GOLD_L, sw=3)]
     return {
         "hud_life": (80, 80, buoy(40, 40, 35, 4)),
+        # where a lost life was: the buoy's outline on a faint dark disc
+        "hud_life_slot": (80, 80, "\n".join([circle(40, 40, 35, OUT, stroke=None, extra='fill-opacity="0.35"'),
+                                               circle(40, 40, 35, "none", stroke=CREAM, sw=4, extra='opacity="0.7"'),
+                                               circle(40, 40, 19, "none", stroke=CREAM, sw=3, extra='opacity="0.7"')])),
         "hud_clock_back": (150, 150, "\n".join(back)),
         "hud_clock_fill": (150, 150, "\n".join(fill)),
         # beside the coin balance, and beside the best count of the endless mode
@@ -83,23 +88,34 @@ def skull(cx, cy, s):
     return "\n".join(bones + face)
 
 
+def stat_plate(cy, width=780):
+    """A dark strip a stat row sits on: its caption at the left, its number at the right."""
+    return rect(450 - width / 2, cy - 42, width, 84, "#16303F", stroke=GOLD_D, sw=3, rx=20)
+
+
 def panels():
     out = {}
-    # Victory, 900 x 1100: title at 170 from the top, reward at 400, buttons at 650 / 820 / 990.
+    # Victory, 900 x 1100: title at 170 from the top, the rescued and coin rows at 320 / 410, the reward
+    # at 517, Next at 680, Replay and Menu side by side at 830, the share place at 960.
     v = rope_frame(900, 1100, 8, 48) + ribbon(450, 170, 800, RIBBONS["panel_victory"])
-    v.append(rect(220, 335, 460, 130, "#16303F", stroke=GOLD_D, sw=4, rx=24))
-    v += [coin(170, 400, 44), coin(730, 400, 44)]
-    v += [poly(star(x, y, 26, 11), GOLD, sw=3.5) for x, y in ((100, 300), (800, 300), (100, 1008), (800, 1008))]
+    v += [stat_plate(320), stat_plate(410)]
+    v.append(rect(220, 458, 460, 118, "#16303F", stroke=GOLD_D, sw=4, rx=24))
+    v += [coin(170, 517, 44), coin(730, 517, 44)]
+    v += [poly(star(x, y, 26, 11), GOLD, sw=3.5) for x, y in ((100, 1030), (800, 1030))]
     out["panel_victory"] = (900, 1100, "\n".join(v))
-    # Game over, 900 x 1000: title at 170, skull at 335, buttons at 500 / 670.
-    g = rope_frame(900, 1000, 8, 48) + ribbon(450, 170, 800, RIBBONS["panel_gameover"])
-    g.append(skull(450, 335, 0.95))
-    out["panel_gameover"] = (900, 1000, "\n".join(g))
-    # Revive, 900 x 1000: title at 170, the timer inside a life buoy at 330, buttons at 540 / 710.
-    r = rope_frame(900, 1000, 8, 48) + ribbon(450, 170, 800, RIBBONS["panel_revive"])
-    r.append(buoy(450, 340, 118, 5))
-    r.append(circle(450, 340, 88, "#16303F", stroke=OUT, sw=5))
-    out["panel_revive"] = (900, 1000, "\n".join(r))
+    # Game over, 900 x 1100: title at 170, skull at 290, two stat rows at 400 / 490, the best's badge at
+    # 570, Try again at 680, Menu at 830, the share place at 960.
+    g = rope_frame(900, 1100, 8, 48) + ribbon(450, 170, 800, RIBBONS["panel_gameover"])
+    g.append(skull(450, 290, 0.62))
+    g += [stat_plate(400), stat_plate(490)]
+    out["panel_gameover"] = (900, 1100, "\n".join(g))
+    # Revive, 900 x 900: title at 150, the timer on a solid disc inside a life buoy at 360, the video
+    # button at 590, "No thanks" at 750.
+    r = rope_frame(900, 900, 8, 48) + ribbon(450, 150, 800, RIBBONS["panel_revive"])
+    r.append(buoy(450, 360, 128, 5))
+    r.append(circle(450, 360, 96, "#16303F", stroke=OUT, sw=5))
+    r.append(circle(450, 360, 86, "none", stroke=GOLD, sw=3))
+    out["panel_revive"] = (900, 900, "\n".join(r))
     return out
 
 
@@ -114,7 +130,10 @@ def plate(w, h, face, dark, shine):
 
 
 def button():
-    return {"button_panel": (420, 140, plate(420, 140, BUTTON_FILL, RED_D, "#D86A52"))}
+    # The panel button; the primary one is bigger and green, the secondary one smaller and in wood.
+    return {"button_panel": (420, 140, plate(420, 140, BUTTON_FILL, RED_D, "#D86A52")),
+            "button_primary": (500, 160, plate(500, 160, PRIMARY_FILL, "#1E5A40", "#4FA37C")),
+            "button_secondary": (380, 116, plate(380, 116, WOOD, WOOD_D, WOOD_L))}
 
 
 def control_panel():
@@ -163,8 +182,9 @@ def intro_cards():
     wheel.append(circle(350, 68, 9, GOLD_D, stroke=OUT, sw=2.5))
     level += wheel + [line([(100, 68), (300, 68)], GOLD, 4, ow=2), line([(400, 68), (600, 68)], GOLD, 4, ow=2)]
     mystery = card("#3C2A44", GOLD_L)
-    mystery += [question_mark(90, 120, 1.6, GOLD), question_mark(610, 120, 1.6, GOLD),
-                question_mark(90, 290, 1.1, GOLD_L), question_mark(610, 290, 1.1, GOLD_L)]
+    # the marks stay in the band above the title, clear of its widest word
+    mystery += [question_mark(95, 105, 1.4, GOLD), question_mark(605, 105, 1.4, GOLD),
+                question_mark(200, 95, 0.9, GOLD_L), question_mark(500, 95, 0.9, GOLD_L)]
     mystery.append(skull(350, 75, 0.45))
     return {"intro_level": (700, 400, "\n".join(level)), "intro_mystery": (700, 400, "\n".join(mystery))}
 

@@ -24,7 +24,7 @@ struct Packing {
 // HEIGHT_STEP (GLES 2 and WebGL 1 take such textures without mipmaps). Nullopt when none does.
 class RectPacker {
  public:
-  static constexpr int HEIGHT_STEP = 64;
+  static constexpr int HEIGHT_STEP = 16;
 
   struct Size {
     int width = 0;

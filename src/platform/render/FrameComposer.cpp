@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "platform/log/Log.h"
 #include "platform/loop/Runtime.h"
@@ -21,6 +22,11 @@ namespace engine {
 namespace {
 
 constexpr float PI = std::numbers::pi_v<float>;
+constexpr float DIAGONAL = 0.7071f;
+// Where an outline's copies of a line go, as fractions of its width: the eight points of a ring.
+constexpr std::array<std::pair<float, float>, 8> OUTLINE_DIRECTIONS{{{1, 0}, {-1, 0}, {0, 1}, {0, -1},
+                                                                    {DIAGONAL, DIAGONAL}, {-DIAGONAL, DIAGONAL},
+                                                                    {DIAGONAL, -DIAGONAL}, {-DIAGONAL, -DIAGONAL}}};
 
 std::uint8_t ToByte(float value) { return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
@@ -286,7 +292,16 @@ void FrameComposer::DrawLine(std::string_view text, float x, float baseline, flo
 }
 
 void FrameComposer::DrawLines(const TextLabel& label, float left, float width, float middle, float scale,
-                              float maxWidth, float keepWithin, const std::uint8_t rgba[4]) {
+                              float maxWidth, float keepWithin, float alpha) {
+  std::uint8_t rgba[4];
+  ToBytes(label.GetColor(), alpha, rgba);
+  // The outline fades with its text.
+  std::uint8_t outlineRgba[4];
+  ToBytes(label.OutlineColor(), alpha * label.GetColor().a, outlineRgba);
+  // The outline's width in screen pixels: the font size maps to `scale` × the bake height.
+  const float outline = label.OutlineWidth() > 0 && label.FontSize() > 0
+                            ? label.OutlineWidth() * scale * font_.BakeHeight() / static_cast<float>(label.FontSize())
+                            : 0;
   const int lines = TextLayout::CountLines(font_, label.Text(), scale, maxWidth);
   const float lineHeight = font_.LineHeight() * scale;
   // The first baseline: one line's [descent, ascent] centred on the middle, raised by half the rest.
@@ -301,6 +316,11 @@ void FrameComposer::DrawLines(const TextLabel& label, float left, float width, f
       // Whole on the screen; a line wider than it stays centred on it.
       x = line.width >= keepWithin ? (keepWithin - line.width) * 0.5f : std::clamp(x, 0.0f, keepWithin - line.width);
     }
+    if (outline > 0) {
+      for (const auto& [dx, dy] : OUTLINE_DIRECTIONS) {
+        DrawLine(line.text, x + dx * outline, baseline + dy * outline, scale, outlineRgba);
+      }
+    }
     DrawLine(line.text, x, baseline, scale, rgba);
   }
 }
@@ -313,9 +333,7 @@ void FrameComposer::DrawCanvasText(const TextLabel& label, float alpha) {
   // Screen pixels per canvas pixel of this label (the canvas factor and the object's own scale).
   const float toScreen = rect->height / box->Height();
   const float scale = static_cast<float>(label.FontSize()) * toScreen / font_.BakeHeight();
-  std::uint8_t rgba[4];
-  ToBytes(label.GetColor(), alpha, rgba);
-  DrawLines(label, rect->x, rect->width, rect->y + rect->height * 0.5f, scale, rect->width, 0, rgba);
+  DrawLines(label, rect->x, rect->width, rect->y + rect->height * 0.5f, scale, rect->width, 0, alpha);
 }
 
 void FrameComposer::DrawWorldText(const TextLabel& label) {
@@ -327,11 +345,9 @@ void FrameComposer::DrawWorldText(const TextLabel& label) {
   const float scale =
       static_cast<float>(label.FontSize()) * std::abs(transform.WorldScale().y) * pixelsPerUnit / font_.BakeHeight();
   const Vector3 anchor = camera.WorldToScreen(transform.Position());
-  std::uint8_t rgba[4];
-  ToBytes(label.GetColor(), 1, rgba);
   // No rect: lines break only at '\n', placed about the anchor.
   const float keepWithin = label.KeptOnScreen() ? static_cast<float>(runtime_->ScreenWidth()) : 0;
-  DrawLines(label, anchor.x, 0, anchor.y, scale, TextLayout::UNLIMITED, keepWithin, rgba);
+  DrawLines(label, anchor.x, 0, anchor.y, scale, TextLayout::UNLIMITED, keepWithin, 1);
 }
 
 }  // namespace engine

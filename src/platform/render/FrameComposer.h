@@ -57,9 +57,10 @@ class FrameComposer {
   void DrawCanvasText(const TextLabel& label, float alpha);
   // The label's lines, `scale` screen pixels per bake pixel, broken to `maxWidth`: each placed by the
   // label's alignment between `left` and `left + width`, the block centred on the height `middle`; with
-  // `keepWithin` above 0, each line is moved sideways to lie whole between 0 and it.
+  // `keepWithin` above 0, each line is moved sideways to lie whole between 0 and it. Its outline, if it
+  // has one, goes under it; both colours times `alpha`.
   void DrawLines(const TextLabel& label, float left, float width, float middle, float scale, float maxWidth,
-                 float keepWithin, const std::uint8_t rgba[4]);
+                 float keepWithin, float alpha);
   // A line of text with its baseline's left end at (x, baseline).
   void DrawLine(std::string_view text, float x, float baseline, float scale, const std::uint8_t rgba[4]);
   // The region of a picture, its texture bound to the batch; a picture the atlas lacks is logged once

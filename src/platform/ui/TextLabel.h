@@ -31,6 +31,14 @@ class TextLabel : public Component {
   // screen (its position itself does not change).
   bool KeptOnScreen() const { return keptOnScreen_; }
   void SetKeptOnScreen(bool kept) { keptOnScreen_ = kept; }
+  // An outline of this width (in the same units as the font size; 0 for none) and colour, drawn as copies
+  // of the text moved around it before the text itself, so it reads on any background.
+  float OutlineWidth() const { return outlineWidth_; }
+  Color OutlineColor() const { return outlineColor_; }
+  void SetOutline(float width, Color color) {
+    outlineWidth_ = width;
+    outlineColor_ = color;
+  }
 
  private:
   std::string text_;
@@ -38,6 +46,8 @@ class TextLabel : public Component {
   int fontSize_ = 40;
   Alignment alignment_ = Alignment::CENTER;
   bool keptOnScreen_ = false;
+  float outlineWidth_ = 0;
+  Color outlineColor_ = Color::Black();
 };
 
 }  // namespace engine

@@ -319,6 +319,46 @@ TEST_F(RendererTest, LaysOutLabelsInTheirRect) {
   EXPECT_NEAR(maxX - minX, width * 2, 2);
 }
 
+TEST_F(RendererTest, DrawsALabelsOutlineAsCopiesAroundItUnderTheText) {
+  auto tint = [](int red) { return Color{static_cast<float>(red) / 255.0f, 0, 0, 1}; };
+  SceneObject& canvas = CanvasRoot(0);
+  SceneObject& object = runtime.CreateObject("Label", &canvas);
+  object.GetTransform().SetLocalPosition({540, 960, 0});
+  object.AddComponent<engine::UiRect>(600, 100);
+  auto& label = object.AddComponent<engine::TextLabel>("Ab");
+  label.SetFontSize(64);
+  label.SetColor(tint(200));
+  const auto plain = Frame();
+  ASSERT_EQ(plain.size(), 4u) << "two glyphs";
+  const auto inkBounds = [](const std::vector<RecordingSink::Triangle>& triangles, std::uint8_t red) {
+    float minX = 1e9f, maxX = -1e9f;
+    for (const auto& t : triangles) {
+      if (Red(t) != red) continue;
+      for (const auto& v : t.corners) minX = std::min(minX, v.x), maxX = std::max(maxX, v.x);
+    }
+    return std::pair{minX, maxX};
+  };
+  const auto [plainLeft, plainRight] = inkBounds(plain, 200);
+  for (float width : {3.0f, 6.0f}) {
+    SCOPED_TRACE(width);
+    label.SetOutline(width, tint(40));
+    const auto outlined = Frame();
+    ASSERT_EQ(outlined.size(), plain.size() * 9) << "eight copies around the text, then the text";
+    for (std::size_t i = 0; i < outlined.size(); ++i) {
+      EXPECT_EQ(Red(outlined[i]), i < plain.size() * 8 ? 40 : 200) << i;
+    }
+    const auto [left, right] = inkBounds(outlined, 40);
+    EXPECT_NEAR(plainLeft - left, width, 0.5f);
+    EXPECT_NEAR(right - plainRight, width, 0.5f);
+    EXPECT_EQ(inkBounds(outlined, 200), inkBounds(plain, 200)) << "the text itself does not move";
+  }
+  label.SetColor(tint(200).WithAlpha(0.5f));
+  const auto fading = Frame();
+  ASSERT_EQ(fading.size(), plain.size() * 9);
+  EXPECT_EQ(fading.front().corners[0].a, 128) << "the outline fades with its text";
+  EXPECT_EQ(fading.back().corners[0].a, 128);
+}
+
 TEST_F(RendererTest, DrawsEachLineOfALabelAtItsOwnBaselineAlignedLikeOneLine) {
   using Alignment = engine::TextLabel::Alignment;
   const engine::BakedFont& font = renderer->Font();

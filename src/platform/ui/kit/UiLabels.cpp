@@ -4,6 +4,7 @@
 
 #include "platform/loop/Runtime.h"
 #include "platform/ui/kit/Captions.h"
+#include "platform/ui/UiRect.h"
 #include "platform/ui/kit/UiBoxes.h"
 
 namespace engine {
@@ -20,10 +21,17 @@ TextLabel& UiLabels::Text(Runtime& runtime, std::string name, SceneObject* paren
   SceneObject& object = UiBoxes::Box(runtime, std::move(name), parent, position, style.width,
                                      static_cast<float>(style.fontSize) * LINE_HEIGHT);
   TextLabel& label = object.AddComponent<TextLabel>(std::move(text));
+  Restyle(label, style);
+  return label;
+}
+
+void UiLabels::Restyle(TextLabel& label, const LabelStyle& style) {
   label.SetFontSize(style.fontSize);
   label.SetColor(style.color);
   label.SetAlignment(style.alignment);
-  return label;
+  if (auto* rect = label.Object().FindComponent<UiRect>()) {
+    rect->SetSize(style.width, static_cast<float>(style.fontSize) * LINE_HEIGHT);
+  }
 }
 
 }  // namespace engine

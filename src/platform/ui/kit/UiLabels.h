@@ -31,6 +31,8 @@ class UiLabels {
                             Vector3 position, const LabelStyle& style);
   static TextLabel& Text(Runtime& runtime, std::string name, SceneObject* parent, std::string text,
                          Vector3 position, const LabelStyle& style);
+  // Gives a built label another style: its size, colour, alignment and the rect they need.
+  static void Restyle(TextLabel& label, const LabelStyle& style);
 };
 
 }  // namespace engine
