@@ -313,8 +313,10 @@ void FrameComposer::DrawLines(const TextLabel& label, float left, float width, f
     if (label.GetAlignment() == TextLabel::Alignment::CENTER) x = left + (width - line.width) * 0.5f;
     if (label.GetAlignment() == TextLabel::Alignment::RIGHT) x = left + width - line.width;
     if (keepWithin > 0) {
-      // Whole on the screen; a line wider than it stays centred on it.
-      x = line.width >= keepWithin ? (keepWithin - line.width) * 0.5f : std::clamp(x, 0.0f, keepWithin - line.width);
+      // Whole on the screen with its outline; a line wider than it stays centred on it.
+      const float inked = line.width + 2 * outline;
+      x = inked >= keepWithin ? (keepWithin - line.width) * 0.5f
+                              : std::clamp(x, outline, keepWithin - line.width - outline);
     }
     if (outline > 0) {
       for (const auto& [dx, dy] : OUTLINE_DIRECTIONS) {
