@@ -1,9 +1,9 @@
 #include "platform/render/BakedFont.h"
 
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
-#include "platform/files/FileIo.h"
 #include "platform/log/Log.h"
 
 // The skyline packer, private to this file (the atlas packer has its own copy).
@@ -19,17 +19,16 @@ namespace {
 constexpr float BAKE_HEIGHT = 64;
 constexpr int PADDING = 1;  // texels between glyphs, so filtering never reaches a neighbour
 
-bool InitFont(const std::string& data, stbtt_fontinfo& info) {
+bool InitFont(std::string_view data, stbtt_fontinfo& info) {
   const auto* bytes = reinterpret_cast<const unsigned char*>(data.data());
   return !data.empty() && stbtt_InitFont(&info, bytes, stbtt_GetFontOffsetForIndex(bytes, 0));
 }
 
-// Reads a font file into `data`; false, with `data` empty, when it cannot be read as a font.
-bool ReadFont(const std::filesystem::path& file, std::string& data, stbtt_fontinfo& info) {
-  std::optional<std::string> read = file.empty() ? std::nullopt : FileIo::Read(file);
-  data = read ? std::move(*read) : std::string();
-  if (InitFont(data, info)) return true;
-  data.clear();
+// Maps a font file into `data`; false, with `data` empty, when it cannot be read as a font.
+bool ReadFont(const std::filesystem::path& file, MappedFile& data, stbtt_fontinfo& info) {
+  data = file.empty() ? MappedFile() : MappedFile(file);
+  if (InitFont(data.Bytes(), info)) return true;
+  data = MappedFile();
   return false;
 }
 
@@ -88,7 +87,7 @@ BakedFont::BakedFont(const std::filesystem::path& fontFile, TextureAtlas& atlas,
   std::array<stbtt_packedchar, COUNT> packed{};
   stbtt_pack_context pack;
   stbtt_PackBegin(&pack, coverage.data(), width, height, width, PADDING, nullptr);
-  if (!stbtt_PackFontRange(&pack, reinterpret_cast<const unsigned char*>(fontData_.data()), 0, BAKE_HEIGHT, FIRST,
+  if (!stbtt_PackFontRange(&pack, reinterpret_cast<const unsigned char*>(fontData_.Bytes().data()), 0, BAKE_HEIGHT, FIRST,
                            COUNT, packed.data())) {
     Log::Error("the font region holds only part of the glyphs");
   }
@@ -133,8 +132,8 @@ bool BakedFont::BakeGlyphsOf(std::string_view utf8) {
 
   stbtt_fontinfo font;
   stbtt_fontinfo fallback;
-  InitFont(fontData_, font);
-  const bool hasFallback = InitFont(fallbackData_, fallback);
+  InitFont(fontData_.Bytes(), font);
+  const bool hasFallback = InitFont(fallbackData_.Bytes(), fallback);
   std::vector<int> own;
   std::vector<int> borrowed;
   for (int code : wanted) {

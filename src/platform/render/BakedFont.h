@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "platform/render/Pixmap.h"
+#include "platform/files/MappedFile.h"
 #include "platform/render/TextureAtlas.h"
 
 namespace engine {
@@ -71,8 +72,8 @@ class BakedFont {
  private:
   std::array<Glyph, COUNT> glyphs_{};
   std::unordered_map<std::uint32_t, Glyph> extraGlyphs_;
-  std::string fontData_;
-  std::string fallbackData_;
+  MappedFile fontData_;  // mapped: only the pages of the glyphs baked become resident
+  MappedFile fallbackData_;
   Pixmap extraPixels_;
   int extraX_ = 0;
   int extraY_ = 0;
