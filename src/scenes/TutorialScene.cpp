@@ -45,36 +45,36 @@ const engine::ButtonLook BALLOON_BUTTON{.picture = "button_panel",
 constexpr engine::LabelStyle SCORE_TEXT{.fontSize = 84, .width = 320};
 
 // One speech panel: its text, which side its face is on, and the caption of its control, if any.
-struct PanelSpec {
+struct Speech {
   const char* text;
   bool mirrored;
   const char* control;
 };
 // The third and fifth panels are the mirrored ones: their faces grow out of x scale -1.
-constexpr std::array<PanelSpec, 6> PANELS{{{"balloon.1", false, "balloon.next"},
-                                           {"balloon.2", false, nullptr},
-                                           {"balloon.3", true, nullptr},
-                                           {"balloon.4", false, "balloon.next"},
-                                           {"balloon.5", true, nullptr},
-                                           {"balloon.6", false, "balloon.play"}}};
+constexpr std::array<Speech, 6> PANELS{{{"balloon.1", false, "balloon.next"},
+                                       {"balloon.2", false, nullptr},
+                                       {"balloon.3", true, nullptr},
+                                       {"balloon.4", false, "balloon.next"},
+                                       {"balloon.5", true, nullptr},
+                                       {"balloon.6", false, "balloon.play"}}};
 
-SceneObject& BuildPanel(Runtime& rt, SceneObject& canvas, int number, const PanelSpec& spec,
+SceneObject& BuildPanel(Runtime& rt, SceneObject& canvas, int number, const Speech& speech,
                         std::function<void()> onControl) {
   SceneObject& panel = UiBoxes::Box(rt, "Pannello" + std::to_string(number), &canvas, {0, 0, 0}, 0, 0);
-  const float faceX = spec.mirrored ? L::MIRRORED_FACE_X : L::FACE_X;
-  const float balloonX = spec.mirrored ? L::MIRRORED_BALLOON_X : L::BALLOON_X;
+  const float faceX = speech.mirrored ? L::MIRRORED_FACE_X : L::FACE_X;
+  const float balloonX = speech.mirrored ? L::MIRRORED_BALLOON_X : L::BALLOON_X;
   SceneObject& face = UiBoxes::Picture(rt, "face", &panel, "tutorial_face", {faceX, L::PANEL_Y, 0}, L::FACE_SIZE,
                                        L::FACE_SIZE);
-  if (spec.mirrored) face.GetTransform().SetLocalScale({-1, 1, 1});
+  if (speech.mirrored) face.GetTransform().SetLocalScale({-1, 1, 1});
   SceneObject& balloon =
-      UiBoxes::Picture(rt, "baloon", &panel, spec.mirrored ? "tutorial_balloon_left" : "tutorial_balloon_right",
+      UiBoxes::Picture(rt, "baloon", &panel, speech.mirrored ? "tutorial_balloon_left" : "tutorial_balloon_right",
                        {balloonX, L::PANEL_Y, 0}, L::BALLOON_WIDTH, L::BALLOON_HEIGHT);
   // The tail takes one side of the picture: the text centres on the rest.
-  const float inner = spec.mirrored ? L::BALLOON_INNER_SHIFT : -L::BALLOON_INNER_SHIFT;
-  const float textY = spec.control ? L::TEXT_Y_ABOVE_BUTTON : 0;
-  engine::UiLabels::Caption(rt, "Text", &balloon, spec.text, {inner, textY, 0}, BALLOON_TEXT);
-  if (spec.control) {
-    engine::UiButtons::Captioned(rt, "Control", &balloon, spec.control, {inner, L::BUTTON_Y, 0}, BALLOON_BUTTON,
+  const float inner = speech.mirrored ? L::BALLOON_INNER_SHIFT : -L::BALLOON_INNER_SHIFT;
+  const float textY = speech.control ? L::TEXT_Y_ABOVE_BUTTON : 0;
+  engine::UiLabels::Caption(rt, "Text", &balloon, speech.text, {inner, textY, 0}, BALLOON_TEXT);
+  if (speech.control) {
+    engine::UiButtons::Captioned(rt, "Control", &balloon, speech.control, {inner, L::BUTTON_Y, 0}, BALLOON_BUTTON,
                                  std::move(onControl));
     panel.AddComponent<engine::TapGuard>();
   }
