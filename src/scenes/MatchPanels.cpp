@@ -1,6 +1,5 @@
 #include "scenes/MatchPanels.h"
 
-#include <functional>
 #include <string>
 
 #include "match/ReviveAction.h"
@@ -13,6 +12,7 @@
 #include "platform/ui/kit/UiBoxes.h"
 #include "platform/ui/kit/UiButtons.h"
 #include "platform/ui/kit/UiLabels.h"
+#include "scenes/CallOn.h"
 #include "scenes/MatchLayout.h"
 #include "services/GameConfig.h"
 #include "services/RewardedAdsButton.h"
@@ -107,13 +107,6 @@ SceneObject& RecordShareButton(Runtime& rt, SceneObject& panel) {
   return share;
 }
 
-// A button call on the HUD, while the HUD lives.
-std::function<void()> OnHud(UImanager& hud, void (UImanager::*action)()) {
-  return [ui = engine::HandleOf(hud), action] {
-    if (UImanager* live = ui.Get()) (live->*action)();
-  };
-}
-
 void BuildVictory(Runtime& rt, SceneObject& canvas, UImanager& hud) {
   SceneObject& victory = Panel(rt, "VictoryPanel", canvas, "panel_victory", END_HEIGHT);
   UiLabels::Caption(rt, "VictoryTitle", &victory, "match.victory.title", {0, TITLE_Y, 0}, TITLE);
@@ -121,11 +114,11 @@ void BuildVictory(Runtime& rt, SceneObject& canvas, UImanager& hud) {
   hud.victoryEarned = &Row(rt, victory, "Earned", "match.coinsEarned", VICTORY_ROWS_Y - ROW_STEP);
   hud.reward = &UiLabels::Text(rt, "Reward", &victory, "+ 0", {0, REWARD_Y, 0}, REWARD);
   UiButtons::Captioned(rt, "NextButton", &victory, "match.next", {0, FIRST_BUTTON_Y, 0}, PRIMARY,
-                       OnHud(hud, &UImanager::NextLevel));
+                       CallOn(hud, &UImanager::NextLevel));
   UiButtons::Captioned(rt, "RestartButton", &victory, "match.replay", {-PAIR_X, SECOND_BUTTON_Y, 0}, SECONDARY,
-                       OnHud(hud, &UImanager::RestartLevel));
+                       CallOn(hud, &UImanager::RestartLevel));
   UiButtons::Captioned(rt, "MenuButton", &victory, "match.menu", {PAIR_X, SECOND_BUTTON_Y, 0}, SECONDARY,
-                       OnHud(hud, &UImanager::BackMenu));
+                       CallOn(hud, &UImanager::BackMenu));
   hud.victoryShare = &RecordShareButton(rt, victory);
   victory.SetActive(false);
   hud.victoryPanel = &victory;
@@ -150,9 +143,9 @@ void BuildGameover(Runtime& rt, SceneObject& canvas, UImanager& hud, bool myster
   }
   const float drop = mystery ? 0 : LEVEL_GAMEOVER_BUTTONS_DROP;
   UiButtons::Captioned(rt, "RestartButton", &gameover, "match.tryAgain", {0, FIRST_BUTTON_Y - drop, 0}, PRIMARY,
-                       OnHud(hud, &UImanager::RestartLevel));
+                       CallOn(hud, &UImanager::RestartLevel));
   UiButtons::Captioned(rt, "MenuButton", &gameover, "match.menu", {0, SECOND_BUTTON_Y - 2 * drop, 0}, SECONDARY,
-                       OnHud(hud, &UImanager::BackMenu));
+                       CallOn(hud, &UImanager::BackMenu));
   gameover.SetActive(false);
   hud.gameoverPanel = &gameover;
 }
@@ -169,7 +162,7 @@ void BuildRevive(Runtime& rt, SceneObject& canvas, UImanager& hud) {
   video.AddComponent<RewardedAdsButton>().UseIdentifiers(
       GameConfig::Load(rt.Folders().Assets() / GameConfig::FILE_NAME));
   UiButtons::Captioned(rt, "DeclineButton", &ads, "match.noThanks", {0, DECLINE_Y, 0}, SECONDARY,
-                       OnHud(hud, &UImanager::DeclineRevive));
+                       CallOn(hud, &UImanager::DeclineRevive));
   ads.SetActive(false);
   hud.adsPanel = &ads;
 }

@@ -11,6 +11,7 @@
 #include "platform/ui/kit/UiBoxes.h"
 #include "platform/ui/kit/UiButtons.h"
 #include "platform/ui/kit/UiLabels.h"
+#include "scenes/CallOn.h"
 #include "scenes/MenuLanguage.h"
 #include "scenes/MenuLayout.h"
 #include "scenes/MenuMap.h"
@@ -36,13 +37,6 @@ constexpr engine::LabelStyle BALANCE{.fontSize = 52, .width = L::COINS_NUMBER_WI
 constexpr engine::LabelStyle RATE_TITLE{.fontSize = 52, .width = 760};
 constexpr engine::LabelStyle RATE_MESSAGE{.fontSize = 44, .width = 760};
 
-template <class T>
-std::function<void()> Call(T& target, void (T::*action)()) {
-  return [handle = engine::HandleOf(target), action] {
-    if (T* live = handle.Get()) (live->*action)();
-  };
-}
-
 RateBox& BuildRateBox(Runtime& rt, SceneObject& canvas) {
   SceneObject& sheet = MenuPanels::Sheet(rt, "RateBox", canvas, "menu_rate_panel", L::RATE_WIDTH, L::RATE_HEIGHT);
   SceneObject& board = *sheet.FindChild("Board");
@@ -51,18 +45,18 @@ RateBox& BuildRateBox(Runtime& rt, SceneObject& canvas) {
   rate.openUrl = [runtime = &rt](const std::string& url) { runtime->GetServices().Links().Open(url); };
   UiLabels::Caption(rt, "Title", &board, "menu.rate.title", L::RATE_TITLE, RATE_TITLE);
   UiLabels::Caption(rt, "Message", &board, "menu.rate.message", L::RATE_MESSAGE, RATE_MESSAGE);
-  MenuPanels::Plate(rt, "RateNow", board, "menu.rate.now", L::RATE_NOW, true, Call(rate, &RateBox::RateNowButton));
-  MenuPanels::Plate(rt, "Later", board, "menu.rate.later", L::RATE_LATER, false, Call(rate, &RateBox::LaterButton));
-  MenuPanels::Plate(rt, "NoThanks", board, "menu.rate.no", L::RATE_NO, false, Call(rate, &RateBox::NoThanksButton));
+  MenuPanels::Plate(rt, "RateNow", board, "menu.rate.now", L::RATE_NOW, true, CallOn(rate, &RateBox::RateNowButton));
+  MenuPanels::Plate(rt, "Later", board, "menu.rate.later", L::RATE_LATER, false, CallOn(rate, &RateBox::LaterButton));
+  MenuPanels::Plate(rt, "NoThanks", board, "menu.rate.no", L::RATE_NO, false, CallOn(rate, &RateBox::NoThanksButton));
   sheet.SetActive(false);
   return rate;
 }
 
 void BuildDock(Runtime& rt, SceneObject& canvas, MenuManager& menu, GameEvents& events,
                std::function<void()> openWheel) {
-  const std::function<void()> actions[] = {Call(menu, &MenuManager::EnablePerkMenu), std::move(openWheel),
-                                           Call(menu, &MenuManager::ShowLeaderboard),
-                                           Call(menu, &MenuManager::ShowAchievements), Call(events, &GameEvents::CloseApp)};
+  const std::function<void()> actions[] = {CallOn(menu, &MenuManager::EnablePerkMenu), std::move(openWheel),
+                                           CallOn(menu, &MenuManager::ShowLeaderboard),
+                                           CallOn(menu, &MenuManager::ShowAchievements), CallOn(events, &GameEvents::CloseApp)};
   const char* names[] = {"Perks", "Wheel", "Leaderboard", "Achievements", "Quit"};
   const char* icons[] = {"menu_icon_perks", "menu_wheel", "menu_icon_leaderboard", "menu_icon_achievements",
                          "menu_icon_quit"};
@@ -95,7 +89,7 @@ void MenuScene::Build(Runtime& runtime, const AppHooks& hooks) {
                   });
   if (hooks.developer) {
     MenuPanels::Plate(runtime, "FreeCoins", canvas, "menu.freeCoins", L::FREE_COINS, false,
-                      Call(menu, &MenuManager::AddMoney));
+                      CallOn(menu, &MenuManager::AddMoney));
   }
 
   MenuMap::BuildBuyPanel(canvas);

@@ -1,7 +1,6 @@
 #include "scenes/MenuTutorial.h"
 
 #include <array>
-#include <functional>
 #include <string>
 
 #include "menu/TutorialCode.h"
@@ -10,6 +9,7 @@
 #include "platform/ui/UiRect.h"
 #include "platform/ui/kit/UiBoxes.h"
 #include "platform/ui/kit/UiLabels.h"
+#include "scenes/CallOn.h"
 #include "scenes/EnableHook.h"
 #include "scenes/MenuPanels.h"
 
@@ -51,12 +51,6 @@ constexpr std::array<Step, TutorialCode::STEPS> STEPS = {{
     {"slides_step4", {"slides.step4", "slides.powerups"}},
 }};
 
-std::function<void()> Call(TutorialCode& slides, void (TutorialCode::*action)()) {
-  return [handle = engine::HandleOf(slides), action] {
-    if (TutorialCode* live = handle.Get()) (live->*action)();
-  };
-}
-
 // A caption whose rect takes `lines` wrapped lines.
 void Text(Runtime& rt, const char* name, SceneObject& box, const char* key, Vector3 at, const engine::LabelStyle& style,
           int lines) {
@@ -93,12 +87,12 @@ SceneObject& StepBox(Runtime& rt, SceneObject& board, TutorialCode& slides, int 
   // The twins rest in the same place: whichever slides in hides the other.
   forward.AddComponent<EnableHook>(MenuPanels::Hide(back));
   back.AddComponent<EnableHook>(MenuPanels::Hide(forward));
-  if (index > 0) MenuPanels::Plate(rt, "Back", box, "slides.back", BACK, false, Call(slides, &TutorialCode::goToPrev));
+  if (index > 0) MenuPanels::Plate(rt, "Back", box, "slides.back", BACK, false, CallOn(slides, &TutorialCode::goToPrev));
   if (index + 1 < TutorialCode::STEPS) {
-    MenuPanels::Plate(rt, "Next", box, "slides.next", FORWARD, true, Call(slides, &TutorialCode::goToNext));
+    MenuPanels::Plate(rt, "Next", box, "slides.next", FORWARD, true, CallOn(slides, &TutorialCode::goToNext));
   } else {
     MenuPanels::Plate(rt, "Start", box, "slides.start", FORWARD, true,
-                      Call(slides, &TutorialCode::FaiPartireTutorial));
+                      CallOn(slides, &TutorialCode::FaiPartireTutorial));
   }
   box.SetActive(false);
   return box;
