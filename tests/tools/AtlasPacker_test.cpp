@@ -182,17 +182,21 @@ TEST_F(AtlasPackerProgram, PremultipliesAndGivesBigPicturesAndPrefixedOnesTextur
   std::ifstream in(root / "atlas.json");
   const nlohmann::json index = nlohmann::json::parse(in);
   ASSERT_EQ(index["textures"].size(), 3u);
+  // Opaque: no transparent texel, the sheets' unused corners included.
   struct Expect {
     const char* name;
     const char* file;
     std::uint8_t r, g, b, a;
+    bool opaque;
   };
-  for (const Expect& e : {Expect{"boat", "atlas.png", 100, 50, 25, 128}, Expect{"menu_box", "atlas_menu.png", 0, 0, 255, 255},
-                          Expect{"backdrop", "textures/backdrop.png", 10, 200, 30, 255}}) {
+  for (const Expect& e : {Expect{"boat", "atlas.png", 100, 50, 25, 128, false},
+                          Expect{"menu_box", "atlas_menu.png", 0, 0, 255, 255, false},
+                          Expect{"backdrop", "textures/backdrop.png", 10, 200, 30, 255, true}}) {
     SCOPED_TRACE(e.name);
     const auto& entry = index["pictures"][e.name];
     const auto& texture = index["textures"][entry["texture"].get<std::size_t>()];
     EXPECT_EQ(texture["file"], e.file);
+    EXPECT_EQ(texture["opaque"], e.opaque);
     const auto pixels = engine::PngFile::Read(root / texture["file"].get<std::string>());
     ASSERT_TRUE(pixels);
     EXPECT_EQ(pixels->width, texture["width"]);

@@ -39,6 +39,13 @@ void PictureSheet::Premultiply(std::vector<unsigned char>& pixels) {
   }
 }
 
+bool PictureSheet::Opaque(const std::vector<unsigned char>& pixels) {
+  for (std::size_t alpha = 3; alpha < pixels.size(); alpha += 4) {
+    if (pixels[alpha] != 255) return false;
+  }
+  return !pixels.empty();
+}
+
 std::vector<unsigned char> PictureSheet::Placeholder(int width, int height) {
   std::vector<unsigned char> pixels(static_cast<std::size_t>(width) * height * 4);
   for (int y = 0; y < height; ++y) {

@@ -29,6 +29,8 @@ class PictureSheet {
  public:
   // Multiplies each pixel's colour by its alpha (RGBA8), as the game blends.
   static void Premultiply(std::vector<unsigned char>& pixels);
+  // Whether every pixel (RGBA8) has alpha 255.
+  static bool Opaque(const std::vector<unsigned char>& pixels);
   // A magenta and black checkerboard, impossible to take for finished art.
   static std::vector<unsigned char> Placeholder(int width, int height);
   static std::vector<unsigned char> Resize(const std::vector<unsigned char>& pixels, int width, int height,

@@ -3,7 +3,7 @@
 //                             the reserved regions (the baked font);
 //   OUT_DIR/atlas_<p>.png     a page per --page prefix (intro_, menu_): the small pictures of one scene;
 //   OUT_DIR/textures/<n>.png  each big picture (over 512 pixels a side: backgrounds, panels) on its own;
-//   OUT_DIR/atlas.json        {"textures": [{file, width, height}], "pictures": {name: {texture, x, y, ...}}}.
+//   OUT_DIR/atlas.json        {"textures": [{file, width, height, opaque}], "pictures": {name: {texture, x, y, ...}}}.
 // usage: atlas-packer MANIFEST IMAGE_DIR OUT_DIR [--max-size N] [--reserve NAME WxH]... [--page PREFIX]...
 // A picture listed in the manifest without IMAGE_DIR/<name>.png gets a loud placeholder and a warning.
 // A reserved region is left transparent for the game to fill at run time, never scaled. When a page's
@@ -59,10 +59,17 @@ atlas::Picture Load(const std::string& name, int width, int height, const fs::pa
   return picture;
 }
 
-bool WritePng(const fs::path& path, int width, int height, const std::vector<unsigned char>& pixels) {
-  if (stbi_write_png(path.c_str(), width, height, 4, pixels.data(), width * 4)) return true;
-  std::fprintf(stderr, "atlas-packer: cannot write %s\n", path.c_str());
-  return false;
+// Writes a texture as `file` and adds it to the index, opaque when no texel is transparent (the game
+// draws those without blending); its number in the index, or -1 when it cannot be written.
+int AddTexture(const std::string& file, int width, int height, const std::vector<unsigned char>& pixels,
+               const fs::path& outDir, nlohmann::json& index) {
+  if (!stbi_write_png((outDir / file).c_str(), width, height, 4, pixels.data(), width * 4)) {
+    std::fprintf(stderr, "atlas-packer: cannot write %s\n", (outDir / file).c_str());
+    return -1;
+  }
+  index["textures"].push_back(
+      {{"file", file}, {"width", width}, {"height", height}, {"opaque", atlas::PictureSheet::Opaque(pixels)}});
+  return static_cast<int>(index["textures"].size()) - 1;
 }
 
 // Packs one page, scaling its pictures down by one factor when they do not fit; writes it as `file`
@@ -77,9 +84,8 @@ bool PackPage(const std::vector<atlas::Picture>& pictures, const std::vector<atl
       std::fprintf(stderr, "atlas-packer: warning: the pictures of %s scaled by %g to fit\n", file.c_str(),
                    static_cast<double>(scale));
     }
-    if (!WritePng(outDir / file, sheet->width, sheet->height, sheet->pixels)) return false;
-    const int texture = static_cast<int>(index["textures"].size());
-    index["textures"].push_back({{"file", file}, {"width", sheet->width}, {"height", sheet->height}});
+    const int texture = AddTexture(file, sheet->width, sheet->height, sheet->pixels, outDir, index);
+    if (texture < 0) return false;
     for (auto& [name, entry] : sheet->index["pictures"].items()) {
       entry["texture"] = texture;
       index["pictures"][name] = entry;
@@ -97,12 +103,11 @@ bool WriteAlone(const atlas::Picture& picture, int maxSize, const fs::path& outD
   const int height = std::max(1, static_cast<int>(std::lround(static_cast<float>(picture.height) * scale)));
   const std::string file = "textures/" + picture.name + ".png";
   const bool same = width == picture.width && height == picture.height;
-  if (!WritePng(outDir / file, width, height,
-                same ? picture.pixels : atlas::PictureSheet::Resize(picture.pixels, picture.width, picture.height, width, height))) {
-    return false;
-  }
-  const int texture = static_cast<int>(index["textures"].size());
-  index["textures"].push_back({{"file", file}, {"width", width}, {"height", height}});
+  const int texture = AddTexture(
+      file, width, height,
+      same ? picture.pixels : atlas::PictureSheet::Resize(picture.pixels, picture.width, picture.height, width, height),
+      outDir, index);
+  if (texture < 0) return false;
   index["pictures"][picture.name] = {{"texture", texture},        {"x", 0},
                                      {"y", 0},                    {"width", width},
                                      {"height", height},          {"sourceWidth", picture.width},
