@@ -37,7 +37,7 @@ namespace {
 // Takes the batches as a GPU would, without one.
 class NullSink : public engine::RenderSink {
  public:
-  engine::TextureId CreateTexture(const engine::Pixmap&) override { return ++lastTexture; }
+  engine::TextureId CreateTexture(int, int, bool) override { return ++lastTexture; }
   void DeleteTexture(engine::TextureId) override {}
   void UpdateTexture(engine::TextureId, int, int, const engine::Pixmap&) override {}
   void BeginFrame(int, int) override {}

@@ -30,8 +30,9 @@ add_link_options(${web_flags})
 file(GLOB_RECURSE web_sources CONFIGURE_DEPENDS
   src/platform/*.cpp src/progress/*.cpp src/match/*.cpp src/audio/*.cpp src/menu/*.cpp src/services/*.cpp
   src/localization/*.cpp src/tutorial/*.cpp src/scenes/*.cpp)
-# The other backends and curl stay out; the bots are shared with the simulator (the page's autoplay).
-list(FILTER web_sources EXCLUDE REGEX "src/platform/backend/(desktop|native|headless)/")
+# The other backends, curl and libpng stay out (the browser decodes the pictures); the bots are shared
+# with the simulator (the page's autoplay).
+list(FILTER web_sources EXCLUDE REGEX "src/platform/(backend/(desktop|native|headless)|render/png)/")
 list(APPEND web_sources src/simulation/Bot.cpp src/simulation/MatchPilot.cpp)
 
 # The labels' font cut down to what the renderer bakes (code points 32-255, outlines only: the baker

@@ -149,7 +149,7 @@ class DesktopSmoke : public ::testing::Test {
   const Pixmap& TextureOf(const AtlasRegion& region) {
     auto found = textures.find(region.texture);
     if (found == textures.end()) {
-      std::optional<Pixmap> pixels = atlas->ReadTexture(region.texture);
+      std::optional<Pixmap> pixels = engine::PngFile::Read(atlas->FileOf(region.texture));
       found = textures.emplace(region.texture, pixels ? std::move(*pixels) : Pixmap{}).first;
     }
     return found->second;

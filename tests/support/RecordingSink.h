@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <vector>
 
 #include "platform/render/RenderSink.h"
@@ -14,12 +15,16 @@ class RecordingSink : public engine::RenderSink {
     engine::SpriteVertex corners[3];
   };
 
-  engine::TextureId CreateTexture(const engine::Pixmap& pixels) override {
-    textures[++lastTexture] = pixels.width;
+  engine::TextureId CreateTexture(int width, int, bool isOpaque) override {
+    textures[++lastTexture] = width;
+    if (isOpaque) opaque.insert(lastTexture);
     ++created;
     return lastTexture;
   }
-  void DeleteTexture(engine::TextureId texture) override { textures.erase(texture); }
+  void DeleteTexture(engine::TextureId texture) override {
+    textures.erase(texture);
+    opaque.erase(texture);
+  }
   void UpdateTexture(engine::TextureId texture, int x, int y, const engine::Pixmap& pixels) override {
     updates.push_back({texture, x, y, pixels});
   }
@@ -59,6 +64,7 @@ class RecordingSink : public engine::RenderSink {
   std::vector<std::vector<Triangle>> draws;
   std::vector<engine::TextureId> drawTextures;  // of each draw of the frame
   std::map<engine::TextureId, int> textures;     // held now: the width each was made with
+  std::set<engine::TextureId> opaque;            // those of them made opaque
   engine::TextureId lastTexture = 0;
   int created = 0;
   std::vector<Update> updates;  // every texture update, in order

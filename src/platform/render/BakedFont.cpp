@@ -50,39 +50,39 @@ BakedFont::Glyph GlyphAt(const stbtt_packedchar& c, int x, int y, float shrink =
 
 }  // namespace
 
-BakedFont::BakedFont(const std::filesystem::path& fontFile, TextureAtlas& atlas,
+BakedFont::BakedFont(const std::filesystem::path& fontFile, const TextureAtlas& atlas,
                      const std::filesystem::path& fallbackFile) {
   const AtlasRegion* region = atlas.Find(TextureAtlas::FONT_REGION);
-  Pixmap& page = atlas.Page();
   if (!region || region->width <= WHITE_SIZE || region->height <= WHITE_SIZE * 2) {
     Log::Error("the atlas has no room for the font");
     return;
   }
-  // The white block sits in the region's bottom-right corner, below the glyphs. Only its inner texels
-  // are handed out: filtering at their edges then blends white with white, so a stretched block keeps
-  // hard, fully opaque edges.
-  const int blockX = region->x + region->width - WHITE_SIZE;
-  const int blockY = region->y + region->height - WHITE_SIZE;
-  for (int y = 0; y < WHITE_SIZE; ++y) {
-    for (int x = 0; x < WHITE_SIZE; ++x) {
-      std::uint8_t* pixel = page.At(blockX + x, blockY + y);
-      pixel[0] = pixel[1] = pixel[2] = pixel[3] = 255;
-    }
-  }
-  constexpr int INNER = WHITE_SIZE - 2;
-  white_ = {TextureAtlas::PAGE, blockX + 1, blockY + 1, INNER, INNER, INNER, INNER};
-
+  latinX_ = extraX_ = region->x;
+  latinY_ = region->y;
   stbtt_fontinfo info;
-  if (!ReadFont(fontFile, fontData_, info)) {
+  if (ReadFont(fontFile, fontData_, info)) {
+    BakeLatin(info, region->width, region->height - WHITE_SIZE * 2);
+  } else {
     Log::Error("cannot read the font " + fontFile.string() + ": labels are not drawn");
-    return;
   }
   stbtt_fontinfo fallback;
-  if (!fallbackFile.empty() && !ReadFont(fallbackFile, fallbackData_, fallback)) {
+  if (hasGlyphs_ && !fallbackFile.empty() && !ReadFont(fallbackFile, fallbackData_, fallback)) {
     Log::Error("cannot read the font " + fallbackFile.string() + ": letters the main font lacks are not drawn");
   }
-  const int width = region->width;
-  const int height = region->height - WHITE_SIZE * 2;
+  // The rest of the region, below Latin-1, is for the glyphs baked on demand and, in its bottom-right
+  // corner, the white block.
+  extraY_ = region->y + latinPixels_.height;
+  extraPixels_ = {region->width, region->height - latinPixels_.height, {}};
+  extraPixels_.pixels.assign(static_cast<std::size_t>(extraPixels_.width) * extraPixels_.height * 4, 0);
+  PaintWhite();
+  // Only the block's inner texels are handed out: filtering at their edges then blends white with white,
+  // so a stretched block keeps hard, fully opaque edges.
+  constexpr int INNER = WHITE_SIZE - 2;
+  white_ = {TextureAtlas::PAGE, region->x + region->width - WHITE_SIZE + 1, region->y + region->height - WHITE_SIZE + 1,
+            INNER, INNER, INNER, INNER};
+}
+
+void BakedFont::BakeLatin(const stbtt_fontinfo& info, int width, int height) {
   std::vector<unsigned char> coverage(static_cast<std::size_t>(width) * height);
   std::array<stbtt_packedchar, COUNT> packed{};
   stbtt_pack_context pack;
@@ -95,15 +95,11 @@ BakedFont::BakedFont(const std::filesystem::path& fontFile, TextureAtlas& atlas,
   int usedHeight = 0;
   for (int i = 0; i < COUNT; ++i) {
     const stbtt_packedchar& c = packed[static_cast<std::size_t>(i)];
-    glyphs_[static_cast<std::size_t>(i)] = GlyphAt(c, region->x, region->y);
+    glyphs_[static_cast<std::size_t>(i)] = GlyphAt(c, latinX_, latinY_);
     usedHeight = std::max(usedHeight, std::min(height, c.y1 + PADDING));
   }
-  Whiten(coverage, width, usedHeight, page, region->x, region->y);
-  // The rest of the region, down to the white block's rows, is for the glyphs baked on demand.
-  extraX_ = region->x;
-  extraY_ = region->y + usedHeight;
-  extraPixels_ = {width, height - usedHeight, {}};
-  extraPixels_.pixels.assign(static_cast<std::size_t>(width) * extraPixels_.height * 4, 0);
+  latinPixels_ = {width, usedHeight, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * usedHeight * 4)};
+  Whiten(coverage, width, usedHeight, latinPixels_, 0, 0);
 
   int ascent = 0;
   int descent = 0;
@@ -118,10 +114,20 @@ BakedFont::BakedFont(const std::filesystem::path& fontFile, TextureAtlas& atlas,
   hasGlyphs_ = true;
 }
 
+void BakedFont::PaintWhite() {
+  for (int y = extraPixels_.height - WHITE_SIZE; y < extraPixels_.height; ++y) {
+    for (int x = extraPixels_.width - WHITE_SIZE; x < extraPixels_.width; ++x) {
+      std::uint8_t* pixel = extraPixels_.At(x, y);
+      pixel[0] = pixel[1] = pixel[2] = pixel[3] = 255;
+    }
+  }
+}
+
 bool BakedFont::BakeGlyphsOf(std::string_view utf8) {
   extraGlyphs_.clear();
-  std::fill(extraPixels_.pixels.begin(), extraPixels_.pixels.end(), std::uint8_t{0});
   if (!hasGlyphs_) return true;
+  std::fill(extraPixels_.pixels.begin(), extraPixels_.pixels.end(), std::uint8_t{0});
+  PaintWhite();
   std::vector<int> wanted;
   for (std::size_t at = 0; at < utf8.size();) {
     const std::uint32_t code = NextCodePoint(utf8, at);
@@ -145,7 +151,7 @@ bool BakedFont::BakeGlyphsOf(std::string_view utf8) {
   }
   const std::size_t count = own.size() + borrowed.size();
   const int width = extraPixels_.width;
-  const int height = extraPixels_.height;
+  const int height = extraPixels_.height - WHITE_SIZE * 2;  // above the white block's rows
   if (count == 0) return true;
   std::vector<unsigned char> coverage(static_cast<std::size_t>(width) * height);
   std::vector<stbtt_packedchar> packed(count);

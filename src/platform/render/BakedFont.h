@@ -6,10 +6,13 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/render/Pixmap.h"
 #include "platform/files/MappedFile.h"
 #include "platform/render/TextureAtlas.h"
+
+struct stbtt_fontinfo;
 
 namespace engine {
 
@@ -35,17 +38,24 @@ class BakedFont {
   static constexpr int COUNT = 224;
   static constexpr int WHITE_SIZE = 4;
 
-  // Bakes Latin-1 into the atlas's font region; without a readable font file (logged) only the white
+  // Bakes Latin-1 for the atlas's font region; without a readable font file (logged) only the white
   // block is made and every glyph is empty. A fallback file that cannot be read is logged and left out.
-  BakedFont(const std::filesystem::path& fontFile, TextureAtlas& atlas,
+  // The region's pixels are the Latin-1 rows (LatinPixels) and, below them, ExtraPixels: between them
+  // they cover it.
+  BakedFont(const std::filesystem::path& fontFile, const TextureAtlas& atlas,
             const std::filesystem::path& fallbackFile = {});
+
+  // The region's top rows, Latin-1 as baked (premultiplied), handed over once to be sent: kept no longer.
+  Pixmap TakeLatinPixels() { return std::exchange(latinPixels_, {}); }
+  int LatinX() const { return latinX_; }
+  int LatinY() const { return latinY_; }
 
   // Bakes every code point past Latin-1 that the UTF-8 text holds and either font has, in place of those
   // baked before, into ExtraPixels, smaller (drawn as large) when they do not fit at the bake height;
   // false (logged) when some did not fit even so.
   bool BakeGlyphsOf(std::string_view utf8);
-  // The part of the font region below Latin-1, as the last bake left it (premultiplied), and where it
-  // sits on the page.
+  // The part of the font region below Latin-1, as the last bake left it (premultiplied), with the white
+  // block in its bottom-right corner, and where it sits on the page.
   const Pixmap& ExtraPixels() const { return extraPixels_; }
   int ExtraX() const { return extraX_; }
   int ExtraY() const { return extraY_; }
@@ -70,10 +80,18 @@ class BakedFont {
   static std::uint32_t NextCodePoint(std::string_view text, std::size_t& at);
 
  private:
+  // Bakes code points FIRST to FIRST + COUNT into the top of a region `width` wide and up to `height` tall.
+  void BakeLatin(const stbtt_fontinfo& info, int width, int height);
+  // The white block, in the extra pixels' bottom-right corner.
+  void PaintWhite();
+
   std::array<Glyph, COUNT> glyphs_{};
   std::unordered_map<std::uint32_t, Glyph> extraGlyphs_;
   MappedFile fontData_;  // mapped: only the pages of the glyphs baked become resident
   MappedFile fallbackData_;
+  Pixmap latinPixels_;
+  int latinX_ = 0;
+  int latinY_ = 0;
   Pixmap extraPixels_;
   int extraX_ = 0;
   int extraY_ = 0;

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <system_error>
 
-#include "platform/render/PngFile.h"
-
 namespace engine {
 
 PictureFiles::~PictureFiles() {
@@ -21,23 +19,23 @@ TextureId PictureFiles::Use(const std::filesystem::path& file) {
     entry = entries_.insert(entries_.end(), Entry{.file = file, .written = written});
   } else if (entry->written == written) {
     entry->used = true;
-    return entry->id;  // unchanged: as sent, or as unreadable as it was
+    return Arrived(*entry);  // unchanged: as made, or as unreadable as it was
   }
   if (entry->id != 0) sink_.DeleteTexture(entry->id);
   entry->written = written;
   entry->used = true;
-  std::optional<Pixmap> pixels = PngFile::Read(file);  // which logs a failure
-  if (!pixels) {
-    entry->id = 0;
-    return 0;
-  }
-  // Blending takes premultiplied colours, as the atlas's are.
-  for (std::size_t i = 0; i + 3 < pixels->pixels.size(); i += 4) {
-    const unsigned alpha = pixels->pixels[i + 3];
-    for (std::size_t c = 0; c < 3; ++c) pixels->pixels[i + c] = static_cast<std::uint8_t>(pixels->pixels[i + c] * alpha / 255);
-  }
-  entry->id = sink_.CreateTexture(*pixels);
-  return entry->id;
+  entry->id = loader_.Make(file, {.premultiply = true});  // which logs a failure
+  entry->coming = entry->id != 0;
+  return Arrived(*entry);
+}
+
+TextureId PictureFiles::Arrived(Entry& entry) {
+  if (!entry.coming) return entry.id;
+  const TextureArrival arrival = loader_.Arrival(entry.id);
+  if (arrival == TextureArrival::COMING) return 0;
+  entry.coming = false;
+  if (arrival == TextureArrival::FAILED) entry.id = 0;  // given back by the loader
+  return entry.id;
 }
 
 void PictureFiles::EndFrame() {

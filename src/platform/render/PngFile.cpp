@@ -2,27 +2,10 @@
 
 #include "platform/log/Log.h"
 
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-#include <stb_image.h>
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
 
 namespace engine {
-
-std::optional<Pixmap> PngFile::Read(const std::filesystem::path& path) {
-  int width = 0;
-  int height = 0;
-  int channels = 0;
-  stbi_uc* data = stbi_load(path.c_str(), &width, &height, &channels, 4);
-  if (!data) {
-    Log::Error("cannot read the picture " + path.string() + ": " + stbi_failure_reason());
-    return std::nullopt;
-  }
-  Pixmap pixmap{width, height, std::vector<std::uint8_t>(data, data + static_cast<std::size_t>(width) * height * 4)};
-  stbi_image_free(data);
-  return pixmap;
-}
 
 bool PngFile::WriteRgb(const std::filesystem::path& path, int width, int height, const std::vector<std::uint8_t>& rgb) {
   if (rgb.size() != static_cast<std::size_t>(width) * height * 3 ||

@@ -9,7 +9,8 @@
 
 namespace engine {
 
-// PNG files through stb_image and stb_image_write.
+// Whole PNG files: written through stb_image_write, read through libpng (png/PngRows, not in the web
+// build, whose browser decodes the game's pictures).
 class PngFile {
  public:
   // Any PNG as RGBA8; nullopt (and a logged error) when it cannot be read.

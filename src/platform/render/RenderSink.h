@@ -15,10 +15,12 @@ using TextureId = std::uint32_t;
 class RenderSink {
  public:
   virtual ~RenderSink() = default;
-  // Makes a texture of premultiplied RGBA8 pixels; the sink keeps no reference to them. 0 on failure.
-  virtual TextureId CreateTexture(const Pixmap& pixels) = 0;
+  // Makes a texture of width x height premultiplied RGBA8 texels, undefined until UpdateTexture sends
+  // them. An opaque one (alpha 255 throughout) may be drawn without blending. 0 on failure.
+  virtual TextureId CreateTexture(int width, int height, bool opaque) = 0;
   virtual void DeleteTexture(TextureId texture) = 0;
-  // Replaces the texels of a texture from (x, y) with the pixels, which lie inside it.
+  // Replaces the texels of a texture from (x, y) with the pixels, which lie inside it; the sink keeps no
+  // reference to them.
   virtual void UpdateTexture(TextureId texture, int x, int y, const Pixmap& pixels) = 0;
   // Starts a frame on a screen of the given pixels: clears it to black.
   virtual void BeginFrame(int width, int height) = 0;

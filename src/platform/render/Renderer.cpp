@@ -9,7 +9,7 @@ namespace {
 
 constexpr int FONT_ONLY_SIZE = 1024;
 
-// The pictures, premultiplied for blending by the packer (the font is baked into the page after this).
+// The pictures, premultiplied for blending by the packer (the font is sent over its region of the page).
 TextureAtlas LoadAtlas(const std::filesystem::path& folder) {
   std::optional<TextureAtlas> atlas = TextureAtlas::Load(folder);
   if (!atlas || !atlas->Find(TextureAtlas::FONT_REGION)) return TextureAtlas::FontOnly(FONT_ONLY_SIZE, FONT_ONLY_SIZE);
@@ -21,13 +21,14 @@ TextureAtlas LoadAtlas(const std::filesystem::path& folder) {
 Renderer::Renderer(RenderSink& sink, const std::filesystem::path& atlasFolder, const std::filesystem::path& fontFile,
                    const std::filesystem::path& fallbackFontFile, LazyFiles* files)
     : sink_(sink),
+      loader_(TextureLoader::For(sink)),
       atlas_(LoadAtlas(atlasFolder)),
       font_(fontFile, atlas_, fallbackFontFile),
-      textures_(sink, atlas_, files),
-      pictureFiles_(sink),
+      textures_(sink, *loader_, atlas_, files),
+      pictureFiles_(sink, *loader_),
       batch_(sink),
       composer_(atlas_, font_, textures_, pictureFiles_) {
-  atlas_.ReleasePage();  // the GPU has it now
+  SendFont();
 }
 
 void Renderer::Install(Runtime& runtime) {
@@ -39,8 +40,9 @@ void Renderer::DrawFrame(const Runtime& runtime) {
   if (runtime.Texts().Version() != bakedTexts_) {
     bakedTexts_ = runtime.Texts().Version();
     font_.BakeGlyphsOf(runtime.Texts().Texts());
-    textures_.UpdatePage(font_.ExtraX(), font_.ExtraY(), font_.ExtraPixels());
+    extraSent_ = false;
   }
+  SendFont();
   sink_.BeginFrame(runtime.ScreenWidth(), runtime.ScreenHeight());
   batch_.ResetDrawCalls();
   composer_.Compose(runtime, batch_);
@@ -48,6 +50,15 @@ void Renderer::DrawFrame(const Runtime& runtime) {
   textures_.EndFrame();
   pictureFiles_.EndFrame();
   lastDrawCalls_ = batch_.DrawCalls();
+}
+
+void Renderer::SendFont() {
+  if (!textures_.PageArrived()) return;  // the page's own texels would cover the font's
+  const Pixmap latin = font_.TakeLatinPixels();
+  if (!latin.pixels.empty()) textures_.UpdatePage(font_.LatinX(), font_.LatinY(), latin);
+  if (extraSent_) return;
+  textures_.UpdatePage(font_.ExtraX(), font_.ExtraY(), font_.ExtraPixels());
+  extraSent_ = true;
 }
 
 bool Renderer::SaveScreenshot(const std::filesystem::path& path) {

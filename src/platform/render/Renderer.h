@@ -10,15 +10,17 @@
 #include "platform/render/SpriteBatch.h"
 #include "platform/render/TextureAtlas.h"
 #include "platform/render/TextureCache.h"
+#include "platform/render/TextureLoader.h"
 
 namespace engine {
 
 class Runtime;
 
 // Draws the runtime's scene each frame through a sink: the atlas's page (small pictures + baked font) is
-// made and sent once, its other textures when they are first drawn (TextureCache); every frame is
-// composed into one batch, a draw call per change of texture. When the runtime's shown texts change (a new
-// language), the font bakes their glyphs and that part of the page is sent again, before the frame.
+// made from its file once and the font sent over its region as soon as the page's texels are there; the
+// other textures are made when they are first drawn (TextureCache); every frame is composed into one
+// batch, a draw call per change of texture. When the runtime's shown texts change (a new language), the
+// font bakes their glyphs and that part of the page is sent again, before the frame.
 class Renderer {
  public:
   // A missing atlas (logged) leaves only text and plain colour blocks; a missing font, no text. The
@@ -45,7 +47,11 @@ class Renderer {
   const BakedFont& Font() const { return font_; }
 
  private:
+  // Sends what is left to send of the font's region, once the page's texels are there.
+  void SendFont();
+
   RenderSink& sink_;
+  std::unique_ptr<TextureLoader> loader_;
   TextureAtlas atlas_;
   BakedFont font_;
   TextureCache textures_;
@@ -55,6 +61,7 @@ class Renderer {
   Pixmap readBack_;
   int lastDrawCalls_ = 0;
   unsigned bakedTexts_ = 0;  // the version of the shown texts the font holds the glyphs of
+  bool extraSent_ = false;   // whether the page holds the font's glyphs as last baked
   std::shared_ptr<const void> lifetime_ = std::make_shared<char>();
 };
 

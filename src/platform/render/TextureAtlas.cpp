@@ -5,7 +5,6 @@
 
 #include "platform/files/FileIo.h"
 #include "platform/log/Log.h"
-#include "platform/render/PngFile.h"
 
 namespace engine {
 
@@ -17,7 +16,7 @@ std::optional<TextureAtlas> TextureAtlas::Load(const std::filesystem::path& fold
     if (!text) throw std::runtime_error("missing");
     const nlohmann::json index = nlohmann::json::parse(std::string_view(*text));  // a view: the parser the others use
     for (const auto& texture : index.at("textures")) {
-      atlas.textures_.push_back({texture.at("file"), texture.at("width"), texture.at("height")});
+      atlas.textures_.push_back({texture.at("file"), texture.at("width"), texture.at("height"), texture.value("opaque", false)});
     }
     if (atlas.textures_.empty()) throw std::runtime_error("no textures");
     for (const auto& [name, entry] : index.at("pictures").items()) {
@@ -38,9 +37,10 @@ std::optional<TextureAtlas> TextureAtlas::Load(const std::filesystem::path& fold
       return std::nullopt;
     }
   }
-  std::optional<Pixmap> page = atlas.ReadTexture(PAGE);
-  if (!page) return std::nullopt;
-  atlas.page_ = std::move(*page);
+  if (!std::filesystem::exists(atlas.FileOf(PAGE))) {
+    Log::Error("the atlas page " + atlas.FileOf(PAGE).string() + " is missing");
+    return std::nullopt;
+  }
   return atlas;
 }
 
@@ -48,21 +48,9 @@ std::filesystem::path TextureAtlas::FileOf(int texture) const {
   return folder_ / textures_[static_cast<std::size_t>(texture)].file;
 }
 
-std::optional<Pixmap> TextureAtlas::ReadTexture(int texture) const {
-  if (texture < 0 || texture >= static_cast<int>(textures_.size())) return std::nullopt;
-  const AtlasTexture& entry = textures_[static_cast<std::size_t>(texture)];
-  std::optional<Pixmap> pixels = PngFile::Read(FileOf(texture));
-  if (pixels && (pixels->width != entry.width || pixels->height != entry.height)) {
-    Log::Error("the atlas texture " + entry.file + " is not the size its index gives");
-    return std::nullopt;
-  }
-  return pixels;
-}
-
 TextureAtlas TextureAtlas::FontOnly(int width, int height) {
   TextureAtlas atlas;
   atlas.textures_.push_back({"", width, height});
-  atlas.page_ = {width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4, 0)};
   atlas.regions_[FONT_REGION] = {PAGE, 0, 0, width, height, static_cast<float>(width), static_cast<float>(height)};
   return atlas;
 }

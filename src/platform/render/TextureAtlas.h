@@ -6,8 +6,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/render/Pixmap.h"
-
 namespace engine {
 
 // Where a picture sits: its texture, its rect in that texture's pixels from the top left, and the size
@@ -23,36 +21,31 @@ struct AtlasRegion {
   float sourceHeight = 0;
 };
 
-// One texture of the atlas: a PNG of premultiplied pixels in the atlas's folder.
+// One texture of the atlas: a PNG of premultiplied pixels in the atlas's folder; opaque when none of
+// its texels is transparent (the packer says so), so that it is drawn without blending.
 struct AtlasTexture {
   std::string file;
   int width = 0;
   int height = 0;
+  bool opaque = false;
 };
 
 // The textures the game draws from, as tools/atlas-packer writes them (atlas.json and its PNGs): the page
 // (texture 0, which stays loaded and holds the regions the game fills: the baked font), pages of one
-// scene's small pictures, and each big picture alone. Only the page's pixels are read here; the others
-// are read when they are first drawn.
+// scene's small pictures, and each big picture alone. Only the index is read here: the textures are
+// made from their files (TextureCache).
 class TextureAtlas {
  public:
   static constexpr const char* FONT_REGION = "@font";
   static constexpr int PAGE = 0;
 
-  // Reads DIR/atlas.json and the page; nullopt (and a logged error) when either is missing or bad.
+  // Reads DIR/atlas.json; nullopt (and a logged error) when it is missing or bad, or the page's file is
+  // missing.
   static std::optional<TextureAtlas> Load(const std::filesystem::path& folder);
-  // An empty page with only a reserved font region, for a game without its pictures.
+  // A page with only a reserved font region and no file, for a game without its pictures.
   static TextureAtlas FontOnly(int width, int height);
 
-  // The page's pixels until ReleasePage; its size stays in Textures().
-  const Pixmap& Page() const { return page_; }
-  Pixmap& Page() { return page_; }
-  // Frees the page's pixels, once the GPU holds its own copy.
-  void ReleasePage() { page_ = {}; }
-  // The pixels of another texture, read from its file; nullopt (and a logged error) when it cannot be
-  // read or is not the size the index gives.
-  std::optional<Pixmap> ReadTexture(int texture) const;
-  // The file a texture is read from.
+  // The file a texture is read from; empty for the font-only page.
   std::filesystem::path FileOf(int texture) const;
 
   const std::vector<AtlasTexture>& Textures() const { return textures_; }
@@ -62,7 +55,6 @@ class TextureAtlas {
  private:
   std::filesystem::path folder_;
   std::vector<AtlasTexture> textures_;
-  Pixmap page_;
   std::unordered_map<std::string, AtlasRegion> regions_;
 };
 

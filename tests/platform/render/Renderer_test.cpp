@@ -5,6 +5,7 @@
 #include <functional>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "platform/backend/headless/HeadlessRuntime.h"
 #include "platform/log/Log.h"
@@ -12,6 +13,7 @@
 #include "platform/render/GameArea.h"
 #include "platform/render/PngFile.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/png/PngTextureLoader.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/FadeGroup.h"
 #include "platform/ui/Image.h"
@@ -36,12 +38,12 @@ constexpr int BACKDROP_WIDTH = 64;
 constexpr int BACKDROP_HEIGHT = 32;
 
 // A page with two pictures ("wide": 100 x 50 source pixels at 20 x 10 in the page; "tall": 40 x 80)
-// and the font region below them, and "backdrop" (a 640 x 320 picture at 64 x 32) as a texture alone.
+// and the font region below them, and "backdrop" (a 640 x 320 picture at 64 x 32, opaque) as a texture alone.
 void WriteAtlas(const std::filesystem::path& folder) {
   const nlohmann::json index = {
       {"textures",
        {{{"file", "atlas.png"}, {"width", PAGE_WIDTH}, {"height", PAGE_HEIGHT}},
-        {{"file", "backdrop.png"}, {"width", BACKDROP_WIDTH}, {"height", BACKDROP_HEIGHT}}}},
+        {{"file", "backdrop.png"}, {"width", BACKDROP_WIDTH}, {"height", BACKDROP_HEIGHT}, {"opaque", true}}}},
       {"pictures",
        {{"wide", {{"texture", 0}, {"x", 0}, {"y", 0}, {"width", 20}, {"height", 10}, {"sourceWidth", 100}, {"sourceHeight", 50}}},
         {"tall", {{"texture", 0}, {"x", 32}, {"y", 0}, {"width", 10}, {"height", 20}, {"sourceWidth", 40}, {"sourceHeight", 80}}},
@@ -473,12 +475,38 @@ TEST_F(RendererTest, AWorldLabelKeptOnScreenIsMovedSidewaysAsLittleAsItTakesToBe
   }
 }
 
-TEST_F(RendererTest, SendsThePageOnceAndKeepsNoCopyOfIt) {
+// The page is made at its size, its file's rows sent in strips from the top, then the font's region over
+// them: the Latin-1 rows, then the rest.
+TEST_F(RendererTest, MakesThePageFromItsFileInStripsThenSendsTheFontOverIt) {
   EXPECT_EQ(sink.created, 1);
   ASSERT_EQ(sink.textures.size(), 1u);
   EXPECT_EQ(sink.textures.begin()->second, PAGE_WIDTH);
-  EXPECT_TRUE(renderer->Atlas().Page().pixels.empty());
+  EXPECT_TRUE(sink.opaque.empty());
+  const engine::BakedFont& font = renderer->Font();
+  ASSERT_GE(sink.updates.size(), 3u);
+  int y = 0;
+  for (std::size_t i = 0; i + 2 < sink.updates.size(); ++i) {
+    const RecordingSink::Update& strip = sink.updates[i];
+    EXPECT_EQ(std::make_pair(strip.x, strip.y), std::make_pair(0, y));
+    EXPECT_EQ(strip.pixels.width, PAGE_WIDTH);
+    EXPECT_LE(strip.pixels.height, engine::PngTextureLoader::STRIP_ROWS);
+    y += strip.pixels.height;
+  }
+  EXPECT_EQ(y, PAGE_HEIGHT);
+  const RecordingSink::Update& latin = sink.updates[sink.updates.size() - 2];
+  const RecordingSink::Update& extra = sink.updates.back();
+  EXPECT_EQ(std::make_pair(latin.x, latin.y), std::make_pair(0, 64));
+  EXPECT_EQ(latin.y + latin.pixels.height, font.ExtraY());
+  EXPECT_EQ(std::make_pair(extra.x, extra.y), std::make_pair(font.ExtraX(), font.ExtraY()));
+  EXPECT_EQ(extra.y + extra.pixels.height, 64 + 1024);
   EXPECT_EQ(renderer->TextureBytes(), std::size_t{PAGE_WIDTH} * PAGE_HEIGHT * 4);
+  const engine::Pixmap latinPixels = latin.pixels;
+  Frame();
+  Frame();
+  EXPECT_EQ(std::count_if(sink.updates.begin(), sink.updates.end(),
+                          [&](const RecordingSink::Update& u) { return u.pixels.pixels == latinPixels.pixels; }),
+            1)
+      << "the Latin-1 rows are sent once";
 }
 
 // A change of the shown texts re-bakes the font's letters past Latin-1 before the next frame and sends
@@ -501,7 +529,7 @@ TEST_F(RendererTest, ReBakesAndResendsTheGlyphsOfNewShownTextsOnceBeforeTheFrame
     bool hangul;
   };
   const Case cases[] = {{"\xEC\x8B\x9C\xEC\x9E\x91", true}, {"Ciao", false}, {"\xEC\x8B\x9C", true}};
-  std::size_t sent = 0;
+  std::size_t sent = sink.updates.size();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.texts);
     runtime.Texts().Set(c.texts);
@@ -528,6 +556,7 @@ TEST_F(RendererTest, SendsATextureOfItsOwnWhenFirstDrawnAndGivesItBackOnceUndraw
   ASSERT_EQ(sink.textures.size(), 2u);
   const engine::TextureId own = sink.textures.rbegin()->first;
   EXPECT_EQ(sink.textures.at(own), BACKDROP_WIDTH);
+  EXPECT_EQ(sink.opaque, (std::set<engine::TextureId>{own}));  // as its index says
   // The backdrop's canvas first, over its own texture, then the world over the page.
   EXPECT_EQ(sink.drawTextures, (std::vector<engine::TextureId>{own, page}));
   EXPECT_FLOAT_EQ(triangles[0].corners[1].u, 1.0f);  // its texture coordinates span its own texture
@@ -611,14 +640,18 @@ TEST_F(RendererTest, SavesTheScreenAsA24BitPng) {
 }
 
 TEST(BakedFontText, TheWhiteBlockIsWhiteOneTexelBeyondItsRegionSoStretchedBlocksKeepHardEdges) {
-  engine::TextureAtlas atlas = engine::TextureAtlas::FontOnly(256, 256);
-  const engine::BakedFont font(BRINEWICK_FONT_FILE, atlas);
+  const engine::TextureAtlas atlas = engine::TextureAtlas::FontOnly(256, 256);
+  engine::BakedFont font(BRINEWICK_FONT_FILE, atlas);
   const engine::AtlasRegion& white = font.White();
   ASSERT_GT(white.width, 0);
-  for (int y = white.y - 1; y <= white.y + white.height; ++y) {
-    for (int x = white.x - 1; x <= white.x + white.width; ++x) {
-      const std::uint8_t* texel = atlas.Page().At(x, y);
-      ASSERT_EQ(texel[0] & texel[1] & texel[2] & texel[3], 255) << "texel " << x << "," << y;
+  for (const char* texts : {"", "\xEC\x8B\x9C"}) {  // as made, and after a bake
+    SCOPED_TRACE(texts);
+    font.BakeGlyphsOf(texts);
+    for (int y = white.y - 1; y <= white.y + white.height; ++y) {
+      for (int x = white.x - 1; x <= white.x + white.width; ++x) {
+        const std::uint8_t* texel = font.ExtraPixels().At(x - font.ExtraX(), y - font.ExtraY());
+        ASSERT_EQ(texel[0] & texel[1] & texel[2] & texel[3], 255) << "texel " << x << "," << y;
+      }
     }
   }
 }

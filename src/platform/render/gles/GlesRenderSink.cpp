@@ -90,20 +90,18 @@ void GlesRenderSink::SetViewport(int drawableWidth, int drawableHeight, int x, i
   areaHeight_ = height;
 }
 
-TextureId GlesRenderSink::CreateTexture(const Pixmap& pixels) {
+TextureId GlesRenderSink::CreateTexture(int width, int height, bool opaque) {
   GLint maxSize = 0;
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
-  if (pixels.width > maxSize || pixels.height > maxSize) {
-    Log::Error("a texture (" + std::to_string(pixels.width) + "x" + std::to_string(pixels.height) +
+  if (width > maxSize || height > maxSize) {
+    Log::Error("a texture (" + std::to_string(width) + "x" + std::to_string(height) +
                ") is larger than this GPU's textures (" + std::to_string(maxSize) + ")");
   }
   GLuint texture = 0;
   glGenTextures(1, &texture);
   glBindTexture(GL_TEXTURE_2D, texture);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   // Sizes need not be powers of two: no mipmaps, and edges clamped, as GLES 2 requires for those.
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixels.width, pixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               pixels.pixels.data());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -114,8 +112,6 @@ TextureId GlesRenderSink::CreateTexture(const Pixmap& pixels) {
     bound_ = 0;
     return 0;
   }
-  bool opaque = !pixels.pixels.empty();
-  for (std::size_t alpha = 3; opaque && alpha < pixels.pixels.size(); alpha += 4) opaque = pixels.pixels[alpha] == 255;
   if (opaque) opaque_.insert(texture);
   return texture;
 }

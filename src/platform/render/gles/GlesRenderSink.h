@@ -10,8 +10,9 @@ namespace engine {
 
 // The batches on OpenGL ES 2 (and so WebGL 1): one shader, one streamed vertex and index buffer, a
 // texture bound per draw call. Needs a current context; the game area is a viewport of the drawable (letterboxing).
-// A draw of a texture with no transparent pixel, untinted by alpha, goes without blending: a software
-// renderer then writes the pixels without reading them back (the backgrounds are most of the screen).
+// A draw of a texture made opaque, untinted by alpha, goes without blending: a software renderer then
+// writes the pixels without reading them back (the backgrounds are most of the screen). On the web, a
+// texture's id is its WebGL name in the GL library's table (WebTextureLoader uploads to it).
 class GlesRenderSink : public RenderSink {
  public:
   GlesRenderSink();
@@ -22,7 +23,7 @@ class GlesRenderSink : public RenderSink {
   // The drawable's size and where the game area lies in it (pixels, origin bottom left).
   void SetViewport(int drawableWidth, int drawableHeight, int x, int y, int width, int height);
 
-  TextureId CreateTexture(const Pixmap& pixels) override;
+  TextureId CreateTexture(int width, int height, bool opaque) override;
   void DeleteTexture(TextureId texture) override;
   void UpdateTexture(TextureId texture, int x, int y, const Pixmap& pixels) override;
   void BeginFrame(int width, int height) override;
@@ -34,7 +35,7 @@ class GlesRenderSink : public RenderSink {
   // Turns blending on or off when the draw needs the other.
   void Blend(bool on);
 
-  std::unordered_set<GLuint> opaque_;  // textures whose every pixel has alpha 255
+  std::unordered_set<GLuint> opaque_;  // textures made opaque
   bool blending_ = true;
   GLuint program_ = 0;
   GLuint bound_ = 0;
