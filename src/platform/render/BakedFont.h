@@ -40,7 +40,7 @@ class BakedFont {
 
   // Bakes Latin-1 for the atlas's font region; without a readable font file (logged) only the white
   // block is made and every glyph is empty. A fallback file that cannot be read is logged and left out.
-  // The region's pixels are the Latin-1 rows (LatinPixels) and, below them, ExtraPixels: between them
+  // The region's pixels are the Latin-1 rows (TakeLatinPixels) and, below them, ExtraPixels: between them
   // they cover it.
   BakedFont(const std::filesystem::path& fontFile, const TextureAtlas& atlas,
             const std::filesystem::path& fallbackFile = {});
