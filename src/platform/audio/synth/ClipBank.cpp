@@ -4,7 +4,6 @@
 #include <string>
 
 #include "platform/audio/synth/ClipSynthesizer.h"
-#include "platform/audio/synth/WavFile.h"
 #include "platform/log/Log.h"
 
 namespace engine {
@@ -29,27 +28,33 @@ std::filesystem::path ClipBank::FileOf(const std::filesystem::path& folder, cons
   return folder / (clip.name + ".wav");
 }
 
-std::optional<PcmClip> ClipBank::Read(const SoundClip& clip) const {
+std::optional<ClipSamples> ClipBank::Map(const SoundClip& clip) const {
   if (!current_) return std::nullopt;
-  // C streams, not FileIo: this runs on the preloading thread, where nothing may log.
-  std::FILE* file = std::fopen(FileOf(folder_, clip).c_str(), "rb");
-  if (!file) return std::nullopt;
-  std::string bytes;
-  char buffer[16 * 1024];
-  for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;) bytes.append(buffer, got);
-  const bool failed = std::ferror(file) != 0;
-  std::fclose(file);
-  if (failed) return std::nullopt;
-  std::optional<PcmClip> pcm = WavFile::Decode(bytes);
-  if (pcm) pcm->loops = ClipSynthesizer::Loops(clip.name);
-  return pcm;
+  return ClipSamples::Map(FileOf(folder_, clip));
+}
+
+std::optional<PcmClip> ClipBank::Read(const SoundClip& clip) const {
+  const std::optional<ClipSamples> mapped = Map(clip);
+  if (!mapped) return std::nullopt;
+  const std::span<const std::int16_t> samples = mapped->Samples();
+  return PcmClip{.samples = {samples.begin(), samples.end()}, .loops = ClipSynthesizer::Loops(clip.name)};
+}
+
+std::optional<ClipSamples> ClipBank::Samples(const SoundClip& clip) const {
+  if (std::optional<ClipSamples> mapped = Map(clip)) return mapped;
+  if (std::optional<PcmClip> pcm = Synthesize(clip)) return ClipSamples(std::move(*pcm));
+  return std::nullopt;
+}
+
+std::optional<PcmClip> ClipBank::Synthesize(const SoundClip& clip) const {
+  if (!ClipSynthesizer::Knows(clip.name)) return std::nullopt;
+  Log::Info("the sound \"" + clip.name + "\" was not baked into " + folder_.string() + ": synthesizing it");
+  return ClipSynthesizer::Synthesize(clip);
 }
 
 std::optional<PcmClip> ClipBank::Load(const SoundClip& clip) const {
   if (std::optional<PcmClip> pcm = Read(clip)) return pcm;
-  if (!ClipSynthesizer::Knows(clip.name)) return std::nullopt;
-  Log::Info("the sound \"" + clip.name + "\" was not baked into " + folder_.string() + ": synthesizing it");
-  return ClipSynthesizer::Synthesize(clip);
+  return Synthesize(clip);
 }
 
 }  // namespace engine

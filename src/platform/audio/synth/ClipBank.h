@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/audio/SoundClip.h"
+#include "platform/audio/synth/ClipSamples.h"
 #include "platform/audio/synth/PcmClip.h"
 
 namespace engine {
@@ -21,12 +22,19 @@ class ClipBank {
   std::optional<PcmClip> Load(const SoundClip& clip) const;
   // The baked clip only; safe on any thread (it logs nothing).
   std::optional<PcmClip> Read(const SoundClip& clip) const;
+  // The baked clip's samples mapped from its file, uncopied; safe on any thread (it logs nothing).
+  std::optional<ClipSamples> Map(const SoundClip& clip) const;
+  // As Load, with the baked clip mapped rather than copied.
+  std::optional<ClipSamples> Samples(const SoundClip& clip) const;
   static std::filesystem::path FileOf(const std::filesystem::path& folder, const SoundClip& clip);
   // The list of the baked clips, whose first line is the stamp of the synthesizer that made them.
   static std::filesystem::path ListOf(const std::filesystem::path& folder);
   static std::string Stamp();
 
  private:
+  // The recipe's clip, logged; nothing for a clip without one.
+  std::optional<PcmClip> Synthesize(const SoundClip& clip) const;
+
   std::filesystem::path folder_;
   bool current_ = false;  // the folder was baked by this synthesizer
 };

@@ -1,10 +1,15 @@
 #include "platform/audio/synth/WavFile.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 namespace engine {
+
+// The samples are read in place as the host's own 16-bit integers.
+static_assert(std::endian::native == std::endian::little);
 
 namespace {
 
@@ -30,9 +35,8 @@ std::uint32_t ReadValue(std::string_view bytes, std::size_t at, int size) {
   return value;
 }
 
-}  // namespace
-
-std::optional<PcmClip> WavFile::Decode(std::string_view bytes) {
+// The bytes of the data chunk of a file in the one format read (16-bit PCM, one channel, SAMPLE_RATE).
+std::optional<std::string_view> SampleBytes(std::string_view bytes) {
   if (bytes.size() < 12 || bytes.substr(0, 4) != "RIFF" || bytes.substr(8, 4) != "WAVE") return std::nullopt;
   bool format = false;
   // Chunks after the header: a tag, a size, the body padded to an even size.
@@ -47,16 +51,31 @@ std::optional<PcmClip> WavFile::Decode(std::string_view bytes) {
       if (!format) return std::nullopt;
     } else if (tag == "data") {
       if (!format) return std::nullopt;
-      PcmClip clip;
-      clip.samples.resize(size / 2);
-      for (std::size_t i = 0; i < clip.samples.size(); ++i) {
-        clip.samples[i] = static_cast<std::int16_t>(static_cast<std::uint16_t>(ReadValue(bytes, body + 2 * i, 2)));
-      }
-      return clip;
+      return bytes.substr(body, size - size % 2);
     }
     at = body + size + (size & 1);
   }
   return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<PcmClip> WavFile::Decode(std::string_view bytes) {
+  const std::optional<std::string_view> data = SampleBytes(bytes);
+  if (!data) return std::nullopt;
+  PcmClip clip;
+  clip.samples.resize(data->size() / 2);
+  for (std::size_t i = 0; i < clip.samples.size(); ++i) {
+    clip.samples[i] = static_cast<std::int16_t>(static_cast<std::uint16_t>(ReadValue(*data, 2 * i, 2)));
+  }
+  return clip;
+}
+
+std::optional<std::span<const std::int16_t>> WavFile::Samples(std::string_view bytes) {
+  const std::optional<std::string_view> data = SampleBytes(bytes);
+  // Chunks start at even offsets, so the samples of a file at an aligned address are aligned too.
+  if (!data || reinterpret_cast<std::uintptr_t>(data->data()) % alignof(std::int16_t) != 0) return std::nullopt;
+  return std::span(reinterpret_cast<const std::int16_t*>(data->data()), data->size() / 2);
 }
 
 std::vector<std::uint8_t> WavFile::Encode(const PcmClip& clip) {

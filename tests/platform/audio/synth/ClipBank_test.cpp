@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -49,6 +50,9 @@ TEST(ClipBank, TheBuildBakedEveryClipAsItsRecipeMakesIt) {
     const std::optional<PcmClip> baked = bank.Read(clip);
     ASSERT_TRUE(baked) << "the build bakes the clips before the tests";
     EXPECT_EQ(*baked, *engine::ClipSynthesizer::Synthesize(clip));
+    const std::optional<engine::ClipSamples> mapped = bank.Map(clip);
+    ASSERT_TRUE(mapped);
+    EXPECT_TRUE(std::ranges::equal(mapped->Samples(), baked->samples));
   }
 }
 
@@ -77,10 +81,17 @@ TEST(ClipBank, SynthesizesAClipWhoseFileIsMissingOrBrokenAndSaysSo) {
     const ClipBank bank(folder.Path());
     engine::Log::Clear();
     EXPECT_FALSE(bank.Read(tick));
+    EXPECT_FALSE(bank.Map(tick));
     EXPECT_EQ(bank.Load(tick), engine::ClipSynthesizer::Synthesize(tick));
+    EXPECT_TRUE(Logged("synthesizing it"));
+    engine::Log::Clear();
+    const std::optional<engine::ClipSamples> samples = bank.Samples(tick);
+    ASSERT_TRUE(samples);
+    EXPECT_TRUE(std::ranges::equal(samples->Samples(), engine::ClipSynthesizer::Synthesize(tick)->samples));
     EXPECT_TRUE(Logged("synthesizing it"));
   }
   EXPECT_FALSE(ClipBank(folder.Path()).Load({"no_such_clip", 1}));
+  EXPECT_FALSE(ClipBank(folder.Path()).Samples({"no_such_clip", 1}));
 }
 
 TEST(ClipBank, ReadsWhatIsBakedAndMarksTheMusicAsLooping) {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <span>
 #include <string>
 
 #include "audio/SoundClips.h"
@@ -102,6 +103,24 @@ TEST(WavFileTest, ReadsBackWhatItWritesAndRefusesOtherFormats) {
     std::string changed = file;
     changed[c.at] = c.value;
     EXPECT_FALSE(WavFile::Decode(changed));
+    EXPECT_FALSE(WavFile::Samples(changed));
   }
   EXPECT_FALSE(WavFile::Decode(file.substr(0, file.size() - 2))) << "cut short";
+  EXPECT_FALSE(WavFile::Samples(file.substr(0, file.size() - 2))) << "cut short";
+}
+
+// The samples read in place are the decoded ones, where they may be read as samples at all.
+TEST(WavFileTest, FindsTheSamplesInPlaceWhereTheyAreAligned) {
+  const PcmClip clip{.samples = {0, 1, -1, 32767, -32768, 258}};
+  const std::vector<std::uint8_t> bytes = WavFile::Encode(clip);
+  alignas(std::int16_t) char aligned[128];
+  ASSERT_LE(bytes.size() + 1, sizeof aligned);
+  std::copy(bytes.begin(), bytes.end(), aligned);
+  const std::optional<std::span<const std::int16_t>> samples = WavFile::Samples({aligned, bytes.size()});
+  ASSERT_TRUE(samples);
+  EXPECT_EQ(static_cast<const void*>(samples->data()), aligned + 44) << "not copied";
+  EXPECT_EQ(std::vector<std::int16_t>(samples->begin(), samples->end()), clip.samples);
+  std::copy(bytes.begin(), bytes.end(), aligned + 1);
+  EXPECT_FALSE(WavFile::Samples({aligned + 1, bytes.size()})) << "at an odd address";
+  EXPECT_TRUE(WavFile::Decode({aligned + 1, bytes.size()})) << "decoding copes with any address";
 }
