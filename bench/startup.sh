@@ -14,9 +14,8 @@ cpu_seconds=${CPU_SECONDS:-10}
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 command -v xvfb-run >/dev/null || { echo "startup.sh: xvfb-run is missing (Debian xvfb)" >&2; exit 1; }
-# The sound library's wave writer stands in for a sound card, so that the sound is loaded and played.
-printf '[general]\ndrivers = wave\n[wave]\nfile = %s\n' "$scratch/sound.wav" >"$scratch/alsoft.conf"
-export ALSOFT_CONF="$scratch/alsoft.conf"
+# SDL's disk driver stands in for a sound card, at a card's pace, so that the sound is loaded and mixed.
+export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$scratch/sound.raw"
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 

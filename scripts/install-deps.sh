@@ -8,7 +8,7 @@ packages=(
   libcurl4-openssl-dev nlohmann-json3-dev libstb-dev libpng-dev
   mono-mcs mono-runtime
   librsvg2-bin fonts-dejavu-core fonts-nanum
-  libsdl2-dev libgles-dev libegl-dev libopenal-dev libgl1-mesa-dri libegl-mesa0
+  libsdl2-dev libgles-dev libegl-dev libgl1-mesa-dri libegl-mesa0
   xvfb xauth xdotool imagemagick sox
   python3
   php-cli

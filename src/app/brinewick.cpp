@@ -17,7 +17,7 @@
 #include "audio/SoundClips.h"
 #include "platform/backend/desktop/DesktopRuntime.h"
 #include "platform/backend/desktop/DesktopWindow.h"
-#include "platform/backend/desktop/audio/OpenAlAudioOutput.h"
+#include "platform/backend/desktop/audio/SdlAudioOutput.h"
 #include "platform/backend/native/FrameLimiter.h"
 #include "platform/backend/native/StartupStats.h"
 #include "platform/log/Log.h"
@@ -148,7 +148,7 @@ int main(int argc, char** argv) {
     engine::DesktopWindow window(arguments.width, arguments.height, !screenshotRun);
     engine::DesktopRuntime runtime({.dataDir = arguments.dataDir, .seed = arguments.seed});
     window.Attach(runtime);
-    engine::OpenAlAudioOutput audio(BRINEWICK_SOUND_DIR);
+    engine::SdlAudioOutput audio(BRINEWICK_SOUND_DIR);
     // The effects are read ahead on a worker thread, so no frame waits for one; the music when it plays.
     const auto effects = SoundClips::Effects();
     audio.Preload({effects.begin(), effects.end()});

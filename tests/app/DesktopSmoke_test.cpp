@@ -77,7 +77,7 @@ class DesktopSmoke : public ::testing::Test {
  protected:
   void SetUp() override {
 #ifndef BRINEWICK_DESKTOP_GAME
-    GTEST_SKIP() << "the desktop game is not built here (no SDL2, OpenAL or GLES 2)";
+    GTEST_SKIP() << "the desktop game is not built here (no SDL2 or GLES 2)";
 #endif
     if (!fs::exists(fs::path(BRINEWICK_SOURCE_DIR) / "assets/art/manifest.json")) GTEST_SKIP() << "no art yet";
     ASSERT_TRUE(OnPath("xvfb-run")) << "xvfb-run is missing (Debian xvfb; scripts/install-deps.sh installs it)";
@@ -89,13 +89,11 @@ class DesktopSmoke : public ::testing::Test {
   void Play(const std::vector<std::string>& start, int frames) {
 #ifdef BRINEWICK_DESKTOP_GAME
     const fs::path shot = folder.Path() / "shot.png";
-    // The sound library's wave writer stands in for a sound card: what the game plays lands in a file.
-    const fs::path soundConfig = folder.Path() / "alsoft.conf";
-    ASSERT_TRUE(engine::FileIo::Write(
-        soundConfig, "[general]\ndrivers = wave\n[wave]\nfile = " + Sound().string() + "\n"));
+    // SDL's disk driver stands in for a sound card: what the game plays lands in a file, as raw samples
+    // in the format the game opened the device with.
     // Leak checks would report the GL driver's own allocations, which are not ours.
-    std::vector<std::string> command = {"env", "ASAN_OPTIONS=detect_leaks=0", "ALSOFT_CONF=" + soundConfig.string(),
-                                        "xvfb-run", "-a", "-s", "-screen 0 720x1280x24", BRINEWICK_DESKTOP_GAME,
+    std::vector<std::string> command = {"env", "ASAN_OPTIONS=detect_leaks=0", "SDL_AUDIODRIVER=disk",
+                                        "SDL_DISKAUDIOFILE=" + Sound().string(), "xvfb-run", "-a", "-s", "-screen 0 720x1280x24", BRINEWICK_DESKTOP_GAME,
                                         "--data-dir", (folder.Path() / "data").string()};
     command.insert(command.end(), start.begin(), start.end());
     for (const std::string& option : {std::string("--screen"), std::to_string(WIDTH) + "x" + std::to_string(HEIGHT),
@@ -115,7 +113,7 @@ class DesktopSmoke : public ::testing::Test {
 #endif
   }
 
-  fs::path Sound() const { return folder.Path() / "sound.wav"; }
+  fs::path Sound() const { return folder.Path() / "sound.raw"; }
 
   // The screenshot's pixel at screen point (x, y), origin bottom left.
   const std::uint8_t* Shot(float x, float y) const {
@@ -300,7 +298,9 @@ TEST_F(DesktopSmoke, AMatchIsHeardThroughTheSoundDevice) {
   ASSERT_NO_FATAL_FAILURE(Play({"--scene", "Game", "--level", "1"}, MATCH_FRAMES));
   ASSERT_TRUE(OnPath("sox")) << "sox is missing (Debian sox; scripts/install-deps.sh installs it)";
   ASSERT_TRUE(fs::exists(Sound())) << "the game opened no sound device";
-  const auto stat = testsupport::Subprocess::Run({"sox", Sound().string(), "-n", "stat"});
+  // The device's format: 16-bit signed mono samples at 44.1 kHz.
+  const auto stat = testsupport::Subprocess::Run(
+      {"sox", "-t", "raw", "-r", "44100", "-e", "signed-integer", "-b", "16", "-c", "1", Sound().string(), "-n", "stat"});
   ASSERT_EQ(stat.exitCode, 0) << stat.err;
   // sox writes its statistics as "Name:   value" lines on stderr.
   const auto value = [&stat](const std::string& name) {
