@@ -1,8 +1,12 @@
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "audio/SoundClips.h"
 #include "platform/audio/AudioMirror.h"
 #include "platform/audio/SoundSource.h"
+#include "platform/audio/VoiceMixer.h"
 #include "platform/audio/synth/ClipSynthesizer.h"
 #include "platform/backend/headless/HeadlessRuntime.h"
 #include "platform/log/Log.h"
@@ -55,3 +59,21 @@ static void BM_MirrorFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_MirrorFrame);
+
+// One device buffer (1024 frames, 23 ms of sound) mixed from all 16 voices busy, at several pitches, the
+// loops among them: what the desktop's audio thread does about 43 times a second.
+static void BM_MixBuffer(benchmark::State& state) {
+  const engine::PcmClip music = *engine::ClipSynthesizer::Synthesize(brinewick::SoundClips::MenuMusic());
+  engine::VoiceMixer mixer(engine::AudioMirror::DEFAULT_VOICE_COUNT);
+  for (std::size_t voice = 0; voice < engine::AudioMirror::DEFAULT_VOICE_COUNT; ++voice) {
+    mixer.Start(voice, music.samples,
+                {.gain = 0.2f, .pitch = 0.5f + 0.1f * static_cast<float>(voice), .loop = true},
+                static_cast<double>(voice));
+  }
+  std::vector<std::int16_t> buffer(1024);
+  for (auto _ : state) {
+    mixer.Mix(buffer);
+    benchmark::DoNotOptimize(buffer.data());
+  }
+}
+BENCHMARK(BM_MixBuffer)->Unit(benchmark::kMicrosecond);
