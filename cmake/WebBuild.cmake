@@ -22,7 +22,10 @@ set(web_flags ${BRINEWICK_WEB_OPT} -fwasm-exceptions)
 if(BRINEWICK_WEB_LTO)
   list(APPEND web_flags -flto)
 endif()
-add_compile_options(-Wno-deprecated-experimental-coroutine
+# No RTTI: its type names and type info objects (most of them std::function's lambdas) were a third of the
+# data section. Nothing asks for it: components are told apart by ComponentType, and the thrown types keep
+# the type info exceptions need.
+add_compile_options(-Wno-deprecated-experimental-coroutine -fno-rtti
   "SHELL:-include ${CMAKE_SOURCE_DIR}/src/platform/backend/web/StdCompat.h")
 add_compile_options(${web_flags})
 add_link_options(${web_flags})
@@ -128,6 +131,15 @@ target_link_options(brinewick-web PRIVATE
 set_target_properties(brinewick-web PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${BRINEWICK_WEB_OUTPUT}
   LINK_DEPENDS "${BRINEWICK_ATLAS_DIR}/atlas.png;${BRINEWICK_ATLAS_DIR}/atlas.json;${font}")
 add_dependencies(brinewick-web web_font)
+# The emitted JS compressed and its local names mangled (Debian's emscripten has no closure compiler). The
+# top-level names stay as they are: the page, the data package's loader and the EM_JS code reach `Module`,
+# `ENV`, `FS` and the rest by name, and Module's properties are never renamed.
+find_program(BRINEWICK_TERSER terser REQUIRED)
+add_custom_command(TARGET brinewick-web POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs ${BRINEWICK_TERSER} $<TARGET_FILE:brinewick-web>
+          --compress --mangle --output $<TARGET_FILE:brinewick-web>.min
+  COMMAND ${CMAKE_COMMAND} -E rename $<TARGET_FILE:brinewick-web>.min $<TARGET_FILE:brinewick-web>
+  COMMENT "Minifying brinewick-web.js" VERBATIM)
 
 # The page itself, next to the program, and the size report of what it loads.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)

@@ -12,7 +12,7 @@ packages=(
   xvfb xauth xdotool imagemagick sox
   python3
   php-cli
-  emscripten nodejs chromium fonttools vorbis-tools
+  emscripten nodejs terser chromium fonttools vorbis-tools
 )
 
 missing=()

@@ -32,7 +32,7 @@ void AudioManager::Started() {
   if (instance) {
     // The copy's own music has started on awake; silence it so only the first player is ever heard.
     for (const auto& component : Object().Components()) {
-      if (auto* source = dynamic_cast<engine::SoundSource*>(component.get())) source->Stop();
+      if (component->Is<engine::SoundSource>()) static_cast<engine::SoundSource&>(*component).Stop();
     }
     GetRuntime().Destroy(Object());
     return;

@@ -315,6 +315,24 @@ describe('the web game', () => {
     await context.close();
   });
 
+  // Its decoding throws, and the game catches that: exceptions work in the web build, RTTI or not.
+  test('a damaged save is set aside: the game starts afresh and says why', async () => {
+    const context = await browser.newContext({ viewport: { width: 390, height: 844 } });
+    const first = await openGame(context);
+    await first.evaluate(() => new Promise((done, fail) => {
+      FS.writeFile('/persistent/data/Marrowtide.save', new Uint8Array([0, 1, 0, 0, 0, 255, 255, 255]));
+      FS.syncfs(false, (error) => (error ? fail(error) : done()));
+    }));
+    await first.close();
+    const logged = [];
+    context.on('console', (message) => logged.push(message.text()));
+    const page = await openGame(context);
+    assert.equal(await probe(page, 'coins'), 0);
+    assert.ok(logged.some((text) => /Save couldn't be loaded/.test(text)), logged.join('\n'));
+    assert.deepEqual(page.problems, []);
+    await context.close();
+  });
+
   // A save on pause is written only when the progress changed since it was loaded or saved (a fresh game
   // that changed nothing keeps asking the cloud at its next start); the coins test shows a changed one
   // surviving a reload.

@@ -74,10 +74,11 @@ void FrameComposer::Collect(const SceneObject& object) {
   }
   for (const auto& component : object.Components()) {
     if (!component->IsEnabled()) continue;
-    if (const auto* sprite = dynamic_cast<const Sprite*>(component.get())) {
-      if (!sprite->Picture().empty()) world_.push_back({sprite->SortingOrder(), sequence_++, sprite, Item::Kind::SPRITE});
-    } else if (const auto* label = dynamic_cast<const TextLabel*>(component.get())) {
-      world_.push_back({WORLD_TEXT_ORDER, sequence_++, label, Item::Kind::WORLD_TEXT});
+    if (component->Is<Sprite>()) {
+      const auto& sprite = static_cast<const Sprite&>(*component);
+      if (!sprite.Picture().empty()) world_.push_back({sprite.SortingOrder(), sequence_++, &sprite, Item::Kind::SPRITE});
+    } else if (component->Is<TextLabel>()) {
+      world_.push_back({WORLD_TEXT_ORDER, sequence_++, component.get(), Item::Kind::WORLD_TEXT});
     }
   }
   for (const auto& child : object.Children()) Collect(*child);
@@ -151,10 +152,10 @@ void FrameComposer::DrawUi(const SceneObject& object, float alpha) {
   if (alpha > 0) {
     for (const auto& component : object.Components()) {
       if (!component->IsEnabled()) continue;
-      if (const auto* image = dynamic_cast<const Image*>(component.get())) {
-        DrawImage(*image, alpha);
-      } else if (const auto* label = dynamic_cast<const TextLabel*>(component.get())) {
-        DrawCanvasText(*label, alpha);
+      if (component->Is<Image>()) {
+        DrawImage(static_cast<const Image&>(*component), alpha);
+      } else if (component->Is<TextLabel>()) {
+        DrawCanvasText(static_cast<const TextLabel&>(*component), alpha);
       }
     }
   }

@@ -67,6 +67,7 @@ class Component : public std::enable_shared_from_this<Component> {
 
  private:
   friend class ComponentRegistry;
+  friend class ComponentType;
   friend class SceneObject;
   friend class SceneTree;
 

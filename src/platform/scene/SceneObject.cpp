@@ -18,9 +18,9 @@ void SceneObject::SetActive(bool active) {
   tree_.SetObjectActive(*this);
 }
 
-void SceneObject::Attach(std::shared_ptr<Component> component) {
+void SceneObject::Attach(std::shared_ptr<Component> component, ComponentType& type) {
   component->object_ = this;
-  component->type_ = &ComponentType::Of(*component);
+  component->type_ = &type;
   component->orderKey_ = tree_.NextOrderKey();
   components_.push_back(component);
   tree_.OnComponentAttached(*component);

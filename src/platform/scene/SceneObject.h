@@ -53,7 +53,7 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
   T& AddComponent(Args&&... args) {
     auto component = std::make_shared<T>(std::forward<Args>(args)...);
     T& ref = *component;
-    Attach(std::move(component));
+    Attach(std::move(component), ComponentType::Of<T>());
     return ref;
   }
   template <class T>
@@ -85,7 +85,7 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
  private:
   friend class SceneTree;
 
-  void Attach(std::shared_ptr<Component> component);
+  void Attach(std::shared_ptr<Component> component, ComponentType& type);
   void RefreshActiveInTree();
   void SetActiveInTree(bool active);
   std::shared_ptr<SceneObject> DetachFromParent();

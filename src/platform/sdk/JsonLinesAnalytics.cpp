@@ -13,7 +13,8 @@
 namespace engine {
 namespace {
 
-// Now in UTC, ISO 8601 with milliseconds.
+// Now in UTC, ISO 8601 with milliseconds. Written with snprintf, not strftime: the web build's strftime is
+// a JS library function of 6 KB.
 std::string UtcNow() {
   const auto now = std::chrono::system_clock::now();
   const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
@@ -21,11 +22,11 @@ std::string UtcNow() {
       std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
   std::tm utc{};
   gmtime_r(&seconds, &utc);
-  char text[40];
-  const std::size_t length = std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &utc);
-  char fraction[8];
-  std::snprintf(fraction, sizeof fraction, ".%03dZ", static_cast<int>(millis));
-  return std::string(text, length) + fraction;
+  char text[96];  // room for any int in every field
+  const int length = std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", utc.tm_year + 1900,
+                                   utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec,
+                                   static_cast<int>(millis));
+  return std::string(text, static_cast<std::size_t>(length));
 }
 
 }  // namespace
