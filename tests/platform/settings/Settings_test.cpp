@@ -259,6 +259,7 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"InvalidUtf8", "{\"volume\": 3, \"name\": \"\xc3\x28\"}", VOLUME_3},
         DamagedCase{"TrailingBytes", "{\"volume\": 3} x", VOLUME_3},
         DamagedCase{"TwoObjects", "{\"volume\": 3}{}", VOLUME_3},
+        DamagedCase{"NulAfterTheObject", "{\"volume\": 3}\0{"s, VOLUME_3},
         DamagedCase{"DeepNesting", "{\"volume\": " + std::string(200000, '['), {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
