@@ -1,10 +1,10 @@
 #pragma once
 
+#include <rapidjson/fwd.h>
 #include <string>
 #include <string_view>
 #include <variant>
 
-#include "platform/text/JsonText.h"
 #include "progress/GameData.h"
 
 namespace brinewick {
@@ -22,8 +22,6 @@ class GameDataJson {
   static std::string ToJson(const GameData& data);
   // Strict: every field present with its type, integers within 32 bits, no unknown fields.
   static Result FromJson(std::string_view text);
-  // How the save's JSON and the level table are parsed: numbers exactly, so that floats read back.
-  static constexpr unsigned PARSE_FLAGS = engine::JsonText::FILE_FLAGS | rapidjson::kParseFullPrecisionFlag;
   // One level record in the same form (the authored level table is written in it too). Throws
   // std::runtime_error naming the field at `path` that is wrong.
   static Level LevelFromJson(const rapidjson::Value& json, const std::string& path);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/files/FileIo.h"
+#include "platform/text/JsonText.h"
 #include "progress/GameDataJson.h"
 
 namespace brinewick {
@@ -29,7 +30,7 @@ Level ParseLevel(const rapidjson::Value& entry, const std::string& path) {
 
 LevelTable LevelTable::Parse(std::string_view json) {
   rapidjson::Document document;
-  if (const rapidjson::ParseResult parsed = JsonText::Parse<GameDataJson::PARSE_FLAGS>(json, document); !parsed) {
+  if (const rapidjson::ParseResult parsed = JsonText::Parse(json, document); !parsed) {
     throw std::runtime_error("level table: " + JsonText::ErrorText(parsed));
   }
   try {

@@ -14,23 +14,24 @@ namespace engine {
 // errors as text, and the texts of strings and numbers as the game writes them.
 class JsonText {
  public:
-  // Files the player's machine holds: UTF-8 checked, and nesting kept off the call stack.
-  static constexpr unsigned FILE_FLAGS =
-      rapidjson::kParseDefaultFlags | rapidjson::kParseValidateEncodingFlag | rapidjson::kParseIterativeFlag;
+  // Files the player's machine holds: UTF-8 checked, nesting kept off the call stack, and numbers read
+  // exactly (so that a float written shortest reads back to the same bits). One set of flags for every
+  // file keeps one copy of the parser in the code.
+  static constexpr unsigned FILE_FLAGS = rapidjson::kParseDefaultFlags | rapidjson::kParseValidateEncodingFlag |
+                                         rapidjson::kParseIterativeFlag | rapidjson::kParseFullPrecisionFlag;
 
   // Parses `text` into a document or through a reader of events. A NUL byte before the end of the text
   // is an error, not its end.
-  template <unsigned FLAGS = FILE_FLAGS>
   static rapidjson::ParseResult Parse(std::string_view text, rapidjson::Document& document) {
     rapidjson::MemoryStream stream(text.data(), text.size());
-    document.ParseStream<FLAGS>(stream);
+    document.ParseStream<FILE_FLAGS>(stream);
     return Checked(document, stream, text.size());
   }
-  template <unsigned FLAGS = FILE_FLAGS, class Handler>
+  template <class Handler>
   static rapidjson::ParseResult Parse(std::string_view text, Handler& handler) {
     rapidjson::MemoryStream stream(text.data(), text.size());
     rapidjson::Reader reader;
-    return Checked(reader.Parse<FLAGS>(stream, handler), stream, text.size());
+    return Checked(reader.Parse<FILE_FLAGS>(stream, handler), stream, text.size());
   }
 
   // "parse error at byte 12: Invalid value."
