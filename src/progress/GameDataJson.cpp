@@ -99,7 +99,7 @@ class Fields {
     }
     if (value.IsInt64()) return static_cast<float>(value.GetInt64());
     if (value.IsUint64()) return static_cast<float>(value.GetUint64());
-    const std::string_view text = value.IsString() ? std::string_view(value.GetString(), value.GetStringLength()) : "";
+    const std::string_view text = value.IsString() ? JsonText::View(value) : "";
     if (text == "NaN") return std::numeric_limits<float>::quiet_NaN();
     if (text == "Infinity") return std::numeric_limits<float>::infinity();
     if (text == "-Infinity") return -std::numeric_limits<float>::infinity();
@@ -110,7 +110,7 @@ class Fields {
     const Json& value = Get(key);
     if (value.IsNull()) return std::nullopt;
     if (!value.IsString()) Fail(PathOf(key), "expected a string or null");
-    return std::string(value.GetString(), value.GetStringLength());
+    return std::string(JsonText::View(value));
   }
 
   void Read(std::string_view key, std::int32_t& field) { field = Int32(key); }
@@ -122,7 +122,7 @@ class Fields {
   // Repeated names count once, as the last of them is the one read.
   void Done() const {
     for (const auto& member : json.GetObject()) {
-      const std::string_view key(member.name.GetString(), member.name.GetStringLength());
+      const std::string_view key = JsonText::View(member.name);
       if (std::find(taken.begin(), taken.end(), key) == taken.end()) Fail(PathOf(key), "unknown field");
     }
   }

@@ -31,8 +31,7 @@ GameConfig GameConfig::Parse(std::string_view json) {
                                " identifiers");
     }
     for (std::size_t i = 0; i < LEVEL_ACHIEVEMENTS; ++i) {
-      const rapidjson::Value& id = (*levels)[static_cast<rapidjson::SizeType>(i)];
-      config.levelAchievements[i].assign(id.GetString(), id.GetStringLength());
+      config.levelAchievements[i] = JsonText::View((*levels)[static_cast<rapidjson::SizeType>(i)]);
     }
     config.pirateCountAchievement = JsonText::TextMember(services, "pirateCountAchievement");
     config.leaderboard = JsonText::TextMember(services, "leaderboard");

@@ -26,7 +26,7 @@ std::optional<TextureAtlas> TextureAtlas::Load(const std::filesystem::path& fold
     }
     if (atlas.textures_.empty()) throw std::runtime_error("no textures");
     for (const auto& [name, entry] : JsonText::ObjectMember(index, "pictures").GetObject()) {
-      atlas.regions_[std::string(name.GetString(), name.GetStringLength())] = {
+      atlas.regions_[std::string(JsonText::View(name))] = {
           JsonText::IntMember(entry, "texture"),
           JsonText::IntMember(entry, "x"),
           JsonText::IntMember(entry, "y"),

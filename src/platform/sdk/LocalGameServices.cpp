@@ -174,8 +174,8 @@ std::map<std::string, LocalGameServices::Achievement>& LocalGameServices::Stored
     if (!member.value.IsObject()) continue;
     const rapidjson::Value* unlocked = JsonText::Find(member.value, "unlocked");
     const rapidjson::Value* steps = JsonText::Find(member.value, "steps");
-    (*achievements_)[std::string(member.name.GetString(), member.name.GetStringLength())] = {unlocked && unlocked->IsBool() && unlocked->GetBool(),
-                                                 steps && steps->IsInt() ? steps->GetInt() : 0};
+    (*achievements_)[std::string(JsonText::View(member.name))] = {unlocked && unlocked->IsBool() && unlocked->GetBool(),
+                                                                  steps && steps->IsInt() ? steps->GetInt() : 0};
   }
   return *achievements_;
 }
@@ -245,7 +245,7 @@ std::map<std::string, std::int64_t>& LocalGameServices::StoredScores() const {
   bestScores_.emplace();
   const rapidjson::Document store = ReadJson(folder_ / LEADERBOARDS_FILE);
   for (const auto& member : store.GetObject()) {
-    if (member.value.IsInt64()) (*bestScores_)[std::string(member.name.GetString(), member.name.GetStringLength())] = member.value.GetInt64();
+    if (member.value.IsInt64()) (*bestScores_)[std::string(JsonText::View(member.name))] = member.value.GetInt64();
   }
   return *bestScores_;
 }

@@ -98,8 +98,7 @@ const rapidjson::Value& JsonText::ArrayMember(const rapidjson::Value& object, st
 }
 
 std::string JsonText::TextMember(const rapidjson::Value& object, std::string_view key) {
-  const rapidjson::Value& text = MemberOf(object, key, "a string", &rapidjson::Value::IsString);
-  return {text.GetString(), text.GetStringLength()};
+  return std::string(View(MemberOf(object, key, "a string", &rapidjson::Value::IsString)));
 }
 
 std::int32_t JsonText::IntMember(const rapidjson::Value& object, std::string_view key) {
@@ -108,6 +107,12 @@ std::int32_t JsonText::IntMember(const rapidjson::Value& object, std::string_vie
 
 double JsonText::NumberMember(const rapidjson::Value& object, std::string_view key) {
   return MemberOf(object, key, "a number", &rapidjson::Value::IsNumber).GetDouble();
+}
+
+rapidjson::ParseResult JsonText::Parse(std::string_view text, rapidjson::Document& document) {
+  rapidjson::MemoryStream stream(text.data(), text.size());
+  document.ParseStream<FILE_FLAGS>(stream);
+  return Checked(document, stream, text.size());
 }
 
 std::string JsonText::ErrorText(const rapidjson::ParseResult& result) {
@@ -160,7 +165,7 @@ const rapidjson::Value* JsonText::Find(const rapidjson::Value& object, std::stri
   // The last of repeated names holds, as a map filled from the file would have it.
   for (auto member = object.MemberEnd(); member != object.MemberBegin();) {
     --member;
-    if (std::string_view(member->name.GetString(), member->name.GetStringLength()) == key) return &member->value;
+    if (View(member->name) == key) return &member->value;
   }
   return nullptr;
 }

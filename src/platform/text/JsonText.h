@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <rapidjson/document.h>
 #include <rapidjson/memorystream.h>
 #include <rapidjson/reader.h>
@@ -22,11 +21,7 @@ class JsonText {
 
   // Parses `text` into a document or through a reader of events. A NUL byte before the end of the text
   // is an error, not its end.
-  static rapidjson::ParseResult Parse(std::string_view text, rapidjson::Document& document) {
-    rapidjson::MemoryStream stream(text.data(), text.size());
-    document.ParseStream<FILE_FLAGS>(stream);
-    return Checked(document, stream, text.size());
-  }
+  static rapidjson::ParseResult Parse(std::string_view text, rapidjson::Document& document);
   template <class Handler>
   static rapidjson::ParseResult Parse(std::string_view text, Handler& handler) {
     rapidjson::MemoryStream stream(text.data(), text.size());
@@ -47,6 +42,9 @@ class JsonText {
   // "1e+16"); NaN and the infinities as null.
   static std::string Number(double value);
   static std::string Number(float value);
+
+  // The bytes of a string value, NUL bytes included.
+  static std::string_view View(const rapidjson::Value& string) { return {string.GetString(), string.GetStringLength()}; }
 
   // The member `key` of an object, or null when it has none (or is not an object).
   static const rapidjson::Value* Find(const rapidjson::Value& object, std::string_view key);
