@@ -210,7 +210,7 @@ std::string GameDataJson::ToJson(const GameData& data) {
 
 GameDataJson::Result GameDataJson::FromJson(std::string_view text) {
   rapidjson::Document document;
-  if (const rapidjson::ParseResult parsed = JsonText::Parse(text, document); !parsed) {
+  if (const rapidjson::ParseResult parsed = JsonText::Parse<JsonText::EXACT_FLAGS>(text, document); !parsed) {
     return Error{JsonText::ErrorText(parsed)};
   }
   try {

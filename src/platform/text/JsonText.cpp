@@ -109,12 +109,6 @@ double JsonText::NumberMember(const rapidjson::Value& object, std::string_view k
   return MemberOf(object, key, "a number", &rapidjson::Value::IsNumber).GetDouble();
 }
 
-rapidjson::ParseResult JsonText::Parse(std::string_view text, rapidjson::Document& document) {
-  rapidjson::MemoryStream stream(text.data(), text.size());
-  document.ParseStream<FILE_FLAGS>(stream);
-  return Checked(document, stream, text.size());
-}
-
 std::string JsonText::ErrorText(const rapidjson::ParseResult& result) {
   return "parse error at byte " + std::to_string(result.Offset()) + ": " + rapidjson::GetParseError_En(result.Code());
 }

@@ -13,15 +13,22 @@ namespace engine {
 // errors as text, and the texts of strings and numbers as the game writes them.
 class JsonText {
  public:
-  // Files the player's machine holds: UTF-8 checked, nesting kept off the call stack, and numbers read
-  // exactly (so that a float written shortest reads back to the same bits). One set of flags for every
-  // file keeps one copy of the parser in the code.
-  static constexpr unsigned FILE_FLAGS = rapidjson::kParseDefaultFlags | rapidjson::kParseValidateEncodingFlag |
-                                         rapidjson::kParseIterativeFlag | rapidjson::kParseFullPrecisionFlag;
+  // Files the player's machine holds: UTF-8 checked, and nesting kept off the call stack. Numbers of up to
+  // 15 digits and 22 places either side of the point read exactly.
+  static constexpr unsigned FILE_FLAGS =
+      rapidjson::kParseDefaultFlags | rapidjson::kParseValidateEncodingFlag | rapidjson::kParseIterativeFlag;
+  // Every number read exactly too, so that any float written shortest reads back to the same bits. A second
+  // copy of the parser: only for the save tool's JSON, the web build keeps one.
+  static constexpr unsigned EXACT_FLAGS = FILE_FLAGS | rapidjson::kParseFullPrecisionFlag;
 
   // Parses `text` into a document or through a reader of events. A NUL byte before the end of the text
   // is an error, not its end.
-  static rapidjson::ParseResult Parse(std::string_view text, rapidjson::Document& document);
+  template <unsigned FLAGS = FILE_FLAGS>
+  static rapidjson::ParseResult Parse(std::string_view text, rapidjson::Document& document) {
+    rapidjson::MemoryStream stream(text.data(), text.size());
+    document.ParseStream<FLAGS>(stream);
+    return Checked(document, stream, text.size());
+  }
   template <class Handler>
   static rapidjson::ParseResult Parse(std::string_view text, Handler& handler) {
     rapidjson::MemoryStream stream(text.data(), text.size());
