@@ -22,18 +22,17 @@ class JsonText {
   static constexpr unsigned EXACT_FLAGS = FILE_FLAGS | rapidjson::kParseFullPrecisionFlag;
 
   // Parses `text` into a document or through a reader of events. A NUL byte before the end of the text
-  // is an error, not its end.
+  // is an error, not its end, and so is a string that is not UTF-8.
   template <unsigned FLAGS = FILE_FLAGS>
   static rapidjson::ParseResult Parse(std::string_view text, rapidjson::Document& document) {
-    rapidjson::MemoryStream stream(text.data(), text.size());
-    document.ParseStream<FLAGS>(stream);
-    return Checked(document, stream, text.size());
+    rapidjson::ParseResult result;
+    auto events = [&](rapidjson::Document& handler) { return static_cast<bool>(result = Run<FLAGS>(text, handler)); };
+    document.Populate(events);
+    return result;
   }
   template <class Handler>
   static rapidjson::ParseResult Parse(std::string_view text, Handler& handler) {
-    rapidjson::MemoryStream stream(text.data(), text.size());
-    rapidjson::Reader reader;
-    return Checked(reader.Parse<FILE_FLAGS>(stream, handler), stream, text.size());
+    return Run<FILE_FLAGS>(text, handler);
   }
 
   // "parse error at byte 12: Invalid value."
@@ -75,9 +74,46 @@ class JsonText {
   }
 
  private:
-  static rapidjson::ParseResult Checked(rapidjson::ParseResult result, const rapidjson::MemoryStream& stream,
-                                        std::size_t size) {
-    if (result && stream.Tell() < size) return {rapidjson::kParseErrorDocumentRootNotSingular, stream.Tell()};
+  // Passes the parser's events on, refusing a string that is not UTF-8: the parser lets an escaped lone
+  // \udc00-\udfff through as one.
+  template <class Handler>
+  struct Utf8Strings {
+    Handler& next;
+    bool refused = false;
+
+    bool Null() { return next.Null(); }
+    bool Bool(bool value) { return next.Bool(value); }
+    bool Int(int value) { return next.Int(value); }
+    bool Uint(unsigned value) { return next.Uint(value); }
+    bool Int64(std::int64_t value) { return next.Int64(value); }
+    bool Uint64(std::uint64_t value) { return next.Uint64(value); }
+    bool Double(double value) { return next.Double(value); }
+    bool RawNumber(const char* text, rapidjson::SizeType length, bool copy) { return next.RawNumber(text, length, copy); }
+    bool String(const char* text, rapidjson::SizeType length, bool copy) {
+      return Allowed(text, length) && next.String(text, length, copy);
+    }
+    bool StartObject() { return next.StartObject(); }
+    bool Key(const char* text, rapidjson::SizeType length, bool copy) {
+      return Allowed(text, length) && next.Key(text, length, copy);
+    }
+    bool EndObject(rapidjson::SizeType members) { return next.EndObject(members); }
+    bool StartArray() { return next.StartArray(); }
+    bool EndArray(rapidjson::SizeType elements) { return next.EndArray(elements); }
+
+    bool Allowed(const char* text, rapidjson::SizeType length) {
+      refused = !IsUtf8({text, length});
+      return !refused;
+    }
+  };
+
+  template <unsigned FLAGS, class Handler>
+  static rapidjson::ParseResult Run(std::string_view text, Handler& handler) {
+    rapidjson::MemoryStream stream(text.data(), text.size());
+    rapidjson::Reader reader;
+    Utf8Strings<Handler> checked{handler};
+    const rapidjson::ParseResult result = reader.Parse<FLAGS>(stream, checked);
+    if (checked.refused) return {rapidjson::kParseErrorStringInvalidEncoding, result.Offset()};
+    if (result && stream.Tell() < text.size()) return {rapidjson::kParseErrorDocumentRootNotSingular, stream.Tell()};
     return result;
   }
 };

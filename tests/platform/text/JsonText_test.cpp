@@ -85,6 +85,9 @@ TEST(JsonText, ParsesOneWholeDocument) {
       {"{}\0"s, false},  // a NUL byte is not the end of the text
       {"{\"a\": \"\0\"}"s, false},
       {"\"\xc3(\"", false},  // invalid UTF-8 in a string
+      {R"({"\udc00": 1})", false},  // an escaped surrogate without its pair, in a name or a text
+      {R"(["\udfff"])", false},
+      {R"(["\ud83d\udc1f"])", true},
       {std::string(100000, '[') + std::string(100000, ']'), true},  // deep nesting is not recursion
   };
   for (const ParseCase& c : cases) {
