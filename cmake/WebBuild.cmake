@@ -11,7 +11,7 @@ option(BRINEWICK_WEB_LTO "Link-time optimisation of the web build" ON)
 # that the host's C library headers never shadow emscripten's.
 set(host_headers ${CMAKE_BINARY_DIR}/host-headers)
 file(MAKE_DIRECTORY ${host_headers})
-foreach(library nlohmann stb rapidxml)
+foreach(library rapidjson stb rapidxml)
   if(EXISTS /usr/include/${library} AND NOT EXISTS ${host_headers}/${library})
     file(CREATE_LINK /usr/include/${library} ${host_headers}/${library} SYMBOLIC)
   endif()

@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ clang libclang-rt-dev llvm pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  libcurl4-openssl-dev nlohmann-json3-dev libstb-dev libpng-dev
+  libcurl4-openssl-dev rapidjson-dev nlohmann-json3-dev libstb-dev libpng-dev
   mono-mcs mono-runtime
   librsvg2-bin fonts-dejavu-core fonts-nanum
   libsdl2-dev libgles-dev libegl-dev libgl1-mesa-dri libegl-mesa0

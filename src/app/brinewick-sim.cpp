@@ -1,8 +1,9 @@
 // Plays whole matches headless with a bot, for balancing, soak runs and benchmarks.
 
 #include <cstdio>
-#include <nlohmann/json.hpp>
 #include <optional>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,33 @@ std::optional<brinewick::MatchResult> PlayOrSayWhy(const brinewick::SimulationOp
     std::fprintf(stderr, "brinewick-sim: %s\n", error.what());
     return std::nullopt;
   }
+}
+
+// One match as a line of JSON, its members in name order.
+std::string JsonLine(int match, std::uint64_t seed, const brinewick::MatchResult& result) {
+  rapidjson::StringBuffer buffer;
+  rapidjson::Writer<rapidjson::StringBuffer> line(buffer);
+  line.StartObject();
+  line.Key("coins");
+  line.Int(result.coins);
+  line.Key("frames");
+  line.Uint64(result.frames);
+  line.Key("lost");
+  line.Int(result.lost);
+  line.Key("match");
+  line.Int(match);
+  line.Key("outcome");
+  line.String(result.outcome.c_str());
+  line.Key("rescued");
+  line.Int(result.rescued);
+  line.Key("revives");
+  line.Int(result.revives);
+  line.Key("seed");
+  line.Uint64(seed);
+  line.Key("ticks");
+  line.Int(result.ticks);
+  line.EndObject();
+  return buffer.GetString();
 }
 
 }  // namespace
@@ -55,10 +83,7 @@ int main(int argc, char** argv) {
     engine::Log::Clear();
     victories += result.outcome == "victory";
     if (arguments.json) {
-      const nlohmann::json line = {{"match", match},        {"seed", options.seed},      {"outcome", result.outcome},
-                                   {"frames", result.frames}, {"ticks", result.ticks},     {"rescued", result.rescued},
-                                   {"lost", result.lost},     {"coins", result.coins},     {"revives", result.revives}};
-      std::printf("%s\n", line.dump().c_str());
+      std::printf("%s\n", JsonLine(match, options.seed, result).c_str());
     } else {
       std::printf("match %d (seed %llu): %s after %llu frames, %d ticks; rescued %d, lost %d, coins %d, revives %d\n",
                   match, static_cast<unsigned long long>(options.seed), result.outcome.c_str(),

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <nlohmann/json_fwd.hpp>
-
+#include <rapidjson/fwd.h>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -25,7 +24,7 @@ class GameDataJson {
   static Result FromJson(std::string_view text);
   // One level record in the same form (the authored level table is written in it too). Throws
   // std::runtime_error naming the field at `path` that is wrong.
-  static Level LevelFromJson(const nlohmann::json& json, const std::string& path);
+  static Level LevelFromJson(const rapidjson::Value& json, const std::string& path);
 };
 
 }  // namespace brinewick

@@ -1,21 +1,22 @@
 #include "progress/LevelTable.h"
 
-#include <nlohmann/json.hpp>
+#include <rapidjson/document.h>
 #include <stdexcept>
 #include <string>
 
 #include "platform/files/FileIo.h"
+#include "platform/text/JsonText.h"
 #include "progress/GameDataJson.h"
 
 namespace brinewick {
 namespace {
 
-using Json = nlohmann::json;
+using engine::JsonText;
 
 // The shark's step time is 0.6 − 0.02 × num seconds; it must stay positive.
 constexpr int MAX_LEVEL_NUMBER = 29;
 
-Level ParseLevel(const Json& entry, const std::string& path) {
+Level ParseLevel(const rapidjson::Value& entry, const std::string& path) {
   Level level = GameDataJson::LevelFromJson(entry, path);
   if (!(level.clockSpeed > 0)) throw std::runtime_error(path + ": clockSpeed must be positive");
   if (level.num < 1 || level.num > MAX_LEVEL_NUMBER) {
@@ -28,11 +29,13 @@ Level ParseLevel(const Json& entry, const std::string& path) {
 }  // namespace
 
 LevelTable LevelTable::Parse(std::string_view json) {
-  Json document;
+  rapidjson::Document document;
+  if (const rapidjson::ParseResult parsed = JsonText::Parse(json, document); !parsed) {
+    throw std::runtime_error("level table: " + JsonText::ErrorText(parsed));
+  }
   try {
-    document = Json::parse(json);
     LevelTable table;
-    for (const Json& entry : document.at("levels")) {
+    for (const rapidjson::Value& entry : JsonText::ArrayMember(document, "levels").GetArray()) {
       table.levels.push_back(ParseLevel(entry, "levels[" + std::to_string(table.levels.size()) + "]"));
       const Level& added = table.levels.back();
       if (added.num != static_cast<std::int32_t>(table.levels.size())) {
@@ -40,9 +43,9 @@ LevelTable LevelTable::Parse(std::string_view json) {
                                  std::to_string(added.num));
       }
     }
-    table.mystery = ParseLevel(document.at("mystery"), "mystery");
+    table.mystery = ParseLevel(JsonText::ObjectMember(document, "mystery"), "mystery");
     return table;
-  } catch (const Json::exception& error) {
+  } catch (const std::runtime_error& error) {
     throw std::runtime_error(std::string("level table: ") + error.what());
   }
 }

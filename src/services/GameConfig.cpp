@@ -1,40 +1,50 @@
 #include "services/GameConfig.h"
 
-#include <nlohmann/json.hpp>
+#include <algorithm>
 #include <cstdlib>
+#include <rapidjson/document.h>
 #include <stdexcept>
 
 #include "platform/files/FileIo.h"
+#include "platform/text/JsonText.h"
 
 namespace brinewick {
 
+using engine::JsonText;
+
 GameConfig GameConfig::Parse(std::string_view json) {
+  rapidjson::Document document;
+  if (const rapidjson::ParseResult parsed = JsonText::Parse(json, document); !parsed) {
+    throw std::runtime_error("config: " + JsonText::ErrorText(parsed));
+  }
   try {
-    const nlohmann::json document = nlohmann::json::parse(json);
     GameConfig config;
-    config.advertisingGameId = document.at("advertisingGameId").get<std::string>();
-    config.packageId = document.at("packageId").get<std::string>();
-    config.serverTimeHost = document.at("serverTimeHost").get<std::string>();
-    config.languageHost = document.at("languageHost").get<std::string>();
-    const nlohmann::json& services = document.at("gameServices");
-    const nlohmann::json& levels = services.at("levelAchievements");
-    if (!levels.is_array() || levels.size() != LEVEL_ACHIEVEMENTS) {
-      throw std::runtime_error("config: gameServices.levelAchievements must list " +
-                               std::to_string(LEVEL_ACHIEVEMENTS) + " identifiers");
+    config.advertisingGameId = JsonText::TextMember(document, "advertisingGameId");
+    config.packageId = JsonText::TextMember(document, "packageId");
+    config.serverTimeHost = JsonText::TextMember(document, "serverTimeHost");
+    config.languageHost = JsonText::TextMember(document, "languageHost");
+    const rapidjson::Value& services = JsonText::ObjectMember(document, "gameServices");
+    const rapidjson::Value* levels = JsonText::Find(services, "levelAchievements");
+    if (!levels || !levels->IsArray() || levels->Size() != LEVEL_ACHIEVEMENTS ||
+        !std::all_of(levels->Begin(), levels->End(), [](const rapidjson::Value& id) { return id.IsString(); })) {
+      throw std::runtime_error("gameServices.levelAchievements must list " + std::to_string(LEVEL_ACHIEVEMENTS) +
+                               " identifiers");
     }
-    for (std::size_t i = 0; i < LEVEL_ACHIEVEMENTS; ++i) config.levelAchievements[i] = levels[i].get<std::string>();
-    config.pirateCountAchievement = services.at("pirateCountAchievement").get<std::string>();
-    config.leaderboard = services.at("leaderboard").get<std::string>();
-    const nlohmann::json& wheel = document.at("fortuneWheel");
-    config.wheel.msToWait = wheel.at("msToWait").get<float>();
-    if (!(config.wheel.msToWait >= 0)) throw std::runtime_error("config: fortuneWheel.msToWait must not be negative");
-    config.wheel.whiteValue = wheel.at("whiteValue").get<std::int32_t>();
-    config.wheel.blueValue = wheel.at("blueValue").get<std::int32_t>();
-    config.wheel.greenValue = wheel.at("greenValue").get<std::int32_t>();
-    config.wheel.redValue = wheel.at("redValue").get<std::int32_t>();
-    config.wheel.goldValue = wheel.at("goldValue").get<std::int32_t>();
+    for (std::size_t i = 0; i < LEVEL_ACHIEVEMENTS; ++i) {
+      config.levelAchievements[i] = JsonText::View((*levels)[static_cast<rapidjson::SizeType>(i)]);
+    }
+    config.pirateCountAchievement = JsonText::TextMember(services, "pirateCountAchievement");
+    config.leaderboard = JsonText::TextMember(services, "leaderboard");
+    const rapidjson::Value& wheel = JsonText::ObjectMember(document, "fortuneWheel");
+    config.wheel.msToWait = static_cast<float>(JsonText::NumberMember(wheel, "msToWait"));
+    if (!(config.wheel.msToWait >= 0)) throw std::runtime_error("fortuneWheel.msToWait must not be negative");
+    config.wheel.whiteValue = JsonText::IntMember(wheel, "whiteValue");
+    config.wheel.blueValue = JsonText::IntMember(wheel, "blueValue");
+    config.wheel.greenValue = JsonText::IntMember(wheel, "greenValue");
+    config.wheel.redValue = JsonText::IntMember(wheel, "redValue");
+    config.wheel.goldValue = JsonText::IntMember(wheel, "goldValue");
     return config;
-  } catch (const nlohmann::json::exception& error) {
+  } catch (const std::runtime_error& error) {
     throw std::runtime_error(std::string("config: ") + error.what());
   }
 }

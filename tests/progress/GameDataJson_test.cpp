@@ -122,6 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "levelsData.listaLivelli[0].isUnlocked: expected true or false"},
         BadJson{"float_out_of_range", "\"clockSpeed\": 1.0", "\"clockSpeed\": 1e39", "number overflow"},
         BadJson{"text_for_float", "\"clockSpeed\": 1.0", "\"clockSpeed\": \"fast\"", "clockSpeed: expected a number"},
+        BadJson{"lone_surrogate", "\"name\": \"Life\"", "\"name\": \"\\udc00\"", "parse error"},
         BadJson{"number_for_text", "\"name\": \"Life\"", "\"name\": 3",
                 "perksData.listaPowerup[0].name: expected a string or null"},
         BadJson{"list_not_an_array", "\"listaLivelli\": [", "\"listaLivelli\": 7, \"x\": [",

@@ -1,12 +1,24 @@
 #include "platform/render/TextureAtlas.h"
 
-#include <string_view>
-#include <nlohmann/json.hpp>
+#include <rapidjson/document.h>
+#include <stdexcept>
 
 #include "platform/files/FileIo.h"
 #include "platform/log/Log.h"
+#include "platform/text/JsonText.h"
 
 namespace engine {
+namespace {
+
+// Whether the packer found the texture without a transparent texel; an index without the flag blends.
+bool OpaqueFlag(const rapidjson::Value& texture) {
+  const auto found = texture.FindMember("opaque");
+  if (found == texture.MemberEnd()) return false;
+  if (!found->value.IsBool()) throw std::runtime_error("\"opaque\" is not true or false");
+  return found->value.GetBool();
+}
+
+}  // namespace
 
 std::optional<TextureAtlas> TextureAtlas::Load(const std::filesystem::path& folder) {
   TextureAtlas atlas;
@@ -14,15 +26,24 @@ std::optional<TextureAtlas> TextureAtlas::Load(const std::filesystem::path& fold
   try {
     const std::optional<std::string> text = FileIo::Read(folder / "atlas.json");
     if (!text) throw std::runtime_error("missing");
-    const nlohmann::json index = nlohmann::json::parse(std::string_view(*text));  // a view: the parser the others use
-    for (const auto& texture : index.at("textures")) {
-      atlas.textures_.push_back({texture.at("file"), texture.at("width"), texture.at("height"), texture.value("opaque", false)});
+    rapidjson::Document index;
+    if (const rapidjson::ParseResult parsed = JsonText::Parse(*text, index); !parsed) {
+      throw std::runtime_error(JsonText::ErrorText(parsed));
+    }
+    for (const auto& texture : JsonText::ArrayMember(index, "textures").GetArray()) {
+      atlas.textures_.push_back({JsonText::TextMember(texture, "file"), JsonText::IntMember(texture, "width"),
+                                 JsonText::IntMember(texture, "height"), OpaqueFlag(texture)});
     }
     if (atlas.textures_.empty()) throw std::runtime_error("no textures");
-    for (const auto& [name, entry] : index.at("pictures").items()) {
-      atlas.regions_[name] = {entry.at("texture"), entry.at("x"),           entry.at("y"),
-                              entry.at("width"),   entry.at("height"),      entry.at("sourceWidth"),
-                              entry.at("sourceHeight")};
+    for (const auto& [name, entry] : JsonText::ObjectMember(index, "pictures").GetObject()) {
+      atlas.regions_[std::string(JsonText::View(name))] = {
+          JsonText::IntMember(entry, "texture"),
+          JsonText::IntMember(entry, "x"),
+          JsonText::IntMember(entry, "y"),
+          JsonText::IntMember(entry, "width"),
+          JsonText::IntMember(entry, "height"),
+          static_cast<float>(JsonText::NumberMember(entry, "sourceWidth")),
+          static_cast<float>(JsonText::NumberMember(entry, "sourceHeight"))};
     }
   } catch (const std::exception& error) {
     Log::Error("cannot read the atlas index in " + folder.string() + ": " + error.what());

@@ -3,12 +3,12 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
-#include <nlohmann/json.hpp>
 #include <system_error>
 
 #include "platform/files/FileIo.h"
 #include "platform/log/Log.h"
 #include "platform/services/AnalyticsNames.h"
+#include "platform/text/JsonText.h"
 
 namespace engine {
 namespace {
@@ -67,14 +67,15 @@ void JsonLinesAnalytics::LogEvent(const std::string& name, std::optional<double>
 
 void JsonLinesAnalytics::Append(const std::string& name, std::optional<double> valueToSum,
                                 const std::map<std::string, std::string>& parameters) {
-  // The members in a fixed order (time, event, valueToSum, parameters), written around plain json
-  // values. Bytes that are not UTF-8 are written as U+FFFD rather than losing the event.
-  const auto json = [](const nlohmann::json& value) {
-    return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-  };
-  const std::string text = "{\"time\":" + json(UtcNow()) + ",\"event\":" + json(name) +
-                           ",\"valueToSum\":" + (valueToSum ? json(*valueToSum) : "null") +
-                           ",\"parameters\":" + json(parameters) + "}\n";
+  // The members in a fixed order (time, event, valueToSum, parameters). Bytes that are not UTF-8 are
+  // written as U+FFFD rather than losing the event.
+  std::string text = "{\"time\":" + JsonText::Quoted(UtcNow()) + ",\"event\":" + JsonText::Quoted(name) +
+                     ",\"valueToSum\":" + (valueToSum ? JsonText::Number(*valueToSum) : "null") + ",\"parameters\":{";
+  for (const auto& [key, value] : parameters) {
+    if (text.back() != '{') text += ',';
+    text += JsonText::Quoted(key) + ":" + JsonText::Quoted(value);
+  }
+  text += "}}\n";
   std::error_code ignored;
   std::filesystem::create_directories(file_.parent_path(), ignored);
   if (!FileIo::Append(file_, text)) Log::Error("Analytics event " + name + " was not written to " + file_.string());

@@ -4,10 +4,12 @@
 #include <limits>
 #include <string_view>
 #include <utility>
-#include <nlohmann/json.hpp>
+#include <rapidjson/prettywriter.h>
+#include <rapidjson/stringbuffer.h>
 
 #include "platform/files/FileIo.h"
 #include "platform/log/Log.h"
+#include "platform/text/JsonText.h"
 #include "platform/ui/kit/Captions.h"
 
 namespace engine {
@@ -21,7 +23,7 @@ constexpr Captions::Entry TITLES_ENGLISH[] = {
     {"services.steps", "{0} steps"},
 };
 
-using Json = nlohmann::json;
+using Writer = rapidjson::PrettyWriter<rapidjson::StringBuffer>;
 
 constexpr const char* ACHIEVEMENTS_FILE = "achievements.json";
 constexpr const char* LEADERBOARDS_FILE = "leaderboards.json";
@@ -50,22 +52,35 @@ std::optional<std::string> NameFromFile(const std::string& file) {
   return name;
 }
 
-Json ReadJson(const std::filesystem::path& path) {
+// The store's object; an empty one when the file is missing, or damaged (said in the log).
+rapidjson::Document ReadJson(const std::filesystem::path& path) {
+  rapidjson::Document parsed;
   const FileIo::ReadResult read = FileIo::ReadAtMost(path, LocalGameServices::MAX_FILE_BYTES);
-  if (read.status == FileIo::ReadStatus::MISSING) return Json::object();
-  const bool ok = read.status == FileIo::ReadStatus::OK;
-  // Parsed as a view, as every other JSON in the game: one parser in the web build's code.
-  Json parsed = ok ? Json::parse(std::string_view(read.bytes), nullptr, false) : Json();
-  if (!parsed.is_object()) {
+  if (read.status == FileIo::ReadStatus::MISSING) {
+    parsed.SetObject();
+  } else if (read.status != FileIo::ReadStatus::OK || !JsonText::Parse(read.bytes, parsed) || !parsed.IsObject()) {
     Log::Error("Game services store " + path.string() + " is damaged; starting it empty");
-    return Json::object();
+    parsed.SetObject();
   }
   return parsed;
 }
 
-void WriteJson(const std::filesystem::path& path, const Json& json) {
+// Writes a store of one member per entry, `write` giving each member's value.
+template <class Entries, class WriteValue>
+void WriteJson(const std::filesystem::path& path, const Entries& entries, WriteValue write) {
+  rapidjson::StringBuffer buffer;
+  Writer writer(buffer);
+  writer.SetIndent(' ', 2);
+  writer.StartObject();
+  for (const auto& [id, entry] : entries) {
+    JsonText::String(writer, id);
+    write(writer, entry);
+  }
+  writer.EndObject();
   std::filesystem::create_directories(path.parent_path());
-  if (!FileIo::Replace(path, json.dump(2))) Log::Error("Game services store " + path.string() + " was not written");
+  if (!FileIo::Replace(path, std::string(buffer.GetString(), buffer.GetSize()))) {
+    Log::Error("Game services store " + path.string() + " was not written");
+  }
 }
 
 }  // namespace
@@ -82,17 +97,18 @@ void LocalGameServices::Flush() {
   // A data folder that has gone (a temporary one removed with its runtime) keeps nothing.
   if (!std::filesystem::exists(folder_.parent_path(), error)) return;
   if (achievementsChanged_) {
-    Json store = Json::object();
-    for (const auto& [id, achievement] : StoredAchievements()) {
-      store[id] = {{"unlocked", achievement.unlocked}, {"steps", achievement.steps}};
-    }
-    WriteJson(folder_ / ACHIEVEMENTS_FILE, store);
+    WriteJson(folder_ / ACHIEVEMENTS_FILE, StoredAchievements(), [](Writer& writer, const Achievement& achievement) {
+      writer.StartObject();
+      writer.Key("steps");
+      writer.Int(achievement.steps);
+      writer.Key("unlocked");
+      writer.Bool(achievement.unlocked);
+      writer.EndObject();
+    });
     achievementsChanged_ = false;
   }
   if (scoresChanged_) {
-    Json store = Json::object();
-    for (const auto& [id, best] : StoredScores()) store[id] = best;
-    WriteJson(folder_ / LEADERBOARDS_FILE, store);
+    WriteJson(folder_ / LEADERBOARDS_FILE, StoredScores(), [](Writer& writer, std::int64_t best) { writer.Int64(best); });
     scoresChanged_ = false;
   }
 }
@@ -152,14 +168,14 @@ void LocalGameServices::OnPlayerUpdated(HookOwner owner, std::function<void(Play
 std::map<std::string, LocalGameServices::Achievement>& LocalGameServices::StoredAchievements() const {
   if (achievements_) return *achievements_;
   achievements_.emplace();
-  const Json store = ReadJson(folder_ / ACHIEVEMENTS_FILE);
-  for (const auto& [id, entry] : store.items()) {
+  const rapidjson::Document store = ReadJson(folder_ / ACHIEVEMENTS_FILE);
+  for (const auto& member : store.GetObject()) {
     // Entries of another shape (an edited or damaged file) are left out rather than trusted.
-    if (!entry.is_object()) continue;
-    const Json unlocked = entry.value("unlocked", Json(false));
-    const Json steps = entry.value("steps", Json(0));
-    (*achievements_)[id] = {unlocked.is_boolean() && unlocked.get<bool>(),
-                            steps.is_number_integer() ? steps.get<int>() : 0};
+    if (!member.value.IsObject()) continue;
+    const rapidjson::Value* unlocked = JsonText::Find(member.value, "unlocked");
+    const rapidjson::Value* steps = JsonText::Find(member.value, "steps");
+    (*achievements_)[std::string(JsonText::View(member.name))] = {unlocked && unlocked->IsBool() && unlocked->GetBool(),
+                                                                  steps && steps->IsInt() ? steps->GetInt() : 0};
   }
   return *achievements_;
 }
@@ -227,9 +243,9 @@ void LocalGameServices::CloseView() {
 std::map<std::string, std::int64_t>& LocalGameServices::StoredScores() const {
   if (bestScores_) return *bestScores_;
   bestScores_.emplace();
-  const Json store = ReadJson(folder_ / LEADERBOARDS_FILE);
-  for (const auto& [id, best] : store.items()) {
-    if (best.is_number_integer()) (*bestScores_)[id] = best.get<std::int64_t>();
+  const rapidjson::Document store = ReadJson(folder_ / LEADERBOARDS_FILE);
+  for (const auto& member : store.GetObject()) {
+    if (member.value.IsInt64()) (*bestScores_)[std::string(JsonText::View(member.name))] = member.value.GetInt64();
   }
   return *bestScores_;
 }

@@ -1,26 +1,13 @@
 #include "platform/settings/Settings.h"
 
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 
 #include "platform/files/FileIo.h"
 #include "platform/log/Log.h"
+#include "platform/text/JsonText.h"
 
 namespace engine {
-namespace {
-
-// The JSON writer checks UTF-8 strictly (no overlong forms, no surrogates), so it is the judge.
-bool IsUtf8(std::string_view text) {
-  try {
-    (void)nlohmann::json(text).dump();
-    return true;
-  } catch (const nlohmann::json::type_error&) {
-    return false;
-  }
-}
-
-}  // namespace
 
 Settings::Settings(std::filesystem::path file) : file(std::move(file)) { Load(); }
 
@@ -66,7 +53,7 @@ bool Settings::HasKey(std::string_view key) const { return values.find(key) != v
 void Settings::SetInt(std::string_view key, std::int32_t value) { Store(key, value); }
 
 void Settings::SetString(std::string_view key, std::string_view value) {
-  if (!IsUtf8(value)) {
+  if (!JsonText::IsUtf8(value)) {
     Log::Error("settings: the text for \"" + std::string(key) + "\" is not valid UTF-8; not stored");
     return;
   }
@@ -95,7 +82,7 @@ void Settings::Store(std::string_view key, SettingsCodec::Value value) {
 }
 
 bool Settings::Put(std::string_view key, SettingsCodec::Value value) {
-  if (!IsUtf8(key)) {
+  if (!JsonText::IsUtf8(key)) {
     Log::Error("settings: a key is not valid UTF-8; not stored");
     return false;
   }

@@ -1,63 +1,65 @@
 #include "platform/settings/SettingsCodec.h"
 
 #include <limits>
-#include <nlohmann/json.hpp>
+#include <rapidjson/prettywriter.h>
+#include <rapidjson/stringbuffer.h>
+
+#include "platform/text/JsonText.h"
 
 namespace engine {
 namespace {
 
-using Json = nlohmann::json;
-
 // Streams the file through the JSON parser and keeps the members that are integers in range or texts,
 // skipping any other member (counting nesting, never building a tree), so one bad value costs only its
 // own key. Anything that is not an object at the top is refused at its first token.
-class FlatObjectReader : public nlohmann::json_sax<Json> {
+class FlatObjectReader : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, FlatObjectReader> {
  public:
   std::optional<SettingsCodec::Values> values;  // set at the top-level object's start
   std::string error;                            // every reason something was left out
 
-  bool null() override { return Skip("null"); }
-  bool boolean(bool) override { return Skip("true or false"); }
-  bool number_float(number_float_t, const string_t&) override { return Skip("a fractional number"); }
-  bool binary(binary_t&) override { return Skip("binary data"); }
-  bool start_array(std::size_t) override { return Enter("an array"); }
-  bool end_array() override { return Leave(); }
+  bool Null() { return Skip("null"); }
+  bool Bool(bool) { return Skip("true or false"); }
+  bool Double(double) { return Skip("a fractional number"); }
+  bool StartArray() { return Enter("an array"); }
+  bool EndArray(rapidjson::SizeType) { return Leave(); }
 
-  bool number_integer(number_integer_t value) override { return StoreInteger(value); }
-  bool number_unsigned(number_unsigned_t value) override {
-    return value > static_cast<number_unsigned_t>(std::numeric_limits<std::int32_t>::max())
+  bool Int(int value) { return StoreInteger(value); }
+  bool Uint(unsigned value) { return StoreInteger(value); }
+  bool Int64(std::int64_t value) { return StoreInteger(value); }
+  bool Uint64(std::uint64_t value) {
+    return value > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())
                ? Skip("a number outside the 32-bit integer range")
-               : StoreInteger(static_cast<number_integer_t>(value));
+               : StoreInteger(static_cast<std::int64_t>(value));
   }
 
-  bool string(string_t& value) override {
+  bool String(const char* text, rapidjson::SizeType length, bool) {
     if (skipDepth > 0) return true;
     if (!values) return Refuse("a text");
-    values->insert_or_assign(std::move(pendingKey), std::move(value));
+    values->insert_or_assign(std::move(pendingKey), std::string(text, length));
     return true;
   }
 
-  bool start_object(std::size_t) override {
+  bool StartObject() {
     if (values || skipDepth > 0) return Enter("an object");
     values.emplace();
     return true;
   }
-  bool key(string_t& name) override {
-    if (skipDepth == 0) pendingKey = std::move(name);
+  bool Key(const char* name, rapidjson::SizeType length, bool) {
+    if (skipDepth == 0) pendingKey.assign(name, length);
     return true;
   }
-  bool end_object() override { return skipDepth > 0 ? Leave() : true; }
+  bool EndObject(rapidjson::SizeType) { return skipDepth > 0 ? Leave() : true; }
 
-  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& problem) override {
-    Note(std::string("invalid JSON: ") + problem.what());
-    return false;
+  // A refusal stopped the parser and said why already.
+  void ParseFailed(const rapidjson::ParseResult& result) {
+    if (result.Code() != rapidjson::kParseErrorTermination) Note("invalid JSON: " + JsonText::ErrorText(result));
   }
 
  private:
   std::string pendingKey;
   std::size_t skipDepth = 0;  // nesting inside a member being skipped
 
-  bool StoreInteger(number_integer_t value) {
+  bool StoreInteger(std::int64_t value) {
     if (skipDepth > 0) return true;
     if (!values) return Refuse("a number");
     if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max()) {
@@ -99,16 +101,25 @@ class FlatObjectReader : public nlohmann::json_sax<Json> {
 
 SettingsCodec::Decoded SettingsCodec::Decode(std::string_view bytes) {
   FlatObjectReader reader;
-  (void)Json::sax_parse(bytes.begin(), bytes.end(), &reader);  // a refusal is in reader.error
+  if (const rapidjson::ParseResult result = JsonText::Parse(bytes, reader); !result) reader.ParseFailed(result);
   return {std::move(reader.values), std::move(reader.error)};
 }
 
 std::string SettingsCodec::Encode(const Values& values) {
-  Json object = Json::object();
-  for (const auto& entry : values) {
-    std::visit([&object, &entry](const auto& held) { object[entry.first] = held; }, entry.second);
+  rapidjson::StringBuffer buffer;
+  rapidjson::PrettyWriter<rapidjson::StringBuffer> writer(buffer);
+  writer.SetIndent(' ', 2);
+  writer.StartObject();
+  for (const auto& [key, value] : values) {
+    JsonText::String(writer, key);
+    if (const std::int32_t* number = std::get_if<std::int32_t>(&value)) {
+      writer.Int(*number);
+    } else {
+      JsonText::String(writer, std::get<std::string>(value));
+    }
   }
-  return object.dump(2) + "\n";
+  writer.EndObject();
+  return std::string(buffer.GetString(), buffer.GetSize()) + "\n";
 }
 
 }  // namespace engine

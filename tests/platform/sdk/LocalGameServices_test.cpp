@@ -5,6 +5,7 @@
 
 #include <limits>
 #include <memory>
+#include <string>
 
 #include "platform/files/FileIo.h"
 #include "platform/log/Log.h"
@@ -96,6 +97,49 @@ TEST_F(LocalGameServicesDisk, AnIncrementStopsAtTheLargestCount) {
   services.IncrementAchievement("pirates", 5);
   EXPECT_EQ(services.Achievements().at("pirates").steps, std::numeric_limits<int>::max());
 }
+
+
+// What a store that was edited or damaged still gives: the entries of the right shape, or nothing.
+struct OddStore {
+  const char* name;
+  std::string achievements;  // the file's bytes
+  std::string scores;
+  std::string kept;  // "id unlocked/steps;" per achievement, then "id=best;" per score
+  bool damaged;      // said in the log
+};
+
+class LocalGameServicesOddStore : public LocalGameServicesDisk, public ::testing::WithParamInterface<OddStore> {};
+
+TEST_P(LocalGameServicesOddStore, KeepsWhatItCanRead) {
+  ASSERT_TRUE(FileIo::Write(cloud / "achievements.json", GetParam().achievements));
+  ASSERT_TRUE(FileIo::Write(cloud / "leaderboards.json", GetParam().scores));
+  LocalGameServices services(cloud);
+  std::string kept;
+  for (const auto& [id, achievement] : services.Achievements()) {
+    kept += id + " " + std::to_string(achievement.unlocked) + "/" + std::to_string(achievement.steps) + ";";
+  }
+  for (const auto& [id, best] : services.BestScores()) kept += id + "=" + std::to_string(best) + ";";
+  EXPECT_EQ(kept, GetParam().kept);
+  EXPECT_EQ(LogSearch::ErrorContaining("is damaged"), GetParam().damaged);
+}
+
+using namespace std::string_literals;
+
+INSTANTIATE_TEST_SUITE_P(
+    Stores, LocalGameServicesOddStore,
+    ::testing::Values(
+        OddStore{"NotJson", R"({"a": {"steps": 1},)", "{\"s\": 1", "", true},
+        OddStore{"NotAnObject", "[{\"steps\": 1}]", "7", "", true},
+        OddStore{"NulBeforeTheEnd", "{\"a\": {\"steps\": 1}}\0}"s, "{}\0"s, "", true},
+        OddStore{"InvalidUtf8", "{\"a\xff\": {\"steps\": 1}}", "{}", "", true},
+        OddStore{"EntriesOfOtherShapes",
+                 R"({"ok": {"unlocked": true, "steps": 3}, "text": "x", "partial": {"steps": 2},)"
+                 R"( "wrong": {"unlocked": 1, "steps": 1.5}, "huge": {"steps": 2147483648}})",
+                 R"({"s": 5, "t": "9", "u": 1.5, "big": 9000000000, "n": null})",
+                 "huge 0/0;ok 1/3;partial 0/2;wrong 0/0;big=9000000000;s=5;", false},
+        OddStore{"RepeatedNames", R"({"a": {"steps": 1}, "a": {"steps": 2}})", R"({"s": 1, "s": 4})",
+                 "a 0/2;s=4;", false}),
+    [](const ::testing::TestParamInfo<OddStore>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace engine

@@ -257,8 +257,10 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"BelowInt32", "{\"volume\": -2147483649}", {}},
         DamagedCase{"HugeNumber", "{\"volume\": 99999999999999999999999}", {}},
         DamagedCase{"InvalidUtf8", "{\"volume\": 3, \"name\": \"\xc3\x28\"}", VOLUME_3},
+        DamagedCase{"LoneSurrogate", "{\"volume\": 3, \"name\": \"\\udff4\", \"level\": 1}", VOLUME_3},
         DamagedCase{"TrailingBytes", "{\"volume\": 3} x", VOLUME_3},
         DamagedCase{"TwoObjects", "{\"volume\": 3}{}", VOLUME_3},
+        DamagedCase{"NulAfterTheObject", "{\"volume\": 3}\0{"s, VOLUME_3},
         DamagedCase{"DeepNesting", "{\"volume\": " + std::string(200000, '['), {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
