@@ -131,13 +131,14 @@ target_link_options(brinewick-web PRIVATE
 set_target_properties(brinewick-web PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${BRINEWICK_WEB_OUTPUT}
   LINK_DEPENDS "${BRINEWICK_ATLAS_DIR}/atlas.png;${BRINEWICK_ATLAS_DIR}/atlas.json;${font}")
 add_dependencies(brinewick-web web_font)
-# The emitted JS compressed and its local names mangled (Debian's emscripten has no closure compiler). The
-# top-level names stay as they are: the page, the data package's loader and the EM_JS code reach `Module`,
-# `ENV`, `FS` and the rest by name, and Module's properties are never renamed.
+# The emitted JS compressed and its names mangled, the top-level ones too (Debian's emscripten has no
+# closure compiler). The whole runtime, the data package's loader and the EM_JS code are in this one file,
+# so they are renamed together; only the names reached from outside it stay: `Module` (the page), `ENV`
+# (the page's environment), `FS` and `stringToUTF8` (the browser test). Module's properties are never renamed.
 find_program(BRINEWICK_TERSER terser REQUIRED)
 add_custom_command(TARGET brinewick-web POST_BUILD
   COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs ${BRINEWICK_TERSER} $<TARGET_FILE:brinewick-web>
-          --compress --mangle --output $<TARGET_FILE:brinewick-web>.min
+          --compress --mangle toplevel,reserved=[Module,ENV,FS,stringToUTF8] --output $<TARGET_FILE:brinewick-web>.min
   COMMAND ${CMAKE_COMMAND} -E rename $<TARGET_FILE:brinewick-web>.min $<TARGET_FILE:brinewick-web>
   COMMENT "Minifying brinewick-web.js" VERBATIM)
 

@@ -37,6 +37,13 @@ EM_JS(char*, QueryValue, (const char* name), {
   return text;
 });
 
+// A number in the page address's query, read by the browser (no C number parser in the page's code); 0
+// when absent or not a number.
+EM_JS(double, QueryNumber, (const char* name), {
+  const value = parseFloat(new URLSearchParams(location.search).get(UTF8ToString(name)));
+  return isFinite(value) ? value : 0;
+});
+
 EM_JS(void, MarkFirstFrame, (), {
   Module.firstFrameMs = performance.now();
   console.log("brinewick: first frame drawn " + Module.firstFrameMs.toFixed(0) + " ms after the page started");
@@ -103,7 +110,7 @@ void Start() {
     web.lastMilliseconds = -1;
     engine::WebStorage::Sync();
   });
-  const float speed = std::strtof(Query("speed").c_str(), nullptr);
+  const auto speed = static_cast<float>(QueryNumber("speed"));
   if (speed > 0 && speed <= 4) web.speed = speed;
   if (auto bot = Bot::Named(Query("autoplay"))) web.pilot = std::make_unique<MatchPilot>(std::move(bot), 0x5eedb07ull);
   web.renderer.Install(web.runtime);
