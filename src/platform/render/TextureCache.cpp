@@ -30,7 +30,7 @@ bool TextureCache::Make(std::size_t texture) {
                                                {.width = shape.width, .height = shape.height, .opaque = shape.opaque});
   if (entry.id == 0) {
     Unreadable(texture);
-    return false;
+    return texture == TextureAtlas::PAGE && MakeBlankPage();
   }
   entry.coming = !shape.file.empty();
   bytes_ += BytesOf(shape);
@@ -54,7 +54,19 @@ TextureId TextureCache::Arrived(std::size_t texture) {
   entry.coming = false;
   bytes_ -= BytesOf(atlas_.Textures()[texture]);
   Unreadable(texture);
-  return 0;
+  return texture == TextureAtlas::PAGE && MakeBlankPage() ? entry.id : 0;
+}
+
+bool TextureCache::MakeBlankPage() {
+  // The font is baked into the page: without the page's pictures the labels still read.
+  const AtlasTexture& shape = atlas_.Textures()[TextureAtlas::PAGE];
+  Entry& page = entries_[TextureAtlas::PAGE];
+  page.id = sink_.CreateTexture(shape.width, shape.height, false);
+  if (page.id == 0) return false;
+  page.unreadable = false;
+  bytes_ += BytesOf(shape);
+  peakBytes_ = std::max(peakBytes_, bytes_);
+  return true;
 }
 
 void TextureCache::Unreadable(std::size_t texture) {

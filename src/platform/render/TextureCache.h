@@ -52,6 +52,8 @@ class TextureCache {
   // The entry's texture once its texels are there; 0 before, or when they never will be (logged once).
   TextureId Arrived(std::size_t texture);
   void Unreadable(std::size_t texture);
+  // In place of a page whose file cannot be drawn: an empty one, for the font.
+  bool MakeBlankPage();
 
   RenderSink& sink_;
   TextureLoader& loader_;

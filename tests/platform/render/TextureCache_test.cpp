@@ -92,4 +92,19 @@ TEST_F(TextureCacheArrivals, ATextureWhoseTexelsNeverComeIsGivenBackAndSaidOnce)
   EXPECT_TRUE(testsupport::LogSearch::ErrorContaining("sea.png cannot be drawn"));
 }
 
+TEST_F(TextureCacheArrivals, APageWhoseFileCannotBeDrawnIsReplacedByABlankOneForTheFont) {
+  ASSERT_TRUE(atlas);
+  loader.arrival = TextureArrival::FAILED;
+  engine::Log::Clear();
+  engine::TextureCache cache(sink, loader, *atlas);
+  ASSERT_TRUE(cache.PageArrived()) << "the labels are drawn from the page";
+  EXPECT_EQ(cache.Use(engine::TextureAtlas::PAGE), sink.lastTexture);
+  cache.UpdatePage(0, 0, engine::Pixmap{2, 2, std::vector<std::uint8_t>(16, 255)});
+  ASSERT_EQ(sink.updates.size(), 1u);
+  EXPECT_EQ(sink.updates[0].texture, sink.lastTexture);
+  EXPECT_EQ(sink.textures.size(), 1u);
+  EXPECT_EQ(cache.Bytes(), std::size_t{8 * 8 * 4});
+  EXPECT_TRUE(testsupport::LogSearch::ErrorContaining("atlas.png cannot be drawn"));
+}
+
 }  // namespace
