@@ -12,10 +12,10 @@ namespace {
 
 // Whether the packer found the texture without a transparent texel; an index without the flag blends.
 bool OpaqueFlag(const rapidjson::Value& texture) {
-  const auto found = texture.FindMember("opaque");
-  if (found == texture.MemberEnd()) return false;
-  if (!found->value.IsBool()) throw std::runtime_error("\"opaque\" is not true or false");
-  return found->value.GetBool();
+  const rapidjson::Value* opaque = JsonText::Find(texture, "opaque");
+  if (!opaque) return false;
+  if (!opaque->IsBool()) throw std::runtime_error("\"opaque\" is not true or false");
+  return opaque->GetBool();
 }
 
 }  // namespace

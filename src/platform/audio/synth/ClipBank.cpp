@@ -33,13 +33,6 @@ std::optional<ClipSamples> ClipBank::Map(const SoundClip& clip) const {
   return ClipSamples::Map(FileOf(folder_, clip));
 }
 
-std::optional<PcmClip> ClipBank::Read(const SoundClip& clip) const {
-  const std::optional<ClipSamples> mapped = Map(clip);
-  if (!mapped) return std::nullopt;
-  const std::span<const std::int16_t> samples = mapped->Samples();
-  return PcmClip{.samples = {samples.begin(), samples.end()}, .loops = ClipSynthesizer::Loops(clip.name)};
-}
-
 std::optional<ClipSamples> ClipBank::Samples(const SoundClip& clip) const {
   if (std::optional<ClipSamples> mapped = Map(clip)) return mapped;
   if (std::optional<PcmClip> pcm = Synthesize(clip)) return ClipSamples(std::move(*pcm));
@@ -50,11 +43,6 @@ std::optional<PcmClip> ClipBank::Synthesize(const SoundClip& clip) const {
   if (!ClipSynthesizer::Knows(clip.name)) return std::nullopt;
   Log::Info("the sound \"" + clip.name + "\" was not baked into " + folder_.string() + ": synthesizing it");
   return ClipSynthesizer::Synthesize(clip);
-}
-
-std::optional<PcmClip> ClipBank::Load(const SoundClip& clip) const {
-  if (std::optional<PcmClip> pcm = Read(clip)) return pcm;
-  return Synthesize(clip);
 }
 
 }  // namespace engine

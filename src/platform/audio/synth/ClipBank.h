@@ -18,13 +18,10 @@ class ClipBank {
  public:
   explicit ClipBank(std::filesystem::path folder);
 
-  // The baked clip, or its synthesis (logged); nothing for a clip that is neither baked nor has a recipe.
-  std::optional<PcmClip> Load(const SoundClip& clip) const;
-  // The baked clip only; safe on any thread (it logs nothing).
-  std::optional<PcmClip> Read(const SoundClip& clip) const;
   // The baked clip's samples mapped from its file, uncopied; safe on any thread (it logs nothing).
   std::optional<ClipSamples> Map(const SoundClip& clip) const;
-  // As Load, with the baked clip mapped rather than copied.
+  // The baked clip mapped, or its synthesis (logged); nothing for a clip that is neither baked nor has a
+  // recipe.
   std::optional<ClipSamples> Samples(const SoundClip& clip) const;
   static std::filesystem::path FileOf(const std::filesystem::path& folder, const SoundClip& clip);
   // The list of the baked clips, whose first line is the stamp of the synthesizer that made them.

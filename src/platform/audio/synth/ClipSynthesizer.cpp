@@ -62,11 +62,6 @@ std::optional<PcmClip> ClipSynthesizer::Synthesize(const SoundClip& clip) {
 
 bool ClipSynthesizer::Knows(std::string_view clipName) { return Find(clipName) != nullptr; }
 
-bool ClipSynthesizer::Loops(std::string_view clipName) {
-  const Recipe* recipe = Find(clipName);
-  return recipe && recipe->loops;
-}
-
 std::size_t ClipSynthesizer::SampleCount(float duration) {
   return static_cast<std::size_t>(std::lround(std::max(0.0, static_cast<double>(duration)) * PcmClip::SAMPLE_RATE));
 }

@@ -18,8 +18,6 @@ class ClipSynthesizer {
   // Nothing for a name without a recipe.
   static std::optional<PcmClip> Synthesize(const SoundClip& clip);
   static bool Knows(std::string_view clipName);
-  // Whether the clip is made to repeat without a seam (the music).
-  static bool Loops(std::string_view clipName);
   static std::size_t SampleCount(float duration);
 };
 

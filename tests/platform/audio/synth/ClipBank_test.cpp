@@ -47,12 +47,9 @@ TEST(ClipBank, TheBuildBakedEveryClipAsItsRecipeMakesIt) {
   clips.push_back(brinewick::SoundClips::MenuMusic());
   for (const SoundClip& clip : clips) {
     SCOPED_TRACE(clip.name);
-    const std::optional<PcmClip> baked = bank.Read(clip);
-    ASSERT_TRUE(baked) << "the build bakes the clips before the tests";
-    EXPECT_EQ(*baked, *engine::ClipSynthesizer::Synthesize(clip));
     const std::optional<engine::ClipSamples> mapped = bank.Map(clip);
-    ASSERT_TRUE(mapped);
-    EXPECT_TRUE(std::ranges::equal(mapped->Samples(), baked->samples));
+    ASSERT_TRUE(mapped) << "the build bakes the clips before the tests";
+    EXPECT_TRUE(std::ranges::equal(mapped->Samples(), engine::ClipSynthesizer::Synthesize(clip)->samples));
   }
 }
 
@@ -80,32 +77,27 @@ TEST(ClipBank, SynthesizesAClipWhoseFileIsMissingOrBrokenAndSaysSo) {
     WriteList(folder.Path(), c.stamp);
     const ClipBank bank(folder.Path());
     engine::Log::Clear();
-    EXPECT_FALSE(bank.Read(tick));
     EXPECT_FALSE(bank.Map(tick));
-    EXPECT_EQ(bank.Load(tick), engine::ClipSynthesizer::Synthesize(tick));
-    EXPECT_TRUE(Logged("synthesizing it"));
-    engine::Log::Clear();
     const std::optional<engine::ClipSamples> samples = bank.Samples(tick);
     ASSERT_TRUE(samples);
     EXPECT_TRUE(std::ranges::equal(samples->Samples(), engine::ClipSynthesizer::Synthesize(tick)->samples));
     EXPECT_TRUE(Logged("synthesizing it"));
   }
-  EXPECT_FALSE(ClipBank(folder.Path()).Load({"no_such_clip", 1}));
   EXPECT_FALSE(ClipBank(folder.Path()).Samples({"no_such_clip", 1}));
 }
 
-TEST(ClipBank, ReadsWhatIsBakedAndMarksTheMusicAsLooping) {
+TEST(ClipBank, MapsWhatIsBaked) {
   testsupport::ScratchFolder folder;
   const SoundClip music = brinewick::SoundClips::MenuMusic();
   const SoundClip tick = brinewick::SoundClips::Effect(brinewick::SFX::MOVEMENT);
   for (const SoundClip& clip : {music, tick}) WriteFile(ClipBank::FileOf(folder.Path(), clip), Wave({.samples = {5, -6, 32767}}));
   WriteList(folder.Path(), ClipBank::Stamp());
   const ClipBank bank(folder.Path());
-  const auto readMusic = bank.Load(music);
-  ASSERT_TRUE(readMusic);
-  EXPECT_EQ(readMusic->samples, (std::vector<std::int16_t>{5, -6, 32767}));
-  EXPECT_TRUE(readMusic->loops);
-  EXPECT_FALSE(bank.Load(tick)->loops);
+  for (const SoundClip& clip : {music, tick}) {
+    const std::optional<engine::ClipSamples> samples = bank.Samples(clip);
+    ASSERT_TRUE(samples);
+    EXPECT_TRUE(std::ranges::equal(samples->Samples(), std::vector<std::int16_t>{5, -6, 32767}));
+  }
 }
 
 }  // namespace
