@@ -32,7 +32,7 @@ add_link_options(${web_flags})
 
 file(GLOB_RECURSE web_sources CONFIGURE_DEPENDS
   src/platform/*.cpp src/progress/*.cpp src/match/*.cpp src/audio/*.cpp src/menu/*.cpp src/services/*.cpp
-  src/localization/*.cpp src/tutorial/*.cpp src/scenes/*.cpp)
+  src/localization/*.cpp src/tutorial/*.cpp src/scenes/*.cpp src/shell/*.cpp)
 # The other backends, curl and libpng stay out (the browser decodes the pictures); the bots are shared
 # with the simulator (the page's autoplay).
 list(FILTER web_sources EXCLUDE REGEX "src/platform/(backend/(desktop|native|headless)|render/png)/")

@@ -1,11 +1,13 @@
 // The web game: the page's canvas, starting at the intro, its saves in the browser's IndexedDB.
-// The page's address may hold ?scene=Menu|Game|Mystery|Tutorial (start there, as the desktop's --scene),
-// ?speed=F (game seconds per real second, as the desktop's --speed) and ?autoplay=capable|random (a bot
-// at the controls, for watching and for the browser test).
+// The page's address may hold, as the desktop's options do, ?scene=Intro|Menu|Game|Mystery|Tutorial (start
+// there), ?level=N (a match of that level, unlocked for the run), ?seed=N (play a logged run again),
+// ?speed=F (game seconds per real second) and ?autoplay=idle|capable|random (a bot at the controls, for
+// watching and for the browser test).
 
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -19,9 +21,8 @@
 #include "platform/render/Renderer.h"
 #include "platform/ui/Button.h"
 #include "progress/GameManager.h"
-#include "scenes/Boot.h"
-#include "scenes/BuildList.h"
 #include "services/ShareButton.h"
+#include "shell/AppShell.h"
 #include "simulation/MatchPilot.h"
 
 namespace {
@@ -62,16 +63,25 @@ std::string Query(const char* name) {
   return value;
 }
 
+// The start options from the page's address.
+StartOptions PageOptions() {
+  StartOptions options = StartOptions::FromQuery(Query);
+  const auto speed = static_cast<float>(QueryNumber("speed"));
+  if (speed > 0 && speed <= StartOptions::MAX_SPEED) options.speed = speed;
+  return options;
+}
+
 struct WebGame {
+  explicit WebGame(const StartOptions& options) : seed(AppShell::ChooseSeed(options.seed)), runtime(seed) {}
+
+  std::uint64_t seed;
   engine::WebCanvas canvas;
-  engine::WebRuntime runtime{1};
+  engine::WebRuntime runtime;
   engine::WebFileFetcher files;  // the pictures and sounds that were not preloaded
   engine::WebSpeakers speakers;
   engine::Renderer renderer{canvas.Sink(), "/assets/art", "/assets/DejaVuSans-Bold.ttf",
                            "/assets/NanumBarunGothicBold.ttf", &files};
-  std::unique_ptr<MatchPilot> pilot;
-  float speed = 1;
-  double lastMilliseconds = -1;
+  std::unique_ptr<AppShell> shell;
   bool drawn = false;
 };
 
@@ -80,12 +90,7 @@ WebGame* game = nullptr;
 EM_BOOL Frame(double milliseconds, void*) {
   WebGame& web = *game;
   if (web.canvas.Paused()) return EM_TRUE;
-  // The first frame, or the first since the page came back: the time away is not played.
-  if (web.lastMilliseconds < 0) web.lastMilliseconds = milliseconds;
-  if (web.pilot) web.pilot->Steer(web.runtime);
-  const auto seconds = static_cast<float>((milliseconds - web.lastMilliseconds) / 1000.0) * web.speed;
-  web.lastMilliseconds = milliseconds;
-  web.runtime.Step(seconds);
+  web.shell->Step(milliseconds / 1000.0);
   engine::WebStorage::Sync();  // what this frame saved reaches IndexedDB now
   if (!web.drawn) {
     web.drawn = true;
@@ -95,36 +100,22 @@ EM_BOOL Frame(double milliseconds, void*) {
 }
 
 void Start() {
+  const StartOptions options = PageOptions();
   try {
-    game = new WebGame();  // lives as long as the page
+    game = new WebGame(options);  // lives as long as the page
   } catch (const std::exception& error) {
     engine::Log::Error(std::string("brinewick: ") + error.what());
     ShowProblem(error.what());
     return;
   }
   WebGame& web = *game;
-  web.canvas.Attach(web.runtime);
-  web.canvas.OnFirstGesture([&web] { web.speakers.Start(web.runtime); });
-  web.canvas.OnPauseChanged([&web](bool paused) {
+  web.shell = std::make_unique<AppShell>(web.runtime, web.canvas, options, web.seed, [&web](bool paused) {
     web.speakers.SetPaused(paused);
-    web.lastMilliseconds = -1;
     engine::WebStorage::Sync();
   });
-  const auto speed = static_cast<float>(QueryNumber("speed"));
-  if (speed > 0 && speed <= 4) web.speed = speed;
-  if (auto bot = Bot::Named(Query("autoplay"))) web.pilot = std::make_unique<MatchPilot>(std::move(bot), 0x5eedb07ull);
+  web.canvas.OnFirstGesture([&web] { web.speakers.Start(web.runtime); });
   web.renderer.Install(web.runtime);
-  Boot::Start(web.runtime);
-  web.runtime.Step(1.0f / 60);  // the intro's first frame starts the run objects
-  const std::string scene = Query("scene");
-  if (scene == BuildList::MENU || scene == BuildList::GAME || scene == BuildList::MYSTERY ||
-      scene == BuildList::TUTORIAL) {
-    if (scene == BuildList::MYSTERY) {
-      GameManager::instance->mysteryLevel.isUnlocked = true;
-      GameManager::instance->actualLevel = GameManager::instance->mysteryLevel.num;
-    }
-    web.runtime.LoadScene(scene);
-  }
+  web.shell->Start();
   emscripten_request_animation_frame_loop(Frame, nullptr);
 }
 

@@ -77,6 +77,13 @@ void Player::EnableNewBoats() {
   for (int k = PLACES - onBoardTwo; k < PLACES; ++k) Show(manBoats[static_cast<std::size_t>(playerTwoPos)][k], true);
 }
 
+void Player::Update(float seconds) {
+  (void)seconds;
+  const engine::Input& input = GetRuntime().GetInput();
+  if (input.KeyPressed(engine::Key::LEFT)) MovePlayerTouch(0);
+  if (input.KeyPressed(engine::Key::RIGHT)) MovePlayerTouch(static_cast<float>(GetRuntime().ScreenWidth()));
+}
+
 bool Player::GetIfBoatIsFree(std::string_view boatNumber) const {
   return (IsOne(boatNumber) ? onBoardOne : onBoardTwo) < maxManInBoat;
 }

@@ -55,6 +55,8 @@ class Player : public engine::Component {
 
  protected:
   void Started() override;
+  // The left and right arrow keys move the boats as a touch on that half of the screen does.
+  void Update(float seconds) override;
 
  private:
   void DisableOldBoats();

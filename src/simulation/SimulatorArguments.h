@@ -9,7 +9,8 @@
 
 namespace brinewick {
 
-// The simulator's command line, read strictly: every option known, every number whole and in range.
+// The simulator's command line, read strictly: every option known and given once, every number whole and
+// in range, and the seeds of all the matches within the 64-bit range.
 struct SimulatorArguments {
   static constexpr int LEVELS = 10;
 

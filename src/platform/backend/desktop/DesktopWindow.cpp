@@ -3,16 +3,31 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
 #include "platform/log/Log.h"
-#include "platform/loop/Runtime.h"
 
 namespace engine {
 namespace {
 
 [[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
+
+std::optional<Key> GameKey(SDL_Keycode code) {
+  switch (code) {
+    case SDLK_LEFT:
+      return Key::LEFT;
+    case SDLK_RIGHT:
+      return Key::RIGHT;
+    case SDLK_RETURN:
+      return Key::RETURN;
+    case SDLK_KP_ENTER:
+      return Key::KEYPAD_ENTER;
+    default:
+      return std::nullopt;
+  }
+}
 
 }  // namespace
 
@@ -46,41 +61,25 @@ DesktopWindow::~DesktopWindow() {
   SDL_Quit();
 }
 
-void DesktopWindow::Attach(Runtime& runtime) {
-  runtime_ = &runtime;
-  Refit();
-}
-
 void DesktopWindow::Refit() {
   SDL_GL_GetDrawableSize(window_, &drawableWidth_, &drawableHeight_);
-  area_ = GameArea::Fit(drawableWidth_, drawableHeight_);
-  sink_->SetViewport(drawableWidth_, drawableHeight_, area_.x, area_.y, area_.width, area_.height);
-  if (runtime_) runtime_->SetScreenSize(area_.width, area_.height);
+  const GameArea& area = Fit(drawableWidth_, drawableHeight_);
+  sink_->SetViewport(drawableWidth_, drawableHeight_, area.x, area.y, area.width, area.height);
 }
 
 void DesktopWindow::TapAtWindow(float windowX, float windowY) {
   int windowWidth = 1;
   int windowHeight = 1;
   SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
-  const float px = windowX * static_cast<float>(drawableWidth_) / static_cast<float>(std::max(1, windowWidth));
-  // SDL counts rows from the top; the game from the bottom.
-  const float py = static_cast<float>(drawableHeight_) -
-                   windowY * static_cast<float>(drawableHeight_) / static_cast<float>(std::max(1, windowHeight));
-  if (!area_.Contains(px, py)) return;  // on a bar
-  runtime_->GetInput().QueueTap(px - static_cast<float>(area_.x), py - static_cast<float>(area_.y));
-}
-
-void DesktopWindow::SetPaused(bool paused) {
-  if (paused == paused_) return;
-  paused_ = paused;
-  if (runtime_) runtime_->NotifyApplicationPaused(paused);  // saves on the way out
+  TapAt(windowX * static_cast<float>(drawableWidth_) / static_cast<float>(std::max(1, windowWidth)),
+        windowY * static_cast<float>(drawableHeight_) / static_cast<float>(std::max(1, windowHeight)));
 }
 
 bool DesktopWindow::PumpEvents() {
   SDL_Event event;
   bool open = true;
   // While paused nothing is drawn or stepped: sleep until something happens, a little at a time.
-  if (paused_ && SDL_WaitEventTimeout(nullptr, 250) == 0) return true;
+  if (Paused() && SDL_WaitEventTimeout(nullptr, 250) == 0) return true;
   while (SDL_PollEvent(&event)) {
     switch (event.type) {
       case SDL_QUIT:
@@ -96,7 +95,7 @@ bool DesktopWindow::PumpEvents() {
         }
         break;
       case SDL_MOUSEBUTTONDOWN:
-        if (event.button.which != SDL_TOUCH_MOUSEID && runtime_) {
+        if (event.button.which != SDL_TOUCH_MOUSEID) {
           TapAtWindow(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
         }
         break;
@@ -104,35 +103,13 @@ bool DesktopWindow::PumpEvents() {
         int windowWidth = 1;
         int windowHeight = 1;
         SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
-        if (runtime_) {
-          TapAtWindow(event.tfinger.x * static_cast<float>(windowWidth), event.tfinger.y * static_cast<float>(windowHeight));
-        }
+        TapAtWindow(event.tfinger.x * static_cast<float>(windowWidth), event.tfinger.y * static_cast<float>(windowHeight));
         break;
       }
-      case SDL_KEYDOWN: {
-        if (event.key.repeat || !runtime_) break;
-        Input& input = runtime_->GetInput();
-        // Low on the screen, on the control panel, where no button sits.
-        const auto width = static_cast<float>(area_.width);
-        const auto low = static_cast<float>(area_.height) * 0.08f;
-        switch (event.key.keysym.sym) {
-          case SDLK_LEFT:
-            input.QueueTap(width * 0.25f, low);
-            break;
-          case SDLK_RIGHT:
-            input.QueueTap(width * 0.75f, low);
-            break;
-          case SDLK_RETURN:
-            input.QueueKey(Key::RETURN);
-            break;
-          case SDLK_KP_ENTER:
-            input.QueueKey(Key::KEYPAD_ENTER);
-            break;
-          default:
-            break;
-        }
+      case SDL_KEYDOWN:
+        if (event.key.repeat) break;
+        if (const std::optional<Key> key = GameKey(event.key.keysym.sym)) PressKey(*key);
         break;
-      }
       default:
         break;
     }

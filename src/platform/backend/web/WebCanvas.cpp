@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
-#include "platform/loop/Runtime.h"
 
 namespace engine {
 namespace {
@@ -16,6 +16,13 @@ namespace {
 constexpr const char* CANVAS = "#canvas";
 
 WebCanvas& Self(void* self) { return *static_cast<WebCanvas*>(self); }
+
+std::optional<Key> GameKey(const char* key, const char* code) {
+  if (std::strcmp(key, "ArrowLeft") == 0) return Key::LEFT;
+  if (std::strcmp(key, "ArrowRight") == 0) return Key::RIGHT;
+  if (std::strcmp(key, "Enter") == 0) return std::strcmp(code, "NumpadEnter") == 0 ? Key::KEYPAD_ENTER : Key::RETURN;
+  return std::nullopt;
+}
 
 }  // namespace
 
@@ -53,11 +60,6 @@ WebCanvas::~WebCanvas() {
   emscripten_webgl_destroy_context(context_);
 }
 
-void WebCanvas::Attach(Runtime& runtime) {
-  runtime_ = &runtime;
-  Refit();
-}
-
 void WebCanvas::Refit() {
   emscripten_get_element_css_size(CANVAS, &cssWidth_, &cssHeight_);
   cssWidth_ = std::max(1.0, cssWidth_);
@@ -66,28 +68,16 @@ void WebCanvas::Refit() {
   drawableWidth_ = static_cast<int>(std::lround(cssWidth_ * ratio));
   drawableHeight_ = static_cast<int>(std::lround(cssHeight_ * ratio));
   emscripten_set_canvas_element_size(CANVAS, drawableWidth_, drawableHeight_);
-  area_ = GameArea::Fit(drawableWidth_, drawableHeight_);
-  sink_->SetViewport(drawableWidth_, drawableHeight_, area_.x, area_.y, area_.width, area_.height);
-  if (runtime_) runtime_->SetScreenSize(area_.width, area_.height);
+  const GameArea& area = Fit(drawableWidth_, drawableHeight_);
+  sink_->SetViewport(drawableWidth_, drawableHeight_, area.x, area.y, area.width, area.height);
 }
 
 void WebCanvas::TapAtCss(double cssX, double cssY) {
-  const auto px = static_cast<float>(cssX * drawableWidth_ / cssWidth_);
-  // The page counts rows from the top; the game from the bottom.
-  const auto py = static_cast<float>(drawableHeight_ - cssY * drawableHeight_ / cssHeight_);
-  if (!runtime_ || !area_.Contains(px, py)) return;  // on a bar
-  runtime_->GetInput().QueueTap(px - static_cast<float>(area_.x), py - static_cast<float>(area_.y));
+  TapAt(static_cast<float>(cssX * drawableWidth_ / cssWidth_), static_cast<float>(cssY * drawableHeight_ / cssHeight_));
 }
 
 void WebCanvas::Gesture() {
   if (auto callback = std::exchange(firstGesture_, {})) callback();
-}
-
-void WebCanvas::SetPaused(bool paused) {
-  if (paused == paused_) return;
-  paused_ = paused;
-  if (runtime_) runtime_->NotifyApplicationPaused(paused);  // saves on the way out
-  if (pauseChanged_) pauseChanged_(paused);
 }
 
 int WebCanvas::Resized(int, const EmscriptenUiEvent*, void* self) {
@@ -115,20 +105,10 @@ int WebCanvas::Clicked(int, const EmscriptenMouseEvent* event, void* self) {
 int WebCanvas::KeyPressed(int, const EmscriptenKeyboardEvent* event, void* self) {
   WebCanvas& canvas = Self(self);
   canvas.Gesture();
-  if (event->repeat || !canvas.runtime_) return EM_FALSE;
-  Input& input = canvas.runtime_->GetInput();
-  // Low on the screen, on the control panel, where no button sits.
-  const auto width = static_cast<float>(canvas.area_.width);
-  const auto low = static_cast<float>(canvas.area_.height) * 0.08f;
-  if (std::strcmp(event->key, "ArrowLeft") == 0) {
-    input.QueueTap(width * 0.25f, low);
-  } else if (std::strcmp(event->key, "ArrowRight") == 0) {
-    input.QueueTap(width * 0.75f, low);
-  } else if (std::strcmp(event->key, "Enter") == 0) {
-    input.QueueKey(std::strcmp(event->code, "NumpadEnter") == 0 ? Key::KEYPAD_ENTER : Key::RETURN);
-  } else {
-    return EM_FALSE;  // the browser's own keys keep working
-  }
+  if (event->repeat) return EM_FALSE;
+  const std::optional<Key> key = GameKey(event->key, event->code);
+  if (!key) return EM_FALSE;  // the browser's own keys keep working
+  canvas.PressKey(*key);
   return EM_TRUE;
 }
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/render/GameArea.h"
+#include "platform/backend/AppWindow.h"
 #include "platform/render/gles/GlesRenderSink.h"
 
 struct EmscriptenKeyboardEvent;
@@ -14,29 +14,22 @@ struct EmscriptenVisibilityChangeEvent;
 
 namespace engine {
 
-class Runtime;
-
 // The page's canvas (#canvas) with a WebGL 1 context: it fills the browser's window, its drawable has a
 // pixel for each of the screen's (device pixel ratio), and the game is letterboxed to 9:16 inside it.
 // Turns the page's input into the runtime's taps and keys: touches and mouse presses at their game-area
-// pixel (a touch is never also a click), the left and right arrows as taps low on that half of the
-// screen, Return and keypad Enter as key presses. Hiding the page (another tab, the home screen)
+// pixel (a touch is never also a click); the left and right arrows, Return and keypad Enter as key
+// presses. Hiding the page (another tab, the home screen)
 // pauses the application, which saves; showing it again resumes.
-class WebCanvas {
+class WebCanvas final : public AppWindow {
  public:
   // Throws std::runtime_error when the browser gives no WebGL context.
   WebCanvas();
-  ~WebCanvas();
+  ~WebCanvas() override;
   WebCanvas(const WebCanvas&) = delete;
   WebCanvas& operator=(const WebCanvas&) = delete;
 
-  // Gives the runtime the game area's size and follows the window's size from then on.
-  void Attach(Runtime& runtime);
-  bool Paused() const { return paused_; }
   // Called inside the first touch, click or key press, where the browser lets a page start sound.
   void OnFirstGesture(std::function<void()> callback) { firstGesture_ = std::move(callback); }
-  // Called after the application has been paused (and has saved) or resumed.
-  void OnPauseChanged(std::function<void(bool paused)> callback) { pauseChanged_ = std::move(callback); }
 
   GlesRenderSink& Sink() { return *sink_; }
 
@@ -47,23 +40,18 @@ class WebCanvas {
   static int KeyPressed(int type, const EmscriptenKeyboardEvent* event, void* self);
   static int VisibilityChanged(int type, const EmscriptenVisibilityChangeEvent* event, void* self);
 
-  void Refit();
-  void SetPaused(bool paused);
+  void Refit() override;
   void Gesture();
   // A press at canvas CSS pixels from the top left.
   void TapAtCss(double cssX, double cssY);
 
   long context_ = 0;
   std::unique_ptr<GlesRenderSink> sink_;
-  Runtime* runtime_ = nullptr;
-  GameArea area_;
   double cssWidth_ = 1;
   double cssHeight_ = 1;
   int drawableWidth_ = 1;
   int drawableHeight_ = 1;
-  bool paused_ = false;
   std::function<void()> firstGesture_;
-  std::function<void(bool)> pauseChanged_;
 };
 
 }  // namespace engine

@@ -31,6 +31,10 @@ SdlAudioOutput::SdlAudioOutput(std::filesystem::path clipFolder, std::size_t voi
 
 SdlAudioOutput::~SdlAudioOutput() { Close(); }
 
+void SdlAudioOutput::SetPaused(bool paused) {
+  if (device_ != 0) SDL_PauseAudioDevice(device_, paused ? 1 : 0);
+}
+
 void SDLCALL SdlAudioOutput::Fill(void* output, Uint8* stream, int bytes) {
   static_cast<SdlAudioOutput*>(output)->mixer_.Mix(
       std::span(reinterpret_cast<std::int16_t*>(stream), static_cast<std::size_t>(bytes) / sizeof(std::int16_t)));

@@ -38,6 +38,8 @@ class SdlAudioOutput final : private VoiceOutput {
   SdlAudioOutput& operator=(const SdlAudioOutput&) = delete;
 
   bool HasDevice() const { return device_ != 0; }
+  // A paused device plays silence, keeping every voice where it was, until resumed.
+  void SetPaused(bool paused);
   // Starts mapping these clips' samples on a worker thread, so that the frame which first plays one
   // need not wait for it.
   void Preload(std::vector<SoundClip> clips);
