@@ -48,6 +48,12 @@ TEST_F(BrinewickSim, RefusesABadCommandLineWithExitTwoAndSaysWhy) {
       {{"--bot", "clever"}, "unknown bot clever"},
       {{"--mystery", "--level", "3"}, "--level and --mystery exclude each other"},
       {{"--level", "3", "--mystery"}, "--level and --mystery exclude each other"},
+      {{"--level", "3", "--level", "4"}, "--level is given twice"},
+      {{"--json", "--json"}, "--json is given twice"},
+      {{"--seed", "18446744073709551615", "--matches", "2"},
+       "--seed 18446744073709551615 with --matches 2 goes past seed 18446744073709551615"},
+      {{"--matches", "3", "--seed", "18446744073709551614"},
+       "--seed 18446744073709551614 with --matches 3 goes past seed 18446744073709551615"},
   };
   for (const Case& c : cases) {
     const Subprocess::Result result = Run(c.args);
@@ -65,6 +71,11 @@ TEST_F(BrinewickSim, PlaysWhatAGoodCommandLineAsks) {
   EXPECT_EQ(result.out.rfind("{", 0), 0u);
   EXPECT_NE(result.out.find("\"outcome\":\"gameover\""), std::string::npos);
   EXPECT_NE(result.out.find("\"seed\":7"), std::string::npos);
+
+  // The last seed there is, as the last match's.
+  const Subprocess::Result last = Run({"--seed", "18446744073709551614", "--matches", "2", "--bot", "idle", "--json"});
+  ASSERT_EQ(last.exitCode, 0) << last.err;
+  EXPECT_NE(last.out.find("\"seed\":18446744073709551615"), std::string::npos) << last.out;
 
   const Subprocess::Result mystery = Run({"--mystery", "--seed", "2", "--matches", "1"});
   ASSERT_EQ(mystery.exitCode, 0) << mystery.err;

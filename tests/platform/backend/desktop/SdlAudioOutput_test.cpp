@@ -16,7 +16,9 @@
 #include "platform/audio/synth/ClipBank.h"
 #include "platform/audio/synth/WavFile.h"
 #include "platform/backend/headless/HeadlessRuntime.h"
+#include "platform/backend/headless/HeadlessWindow.h"
 #include "platform/log/Log.h"
+#include "shell/AppShell.h"
 #include "support/ScratchFolder.h"
 
 namespace {
@@ -101,6 +103,56 @@ TEST(SdlAudioOutput, PlaysABakedClipThroughTheDevice) {
   EXPECT_EQ(std::count(samples.begin(), samples.end(), 1234), 2000);
   EXPECT_TRUE(std::all_of(first, first + 2000, [](std::int16_t s) { return s == 1234; }));
   EXPECT_EQ(std::count(samples.begin(), samples.end(), 0), static_cast<std::ptrdiff_t>(samples.size()) - 2000);
+}
+
+// The desktop pauses its sound device with the game, through the shell's pause path (the window's
+// minimize): the disk driver, which goes on taking buffers at the sound card's pace, records silence
+// while paused, and the clip goes on where it was once the window is back.
+TEST(SdlAudioOutput, IsSilentWhileTheWindowIsMinimizedAndPlaysOnAfter) {
+  testsupport::ScratchFolder folder;
+  constexpr std::int16_t LEVEL = 2345;
+  const engine::PcmClip clip{.samples = std::vector<std::int16_t>(44100 * 3, LEVEL)};  // three seconds
+  const std::vector<std::uint8_t> wave = engine::WavFile::Encode(clip);
+  std::ofstream(ClipBank::FileOf(folder.Path(), {"hum"}), std::ios::binary)
+      .write(reinterpret_cast<const char*>(wave.data()), static_cast<std::streamsize>(wave.size()));
+  std::ofstream(ClipBank::ListOf(folder.Path())) << ClipBank::Stamp() << "\n";
+  const std::filesystem::path heard = folder.Path() / "heard.raw";
+  const auto bytesHeard = [&heard] { return static_cast<std::size_t>(std::filesystem::file_size(heard)); };
+  const auto wait = [](int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); };
+  std::size_t pausedFrom = 0;
+  std::size_t pausedTo = 0;
+  {
+    const AudioEnvironment environment("disk", heard.string());
+    engine::HeadlessRuntime runtime;
+    engine::HeadlessWindow window(540, 960);
+    SdlAudioOutput output(folder.Path());
+    ASSERT_TRUE(output.HasDevice());
+    output.Preload({{"hum", 0.05f}});
+    output.Install(runtime);
+    brinewick::AppShell shell(runtime, window, {.fixedStep = true}, 1, [&output](bool paused) { output.SetPaused(paused); });
+    runtime.CreateObject("speaker").AddComponent<engine::SoundSource>().PlayOverlapping({"hum", 0.05f});
+    shell.Step(0);
+    wait(300);
+    window.Minimize(true);
+    wait(150);  // what was already in the driver's buffers has gone out
+    pausedFrom = bytesHeard();
+    wait(500);
+    pausedTo = bytesHeard();
+    window.Minimize(false);
+    shell.Step(0);
+    wait(300);
+  }
+  std::ifstream file(heard, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  std::vector<std::int16_t> samples(bytes.size() / 2);
+  std::copy_n(bytes.data(), samples.size() * 2, reinterpret_cast<char*>(samples.data()));
+  ASSERT_GT(pausedTo, pausedFrom + 8192) << "the paused device still takes buffers";
+  const auto at = [&samples](std::size_t byte) { return samples.begin() + static_cast<std::ptrdiff_t>(byte / 2); };
+  ASSERT_LE(pausedTo / 2, samples.size());
+  EXPECT_TRUE(std::all_of(at(pausedFrom), at(pausedTo), [](std::int16_t s) { return s == 0; }))
+      << std::count(at(pausedFrom), at(pausedTo), LEVEL) << " samples of the clip played while minimized";
+  EXPECT_GT(std::count(samples.begin(), at(pausedFrom), LEVEL), 0) << "the clip played before";
+  EXPECT_GT(std::count(at(pausedTo), samples.end(), LEVEL), 0) << "the clip plays on after";
 }
 
 }  // namespace
