@@ -15,7 +15,8 @@ class PngFile {
  public:
   // Any PNG as RGBA8; nullopt (and a logged error) when it cannot be read.
   static std::optional<Pixmap> Read(const std::filesystem::path& path);
-  // Writes a 24-bit PNG from RGB8 pixels, top row first. False (and a logged error) on failure.
+  // Writes a 24-bit PNG from RGB8 pixels, top row first, into a regular file (what is not one, such as a
+  // device or a pipe, is refused). False, with a logged error that says why, unless all of it was written.
   static bool WriteRgb(const std::filesystem::path& path, int width, int height, const std::vector<std::uint8_t>& rgb);
   static bool WriteRgba(const std::filesystem::path& path, const Pixmap& pixmap);
 };
