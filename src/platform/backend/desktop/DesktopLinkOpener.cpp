@@ -14,22 +14,8 @@ namespace engine {
 
 DesktopLinkOpener::~DesktopLinkOpener() { Reap(); }
 
-bool DesktopLinkOpener::IsWebPage(const std::string& url) {
-  return url.starts_with("http://") || url.starts_with("https://");
-}
-
-void DesktopLinkOpener::Open(const std::string& url) {
+void DesktopLinkOpener::OpenWebPage(const std::string& url) {
   Reap();
-  if (IsWebPage(url)) {
-    Launch(url);
-    return;
-  }
-  if (!runtime_) return;
-  Log::Info("Showing a link this computer cannot open: " + url);
-  notice_ = std::make_unique<NoticeOverlay>(*runtime_, "overlay.link.title", url, [this] { notice_.reset(); });
-}
-
-void DesktopLinkOpener::Launch(const std::string& url) {
   std::string program = HANDLER;
   std::string argument = url;
   char* argv[] = {program.data(), argument.data(), nullptr};

@@ -1,37 +1,27 @@
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
 
 #include <sys/types.h>
 
-#include "platform/sdk/NoticeOverlay.h"
-#include "platform/services/LinkOpener.h"
+#include "platform/backend/NoticeLinkOpener.h"
 
 namespace engine {
 
-// Links on the desktop: a web page (http or https) opens with the system's handler, xdg-open, started
-// with the link as its one argument (no shell ever reads it); any other link, such as a store page, is
-// shown in a small notice in the game.
-class DesktopLinkOpener : public LinkOpener {
+// Links on the desktop: a web page opens with the system's handler, xdg-open, started with the link as
+// its one argument (no shell ever reads it); any other link is shown in a notice (NoticeLinkOpener).
+class DesktopLinkOpener final : public NoticeLinkOpener {
  public:
   static constexpr const char* HANDLER = "xdg-open";
 
   ~DesktopLinkOpener() override;
 
-  void Attach(Runtime& runtime) override { runtime_ = &runtime; }
-  void Open(const std::string& url) override;
-
-  static bool IsWebPage(const std::string& url);
-
  private:
-  void Launch(const std::string& url);
+  void OpenWebPage(const std::string& url) override;
   // Collects the handlers that have finished.
   void Reap();
 
-  Runtime* runtime_ = nullptr;
-  std::unique_ptr<NoticeOverlay> notice_;
   std::vector<pid_t> handlers_;
 };
 

@@ -8,8 +8,8 @@ namespace {
 
 RuntimeSetup MakeSetup(const DesktopRuntime::Options& options) {
   AppFolders folders = AppFolders::ForDesktop(options.dataDir);
-  Services services = NativeServices::Make(folders, true, AppFolders::DesktopPictures());
-  services.SetLinks(std::make_unique<DesktopLinkOpener>());
+  Services services =
+      NativeServices::Make(folders, true, AppFolders::DesktopPictures(), std::make_unique<DesktopLinkOpener>());
   return {.folders = std::move(folders), .services = std::move(services), .seed = options.seed};
 }
 

@@ -3,12 +3,11 @@
 #include <filesystem>
 #include <memory>
 
+#include "platform/backend/ProviderAssembly.h"
 #include "platform/backend/web/FetchHttpClient.h"
+#include "platform/backend/web/WebLinkOpener.h"
 #include "platform/backend/web/WebShareSheet.h"
 #include "platform/backend/web/WebStorage.h"
-#include "platform/sdk/JsonLinesAnalytics.h"
-#include "platform/sdk/LocalAdvertising.h"
-#include "platform/sdk/LocalGameServices.h"
 
 namespace engine {
 namespace {
@@ -16,12 +15,9 @@ namespace {
 RuntimeSetup MakeSetup(std::uint64_t seed) {
   const std::filesystem::path persistent = WebStorage::ROOT;
   AppFolders folders("/assets", persistent / "data", "/cache");
-  Services services;
-  services.SetHttp(std::make_unique<FetchHttpClient>())
-      .SetGames(std::make_unique<LocalGameServices>(folders.Data() / "cloud"))
-      .SetAds(std::make_unique<LocalAdvertising>())
-      .SetTracking(std::make_unique<JsonLinesAnalytics>(folders.Data() / JsonLinesAnalytics::FILE_NAME))
-      .SetSharing(std::make_unique<WebShareSheet>());
+  Services services = AssembleServices(folders, {.http = std::make_unique<FetchHttpClient>(),
+                                                 .sharing = std::make_unique<WebShareSheet>(),
+                                                 .links = std::make_unique<WebLinkOpener>()});
   return {.folders = std::move(folders), .services = std::move(services), .seed = seed};
 }
 
