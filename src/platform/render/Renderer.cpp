@@ -47,7 +47,8 @@ void Renderer::DrawFrame(const Runtime& runtime) {
   SendFont();
   sink_.BeginFrame(runtime.ScreenWidth(), runtime.ScreenHeight());
   batch_.ResetDrawCalls();
-  composer_.Compose(runtime, batch_);
+  // A scene waiting for its pictures shows nothing of itself yet: the page shows that it is loading.
+  if (!runtime.SceneWaiting()) composer_.Compose(runtime, batch_);
   batch_.Flush();
   textures_.EndFrame();
   pictureFiles_.EndFrame();

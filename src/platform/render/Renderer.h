@@ -32,7 +32,8 @@ class Renderer {
 
   // Adds a draw hook that draws every frame of the runtime, after the hooks already there (the sound
   // mirror), and becomes the runtime's screen saver; both end with the renderer. A newly loaded scene
-  // waits (the runtime's `waiting` hook) while a picture its frame draws is still on its way.
+  // waits (the runtime's `waiting` hook) while a picture its frame draws is still on its way, and the
+  // frames it waits are drawn black.
   void Install(Runtime& runtime);
   void DrawFrame(const Runtime& runtime);
 

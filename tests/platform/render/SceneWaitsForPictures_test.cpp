@@ -1,6 +1,6 @@
 // A match whose background has not arrived yet (its file still on its way, as on a slow network) does not
-// start: no game time passes, no pirate falls and no tap counts until the pictures of its first frame are
-// there; then it plays as it would have. Where every picture is there when drawn, no frame ever waits.
+// start: nothing of it is drawn, no game time passes, no pirate falls and no tap counts until the pictures
+// of its first frame are there; then it plays as it would have. Where every picture is there when drawn, no frame ever waits.
 
 #include <gtest/gtest.h>
 
@@ -54,12 +54,15 @@ TEST_F(SceneWaitsForPictures, AMatchStartsOnlyOnceItsBackgroundHasArrived) {
   boot.LoadMatch(1, false);  // its first frame
   const int boatsAt = boot.Boats().GetPlayerPos();
   int waited = 0;
+  std::size_t drawn = 0;
   for (int frame = 0; frame < 5 * 60; ++frame) {
     if (frame == 200) boot.runtime.GetInput().QueueTap(900, 100);  // the right half: the boats would move
     boot.runtime.Step(1.0f / 60);
     waited += boot.runtime.SceneWaiting() ? 1 : 0;
+    drawn += sink.draws.size();
   }
   EXPECT_EQ(waited, 5 * 60);
+  EXPECT_EQ(drawn, 0u) << "the waiting match was drawn without its background";
   EXPECT_GT(files.askedForHeld, 5 * 60) << "the background is asked for every frame the match waits";
   EXPECT_EQ(boot.SinceLoad(), 0.0) << "no game time passed";
   EXPECT_TRUE(GridEmpty(boot)) << "pirates fell over a missing background";
@@ -68,6 +71,7 @@ TEST_F(SceneWaitsForPictures, AMatchStartsOnlyOnceItsBackgroundHasArrived) {
   files.released = true;
   boot.runtime.Step(1.0f / 60);
   EXPECT_FALSE(boot.runtime.SceneWaiting());
+  EXPECT_FALSE(sink.draws.empty());
   EXPECT_FLOAT_EQ(static_cast<float>(boot.SinceLoad()), 1.0f / 60);
   boot.RunTo(8, 1.0f / 60);
   EXPECT_FALSE(GridEmpty(boot)) << "the match plays once its pictures are there";

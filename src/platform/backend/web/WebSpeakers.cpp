@@ -76,6 +76,7 @@ EM_JS(int, OpenSpeakers, (), {
   };
   Module.speakers = {
     context,
+    clips,
     play: (index, name, gain, pitch, loop, offset) => {
       stop(index);
       const voice = { name, gain: context.createGain(), pitch, loop, source: null, asked: context.currentTime };

@@ -47,7 +47,7 @@ EM_JS(void, MountAndLoad, (const char* rootText, int timeoutMs, int firstRetryMs
   watch("rmdir", (path) => path);
   FS.mkdir(root);
   FS.mount(IDBFS, {}, root);
-  const describe = (error) => error && error.name ? error.name + ": " + error.message : String(error);
+  const describe = (error) => !error || !error.name ? String(error) : error.message ? error.name + ": " + error.message : error.name;
   // Calls done(null) or done(reason) exactly once: whatever answers first, or the timeout.
   const ending = (done) => {
     let ended = false;
