@@ -356,6 +356,49 @@ describe('the web game', () => {
     await context.close();
   });
 
+  // IndexedDB that never answers a write (neither completes nor fails it): the copy ends at its timeout
+  // as a failure, and the save is copied again once writes are answered. Then a load that never ends (its
+  // transaction unanswered) starts the game from empty folders after the timeout, which are never copied
+  // over what IndexedDB holds: the next start finds the coins.
+  test('a copy or load IndexedDB never answers ends at its timeout, and no save is lost', async () => {
+    const context = await browser.newContext({ viewport: { width: 390, height: 844 } });
+    // sessionStorage "hang": every write transaction unanswered (the default), only the first one, or none.
+    await context.addInitScript(() => {
+      let hang = sessionStorage.getItem('hang') || 'every';
+      const transaction = IDBDatabase.prototype.transaction;
+      IDBDatabase.prototype.transaction = function (stores, mode) {
+        if (mode !== 'readwrite' || hang === 'none') return transaction.apply(this, arguments);
+        if (hang === 'first') hang = 'none';
+        return { objectStore: () => ({ get() { return {}; }, put() {}, delete() {} }), abort() {} };
+      };
+      window.answerWrites = () => { hang = 'none'; };
+    });
+    const page = await openGame(context, '?scene=Game&autoplay=capable&speed=4');
+    const logged = [];
+    page.on('console', (message) => logged.push(message.text()));
+    await page.waitForFunction(() => Module._brinewick_match_over(), null, { timeout: 60000 });
+    const coins = await probe(page, 'coins');
+    await page.waitForFunction(() => Module.storage.failures >= 1, null, { timeout: 40000 });
+    assert.match(await page.evaluate(() => Module.storage.error), /no answer/);
+    await page.evaluate(() => window.answerWrites());
+    await page.waitForFunction(() => Module.storage.failures === 0 && !Module.storage.dirty && !Module.storage.syncing,
+      null, { timeout: 20000 });
+
+    await page.evaluate(() => sessionStorage.setItem('hang', 'first'));
+    await page.reload();
+    await page.waitForFunction(() => window.Module && Module.firstFrameMs, null, { timeout: 40000 });
+    assert.equal(await probe(page, 'coins'), 0, 'the game did not start from empty folders');
+    assert.ok(logged.some((text) => /IndexedDB could not be read/.test(text)), logged.join('\n'));
+    await page.evaluate(() => FS.writeFile('/persistent/data/Marrowtide.save', new Uint8Array([1, 2, 3])));
+    await page.waitForTimeout(500);  // frames that would copy the folder
+
+    await page.evaluate(() => sessionStorage.setItem('hang', 'none'));
+    await page.reload();
+    await page.waitForFunction(() => window.Module && Module.firstFrameMs);
+    assert.equal(await probe(page, 'coins'), coins);
+    await context.close();
+  });
+
   // Its decoding throws, and the game catches that: exceptions work in the web build, RTTI or not.
   test('a damaged save is set aside: the game starts afresh and says why', async () => {
     const context = await browser.newContext({ viewport: { width: 390, height: 844 } });
