@@ -116,7 +116,10 @@ EM_JS(void, MountAndLoad, (const char* rootText, int timeoutMs, int firstRetryMs
       storage.retryAt = performance.now() + wait;
       storage.error = error;
       _brinewick_storage_failed(storage.failures);
-      setTimeout(storage.sync, wait);
+      setTimeout(() => {
+        storage.retryAt = 0;
+        storage.sync();
+      }, wait);
     });
   };
   const load = () => new Promise((done) => FS.syncfs(true, ending((error) => {
