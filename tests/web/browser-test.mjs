@@ -325,7 +325,7 @@ describe('the web game', () => {
   // The browser's debugging protocol lowers the origin's quota below what IndexedDB holds already, so every
   // copy of the save is refused (a quota error, which aborts the transaction), as on a phone whose storage
   // is full; then gives it back.
-  test('a save the full storage refused is written once there is room again; the refusal is told once', async () => {
+  test('a save the full storage refused is written once there is room again; the refusal is logged once', async () => {
     const context = await browser.newContext({ viewport: { width: 390, height: 844 } });
     const page = await openGame(context, '?scene=Game&autoplay=capable&speed=4');
     const logged = [];
