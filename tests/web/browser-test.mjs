@@ -1,6 +1,8 @@
 // The web build in Debian's Chromium (headless, software WebGL), served by scripts/serve.sh on loopback:
 // the page loads cleanly and draws the match where the layout puts it, taps move the boats, a finished
-// match's coins survive a reload, a second tab waits for the first, the game plays with its server out
+// match's coins survive a reload, also after the browser's storage refused a save for a while, a second
+// tab waits for the first, a match waits for a slow background before it starts, pictures and sounds
+// that failed to arrive are fetched again once the network is back, the game plays with its server out
 // of reach, a share reaches the browser's share sheet or a download, and the web HTTP client (in a page
 // of its own) gets answers and network errors as it should.
 //
@@ -94,6 +96,11 @@ function gameArea(width, height) {
   }
   return { x: Math.floor((width - w) / 2), y: Math.floor((height - h) / 2), width: w, height: h };
 }
+
+const BACKGROUND = '/assets/art/textures/background_sepia_0.png';
+const ringShown = (page) => page.evaluate(() => document.getElementById('loading').classList.contains('shown'));
+// Whether the page's console said nothing worse than the network errors a test caused.
+const onlyNetworkErrors = (page) => page.problems.every((text) => /ERR_INTERNET_DISCONNECTED|Failed to load resource/.test(text));
 
 // Samples a grid over each piece's box: where the art is plain (opaque and the same all round), most
 // screen pixels must show it. The screenshot and each piece's texture are decoded by the browser in a page
@@ -315,6 +322,83 @@ describe('the web game', () => {
     await context.close();
   });
 
+  // The browser's debugging protocol lowers the origin's quota below what IndexedDB holds already, so every
+  // copy of the save is refused (a quota error, which aborts the transaction), as on a phone whose storage
+  // is full; then gives it back.
+  test('a save the full storage refused is written once there is room again; the refusal is logged once', async () => {
+    const context = await browser.newContext({ viewport: { width: 390, height: 844 } });
+    const page = await openGame(context, '?scene=Game&autoplay=capable&speed=4');
+    const logged = [];
+    page.on('console', (message) => logged.push(message.text()));
+    const cdp = await context.newCDPSession(page);
+    await cdp.send('Storage.overrideQuotaForOrigin', { origin: base, quotaSize: 1 });
+    await page.waitForFunction(() => Module._brinewick_match_over(), null, { timeout: 60000 });
+    const first = await probe(page, 'coins');
+    assert.ok(first > 0, 'the bot earned nothing');
+    // Refused, and tried again after a doubling wait, not on every frame.
+    await page.waitForFunction(() => Module.storage.failures >= 3, null, { timeout: 30000 });
+    const failures = await page.evaluate(() => Module.storage.failures);
+    assert.ok(failures <= 7, `${failures} refused copies in one match: tried again too often`);
+    assert.equal(logged.filter((text) => /progress will not be kept/.test(text)).length, 1, logged.join('\n'));
+    assert.ok(logged.some((text) => /QuotaExceededError/.test(text)), 'the reason is not logged');
+
+    await cdp.send('Storage.overrideQuotaForOrigin', { origin: base });  // the quota as it was
+    await pressInto(page, 'RestartButton', 'Game');
+    await page.waitForFunction(() => !Module._brinewick_match_over(), null, { timeout: 10000 });
+    await page.waitForFunction(() => Module._brinewick_match_over(), null, { timeout: 60000 });
+    const second = await probe(page, 'coins');
+    assert.ok(second > first, 'the second match earned nothing');
+    await page.waitForFunction(() => Module.storage.failures === 0 && !Module.storage.dirty && !Module.storage.syncing,
+      null, { timeout: 70000 });
+    await page.reload();
+    await page.waitForFunction(() => window.Module && Module.firstFrameMs);
+    assert.equal(await probe(page, 'coins'), second);
+    await context.close();
+  });
+
+  // IndexedDB that never answers a write (neither completes nor fails it): the copy ends at its timeout
+  // as a failure, and the save is copied again once writes are answered. Then a load that never ends (its
+  // transaction unanswered) starts the game from empty folders after the timeout, which are never copied
+  // over what IndexedDB holds: the next start finds the coins.
+  test('a copy or load IndexedDB never answers ends at its timeout, and no save is lost', async () => {
+    const context = await browser.newContext({ viewport: { width: 390, height: 844 } });
+    // sessionStorage "hang": every write transaction unanswered (the default), only the first one, or none.
+    await context.addInitScript(() => {
+      let hang = sessionStorage.getItem('hang') || 'every';
+      const transaction = IDBDatabase.prototype.transaction;
+      IDBDatabase.prototype.transaction = function (stores, mode) {
+        if (mode !== 'readwrite' || hang === 'none') return transaction.apply(this, arguments);
+        if (hang === 'first') hang = 'none';
+        return { objectStore: () => ({ get() { return {}; }, put() {}, delete() {} }), abort() {} };
+      };
+      window.answerWrites = () => { hang = 'none'; };
+    });
+    const page = await openGame(context, '?scene=Game&autoplay=capable&speed=4');
+    const logged = [];
+    page.on('console', (message) => logged.push(message.text()));
+    await page.waitForFunction(() => Module._brinewick_match_over(), null, { timeout: 60000 });
+    const coins = await probe(page, 'coins');
+    await page.waitForFunction(() => Module.storage.failures >= 1, null, { timeout: 40000 });
+    assert.match(await page.evaluate(() => Module.storage.error), /no answer/);
+    await page.evaluate(() => window.answerWrites());
+    await page.waitForFunction(() => Module.storage.failures === 0 && !Module.storage.dirty && !Module.storage.syncing,
+      null, { timeout: 20000 });
+
+    await page.evaluate(() => sessionStorage.setItem('hang', 'first'));
+    await page.reload();
+    await page.waitForFunction(() => window.Module && Module.firstFrameMs, null, { timeout: 40000 });
+    assert.equal(await probe(page, 'coins'), 0, 'the game did not start from empty folders');
+    assert.ok(logged.some((text) => /IndexedDB could not be read/.test(text)), logged.join('\n'));
+    await page.evaluate(() => FS.writeFile('/persistent/data/Marrowtide.save', new Uint8Array([1, 2, 3])));
+    await page.waitForTimeout(500);  // frames that would copy the folder
+
+    await page.evaluate(() => sessionStorage.setItem('hang', 'none'));
+    await page.reload();
+    await page.waitForFunction(() => window.Module && Module.firstFrameMs);
+    assert.equal(await probe(page, 'coins'), coins);
+    await context.close();
+  });
+
   // Its decoding throws, and the game catches that: exceptions work in the web build, RTTI or not.
   test('a damaged save is set aside: the game starts afresh and says why', async () => {
     const context = await browser.newContext({ viewport: { width: 390, height: 844 } });
@@ -374,6 +458,68 @@ describe('the web game', () => {
     await first.close();
     await second.waitForFunction(() => Module.firstFrameMs, null, { timeout: 30000 });
     assert.equal(await probe(second, 'coins'), coins);
+    await context.close();
+  });
+
+  // The background held back five seconds: the level intro (2.26 s) would be over long before, and taps
+  // would move the boats, if the match started without it. The waiting screen, ring and all, is saved.
+  for (const [width, height] of [[540, 960], [1080, 1920]]) {
+    test(`a match waits for its background before its clock starts, the ring showing, at ${width}×${height}`, async () => {
+      const context = await browser.newContext({ viewport: { width, height } });
+      let arrived = null;
+      await context.route(/background_sepia_0\.png$/, async (route) => {
+        await new Promise((resolve) => setTimeout(resolve, 5000));
+        await route.continue();
+        arrived = Date.now();
+      });
+      const page = await openGame(context, '?scene=Game');
+      const start = await probe(page, 'boat_position');
+      await page.waitForFunction((ms) => performance.now() > Module.firstFrameMs + ms, 3500);
+      assert.equal(await ringShown(page), true, 'nothing shows that the background is on its way');
+      writeFileSync(join(shots, `waiting-${width}x${height}.png`), await page.screenshot());
+      await page.mouse.click(width * 0.75, height * 0.8);
+      await page.waitForTimeout(500);
+      assert.equal(arrived, null, 'the background came early');
+      assert.equal(await probe(page, 'boat_position'), start, 'the match ran before its background came');
+      await page.waitForFunction((path) => Module.fileFetches.get(path) === 1, BACKGROUND, { timeout: 20000 });
+      await page.waitForFunction(() => !document.getElementById('loading').classList.contains('shown'));
+      await page.waitForTimeout(3000);  // the level intro, from the background's arrival
+      await page.mouse.click(width * 0.75, height * 0.8);
+      await page.waitForFunction((was) => Module._brinewick_boat_position() === was + 1, start);
+      assert.deepEqual(page.problems, []);
+      await context.close();
+    });
+  }
+
+  // The network gone for a moment on the way to a match: the background fails to arrive, is asked for
+  // again after a wait and comes once the network is back; then the match's sounds, which it starts once
+  // its background is there, fail likewise, and the music, whose voice waits for its clip, comes and plays.
+  test('pictures and sounds that failed to arrive are fetched again once the network is back', async () => {
+    const context = await browser.newContext({ viewport: { width: 390, height: 844 } });
+    const cut = { art: true, sound: true };
+    await context.route(/\/assets\/(art\/textures|sound)\//, (route) =>
+      (cut[route.request().url().includes('/sound/') ? 'sound' : 'art'] ? route.abort('internetdisconnected') : route.continue()));
+    const page = await openGame(context, '?scene=Game');
+    await page.mouse.click(195, 700);  // the sound starts with a gesture
+    const failures = (path) => page.evaluate((at) => Module.fileWaits?.get(at)?.failures || 0, path);
+    await page.waitForFunction((path) => (Module.fileWaits?.get(path)?.failures || 0) >= 2, BACKGROUND, { timeout: 20000 });
+    assert.equal(await ringShown(page), true, 'nothing shows that the background is still to come');
+    assert.ok(await failures(BACKGROUND) <= 4, 'the background was asked for too often');
+    cut.art = false;
+    await page.waitForFunction((path) => Module.fileFetches.get(path) === 1, BACKGROUND, { timeout: 20000 });
+    await page.waitForFunction(() => !document.getElementById('loading').classList.contains('shown'));
+    const clips = () => page.evaluate(() => [...Module.speakers.clips.entries()]
+      .map(([name, clip]) => ({ name, failures: clip.failures, there: !!clip.buffer })));
+    await page.waitForFunction(() => [...Module.speakers.clips.values()].some((clip) => clip.failures > 0), null, { timeout: 20000 });
+    cut.sound = false;
+    await page.waitForFunction(() => [...Module.speakers.clips.values()].some((clip) => clip.failures > 0 && clip.buffer),
+      null, { timeout: 20000 });
+    const music = (await clips()).filter(({ failures: failed, there }) => failed > 0 && there).map(({ name }) => name);
+    assert.ok(music.length > 0, JSON.stringify(await clips()));
+    const entered = await page.evaluate(() => performance.now());
+    await page.waitForFunction((ms) => performance.now() > ms, entered + SETTLED_MS, { timeout: 20000 });
+    await expectMatchDrawn(context, page, 390, 844);
+    assert.ok(onlyNetworkErrors(page), page.problems.join('\n'));
     await context.close();
   });
 
@@ -464,7 +610,7 @@ describe('the web game', () => {
     const start = await settledBoatPosition(page);
     await page.mouse.click(300, 700);
     await page.waitForFunction((was) => Module._brinewick_boat_position() === was + 1, start);
-    assert.ok(page.problems.every((text) => /ERR_INTERNET_DISCONNECTED|Failed to load resource/.test(text)), page.problems.join('\n'));
+    assert.ok(onlyNetworkErrors(page), page.problems.join('\n'));
     await context.close();
   });
 });

@@ -33,6 +33,8 @@ class Input {
 
   // Called by the runtime at the start of a frame.
   void Dispatch();
+  // Forgets what was queued (a frame in which nothing may be tapped).
+  void Drop() { queued_.clear(); }
 
  private:
   struct Event {

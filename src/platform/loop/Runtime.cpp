@@ -57,22 +57,28 @@ void Runtime::CancelTweens(const SceneObject& owner) { tweens_.CancelOwner(&owne
 void Runtime::Step(float rawSeconds) {
   if (inFrame_) throw std::logic_error("Step called inside a frame");
   inFrame_ = true;
+  sceneWaiting_ = sceneWaiting_ && hooks_.waiting.RunUntilTaken();
   time_.index += 1;
   time_.realSeconds = rawSeconds;
-  time_.seconds = std::min(rawSeconds * time_.speed, FrameTime::MAX_DELTA);
+  time_.seconds = sceneWaiting_ ? 0 : std::min(rawSeconds * time_.speed, FrameTime::MAX_DELTA);
   time_.time += time_.seconds;
   time_.realTime += rawSeconds;
 
   services_.Poll();
   for (std::size_t i = 0; i < hooks_.pollers.size(); ++i) hooks_.pollers[i]();
-  input_.Dispatch();
-  tree_.RunStarts();
-  tree_.RunUpdates(time_.seconds);
-  timers_.Run(time_.time);
-  routines_.RunFrameWaits(time_);
-  tweens_.Advance(time_.seconds);
-  hooks_.draw.RunAll();
-  routines_.RunEndOfFrame(time_);
+  if (sceneWaiting_) {
+    input_.Drop();  // nothing the player sees to tap yet
+    hooks_.draw.RunAll();
+  } else {
+    input_.Dispatch();
+    tree_.RunStarts();
+    tree_.RunUpdates(time_.seconds);
+    timers_.Run(time_.time);
+    routines_.RunFrameWaits(time_);
+    tweens_.Advance(time_.seconds);
+    hooks_.draw.RunAll();
+    routines_.RunEndOfFrame(time_);
+  }
   tree_.RunDestroys();
   inFrame_ = false;
   tree_.RunPendingLoad();

@@ -30,9 +30,12 @@ struct ScreenSaver {
 };
 
 // Per-frame hooks: pollers of outside work run before input (after the services); drawing after tweens.
+// `waiting` is asked at the start of a newly loaded scene's frames: one that answers true has something
+// the scene's first frame draws still on its way (pictures), and the scene waits for it (see Step).
 struct FrameHooks {
   std::vector<std::function<void()>> pollers;
   HookList<void()> draw;
+  HookList<bool()> waiting;
   ScreenSaver screen;
 };
 
@@ -72,8 +75,14 @@ class Runtime : private SceneScheduler {
   void RegisterScene(std::string name, SceneBuilder builder) { tree_.RegisterScene(std::move(name), std::move(builder)); }
   bool HasScene(const std::string& name) const { return tree_.HasScene(name); }
   // Outside a frame the load happens at once; inside one, at the end of that frame.
-  void LoadScene(const std::string& name) { tree_.LoadScene(name, inFrame_); }
-  void LoadScene(int buildIndex) { tree_.LoadScene(buildIndex, inFrame_); }
+  void LoadScene(const std::string& name) {
+    tree_.LoadScene(name, inFrame_);
+    ArmSceneWait();
+  }
+  void LoadScene(int buildIndex) {
+    tree_.LoadScene(buildIndex, inFrame_);
+    ArmSceneWait();
+  }
   const std::string& ActiveSceneName() const { return tree_.ActiveSceneName(); }
   int ActiveSceneBuildIndex() const { return tree_.ActiveSceneBuildIndex(); }
   template <class T>
@@ -92,8 +101,13 @@ class Runtime : private SceneScheduler {
 
   // Runs one frame of `rawSeconds`: services and pollers → input → starts → updates → timers → routines →
   // tweens → draw → end-of-frame routines → destroys and a pending scene load.
+  // A scene loaded after the first frame waits while a `waiting` hook answers true: its frames poll the
+  // services and draw, drop the taps, and run nothing else; no game time passes. Where every picture is
+  // there when first drawn, no frame ever waits.
   void Step(float rawSeconds);
   bool InFrame() const { return inFrame_; }
+  // Whether this frame (or, between frames, the last one) waited for the scene's pictures.
+  bool SceneWaiting() const { return sceneWaiting_; }
 
   void NotifyApplicationPaused(bool paused) { tree_.NotifyApplicationPaused(paused); }
   void NotifyApplicationQuitting() { tree_.NotifyApplicationQuitting(); }
@@ -133,7 +147,11 @@ class Runtime : private SceneScheduler {
   void StopRoutines(const Component& owner) override;
   void CancelTweens(const SceneObject& owner) override;
 
+  // The boot's scene is never held: its first frame starts the run objects.
+  void ArmSceneWait() { sceneWaiting_ = time_.index > 0; }
+
   bool inFrame_ = false;
+  bool sceneWaiting_ = false;
   Runtime* previous_ = nullptr;
 
   AppFolders folders_;

@@ -27,12 +27,14 @@ Renderer::Renderer(RenderSink& sink, const std::filesystem::path& atlasFolder, c
       textures_(sink, *loader_, atlas_, files),
       pictureFiles_(sink, *loader_),
       batch_(sink),
-      composer_(atlas_, font_, textures_, pictureFiles_) {
+      composer_(atlas_, font_, textures_, pictureFiles_),
+      probe_(composer_, textures_) {
   SendFont();
 }
 
 void Renderer::Install(Runtime& runtime) {
   runtime.Hooks().draw.Add({this, lifetime_}, [this, &runtime] { DrawFrame(runtime); });
+  runtime.Hooks().waiting.Add({this, lifetime_}, [this, &runtime] { return probe_.Waiting(runtime); });
   runtime.Hooks().screen = {{this, lifetime_}, [this](const std::filesystem::path& path) { return SaveScreenshot(path); }};
 }
 
@@ -45,7 +47,8 @@ void Renderer::DrawFrame(const Runtime& runtime) {
   SendFont();
   sink_.BeginFrame(runtime.ScreenWidth(), runtime.ScreenHeight());
   batch_.ResetDrawCalls();
-  composer_.Compose(runtime, batch_);
+  // A scene waiting for its pictures shows nothing of itself yet: the page shows that it is loading.
+  if (!runtime.SceneWaiting()) composer_.Compose(runtime, batch_);
   batch_.Flush();
   textures_.EndFrame();
   pictureFiles_.EndFrame();

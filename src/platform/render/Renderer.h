@@ -6,6 +6,7 @@
 #include "platform/render/BakedFont.h"
 #include "platform/render/FrameComposer.h"
 #include "platform/render/PictureFiles.h"
+#include "platform/render/PictureProbe.h"
 #include "platform/render/RenderSink.h"
 #include "platform/render/SpriteBatch.h"
 #include "platform/render/TextureAtlas.h"
@@ -30,7 +31,9 @@ class Renderer {
            const std::filesystem::path& fallbackFontFile = {}, LazyFiles* files = nullptr);
 
   // Adds a draw hook that draws every frame of the runtime, after the hooks already there (the sound
-  // mirror), and becomes the runtime's screen saver; both end with the renderer.
+  // mirror), and becomes the runtime's screen saver; both end with the renderer. A newly loaded scene
+  // waits (the runtime's `waiting` hook) while a picture its frame draws is still on its way, and the
+  // frames it waits are drawn black.
   void Install(Runtime& runtime);
   void DrawFrame(const Runtime& runtime);
 
@@ -58,6 +61,7 @@ class Renderer {
   PictureFiles pictureFiles_;
   SpriteBatch batch_;
   FrameComposer composer_;
+  PictureProbe probe_;
   Pixmap readBack_;
   int lastDrawCalls_ = 0;
   unsigned bakedTexts_ = 0;  // the version of the shown texts the font holds the glyphs of

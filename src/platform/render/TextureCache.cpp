@@ -81,10 +81,15 @@ TextureId TextureCache::Use(int texture) {
   entry.lastUsed = frame_;
   if (entry.unreadable) return 0;
   if (entry.id == 0) {
-    if (files_ && !files_->Ready(atlas_.FileOf(texture))) return 0;
+    if (files_ && !files_->Ready(atlas_.FileOf(texture))) {
+      waiting_ = true;
+      return 0;
+    }
     if (!Make(index)) return 0;
   }
-  return Arrived(index);
+  const TextureId id = Arrived(index);
+  if (id == 0 && entry.coming) waiting_ = true;
+  return id;
 }
 
 bool TextureCache::PageArrived() { return Arrived(TextureAtlas::PAGE) != 0; }

@@ -28,6 +28,10 @@ class TextureCache {
   // The sink's texture for one of the atlas's, made now if it is not there; 0 when it cannot be read
   // (logged once) or has not arrived yet.
   TextureId Use(int texture);
+  // Whether a Use since the last ClearWaiting found its texture still on its way (its file or texels),
+  // as opposed to there or never to be drawn.
+  bool Waiting() const { return waiting_; }
+  void ClearWaiting() { waiting_ = false; }
   // Whether the page's own texels are there, so that what the game fills of it may be sent over them.
   bool PageArrived();
   // Replaces part of the page on the sink, from (x, y).
@@ -61,6 +65,7 @@ class TextureCache {
   LazyFiles* files_;
   std::vector<Entry> entries_;
   long frame_ = 0;
+  bool waiting_ = false;
   std::size_t bytes_ = 0;
   std::size_t peakBytes_ = 0;
 };

@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/log/Log.h"
@@ -105,6 +106,23 @@ TEST_F(TextureCacheArrivals, APageWhoseFileCannotBeDrawnIsReplacedByABlankOneFor
   EXPECT_EQ(sink.textures.size(), 1u);
   EXPECT_EQ(cache.Bytes(), std::size_t{8 * 8 * 4});
   EXPECT_TRUE(testsupport::LogSearch::ErrorContaining("atlas.png cannot be drawn"));
+}
+
+// Only a texture on its way keeps a frame waiting: one that is there, or never will be, does not.
+TEST_F(TextureCacheArrivals, OnlyATextureOnItsWayKeepsAFrameWaiting) {
+  ASSERT_TRUE(atlas);
+  for (const auto& [arrival, waiting] : {std::pair{TextureArrival::COMING, true}, std::pair{TextureArrival::THERE, false},
+                                        std::pair{TextureArrival::FAILED, false}}) {
+    engine::TextureCache cache(sink, loader, *atlas);
+    loader.arrival = arrival;
+    cache.ClearWaiting();
+    cache.Use(1);
+    EXPECT_EQ(cache.Waiting(), waiting) << static_cast<int>(arrival);
+    loader.arrival = TextureArrival::THERE;
+    cache.ClearWaiting();
+    cache.Use(1);
+    EXPECT_FALSE(cache.Waiting()) << "once arrived, or given up: " << static_cast<int>(arrival);
+  }
 }
 
 }  // namespace

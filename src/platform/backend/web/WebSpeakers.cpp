@@ -14,7 +14,7 @@ EM_JS(int, OpenSpeakers, (), {
   const Context = window.AudioContext || window.webkitAudioContext;
   if (!Context) return 0;
   const context = new Context();
-  const clips = new Map();  // name: { buffer } once decoded
+  const clips = new Map();  // name: { buffer (once decoded), fetching, failures, retryAt }
   const LATEST_ONE_SHOT = 0.25;  // seconds
   const voices = [];
   const begin = (voice, buffer, offset) => {
@@ -27,10 +27,14 @@ EM_JS(int, OpenSpeakers, (), {
     source.start(0, offset % buffer.duration);
     voice.source = source;
   };
-  const clipNamed = (name) => {
-    if (clips.has(name)) return clips.get(name);
-    const clip = { buffer: null };
-    clips.set(name, clip);
+  // A clip that could not be fetched or decoded is asked for again: when it is next played once the wait
+  // after the failure is over (it doubles each time, up to LONGEST_RETRY), or at the wait's end while a
+  // voice still waits for it (a loop).
+  const FIRST_RETRY = 0.5;  // seconds
+  const LONGEST_RETRY = 8;
+  const waiting = (name) => voices.some((voice) => voice && voice.name === name && !voice.source && voice.loop);
+  const fetchClip = (name, clip) => {
+    clip.fetching = true;
     fetch('assets/sound/' + name + '.ogg')
       .then((response) => {
         if (!response.ok) throw new Error('HTTP ' + response.status);
@@ -39,13 +43,28 @@ EM_JS(int, OpenSpeakers, (), {
       .then((bytes) => context.decodeAudioData(bytes))
       .then((buffer) => {
         clip.buffer = buffer;
+        clip.fetching = false;
         // Loops start whenever their clip comes; a one-shot only if it is still nearly on time.
         const late = (voice) => context.currentTime - voice.asked > LATEST_ONE_SHOT;
         voices.forEach((voice) => {
           if (voice && voice.name === name && !voice.source && (voice.loop || !late(voice))) begin(voice, buffer, 0);
         });
       })
-      .catch((error) => console.error('brinewick: the sound ' + name + ' stays silent: ' + error.message));
+      .catch((error) => {
+        clip.fetching = false;
+        clip.failures += 1;
+        const wait = Math.min(LONGEST_RETRY, FIRST_RETRY * Math.pow(2, clip.failures - 1));
+        clip.retryAt = performance.now() / 1000 + wait;
+        console.warn('brinewick: the sound ' + name + ' is silent for now (' + error.message + ')');
+        setTimeout(() => {
+          if (!clip.fetching && !clip.buffer && waiting(name)) fetchClip(name, clip);
+        }, wait * 1000);
+      });
+  };
+  const clipNamed = (name) => {
+    const clip = clips.get(name) || { buffer : null, fetching : false, failures : 0, retryAt : 0 };
+    clips.set(name, clip);
+    if (!clip.buffer && !clip.fetching && performance.now() / 1000 >= clip.retryAt) fetchClip(name, clip);
     return clip;
   };
   const stop = (index) => {
@@ -57,6 +76,7 @@ EM_JS(int, OpenSpeakers, (), {
   };
   Module.speakers = {
     context,
+    clips,
     play: (index, name, gain, pitch, loop, offset) => {
       stop(index);
       const voice = { name, gain: context.createGain(), pitch, loop, source: null, asked: context.currentTime };

@@ -14,7 +14,8 @@ class Runtime;
 // (browsers keep a page silent until then) and suspended while the page is hidden. Each clip is fetched
 // the first time it is played (assets/sound/NAME.ogg beside the page) and decoded by the browser; a
 // one-shot whose clip arrives more than a quarter of a second late is left out, a looping clip (music)
-// starts whenever it is there.
+// starts whenever it is there. A clip whose fetch or decoding failed is asked for again, after a wait that
+// doubles with each failure: when it is next played, or while a looping voice still waits for it.
 class WebSpeakers final : private VoiceOutput {
  public:
   WebSpeakers();
