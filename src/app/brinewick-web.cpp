@@ -92,6 +92,8 @@ EM_BOOL Frame(double milliseconds, void*) {
   if (web.canvas.Paused()) return EM_TRUE;
   web.shell->Step(milliseconds / 1000.0);
   engine::WebStorage::Sync();  // what this frame saved reaches IndexedDB now
+  // Storage that keeps refusing the copies, or could not be read at all, is said once on screen.
+  if (auto problem = engine::WebStorage::TakeProblem()) web.shell->ShowDataProblem(*problem);
   if (!web.drawn) {
     web.drawn = true;
     MarkFirstFrame();
