@@ -164,8 +164,7 @@ std::string TakeLastError() {
 
 void Persistent(const std::string& problem) {
   StorageState& state = State();
-  engine::Log::Error("storage: progress will not be kept: " + problem);
-  if (std::exchange(state.told, true)) return;
+  if (std::exchange(state.told, true)) return;  // the taker shows and logs it
   state.problem = problem;
 }
 
