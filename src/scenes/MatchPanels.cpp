@@ -101,7 +101,7 @@ engine::TextLabel& Row(Runtime& rt, SceneObject& panel, const char* name, std::s
 
 // The share button: the screen with its record to the share sheet, hidden until a panel shows a record.
 SceneObject& RecordShareButton(Runtime& rt, SceneObject& panel) {
-  SceneObject& share = UiButtons::Captioned(rt, "ShareButton", &panel, "share.button", {0, SHARE_Y, 0}, SHARE, {});
+  SceneObject& share = UiButtons::Captioned(rt, "ShareButton", &panel, "match.share", {0, SHARE_Y, 0}, SHARE, {});
   share.AddComponent<ShareButton>();
   share.SetActive(false);
   return share;
