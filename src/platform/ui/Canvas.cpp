@@ -44,6 +44,21 @@ Canvas* Canvas::Of(const SceneObject& object) {
   return nullptr;
 }
 
+void Canvas::HoldTaps(float seconds) {
+  heldUntil_ = std::max(heldUntil_, GetRuntime().Time().realTime + static_cast<double>(seconds));
+}
+
+bool Canvas::HoldsTaps() const {
+  return Object().ActiveInTree() && IsLive() && GetRuntime().Time().realTime < heldUntil_;
+}
+
+bool Canvas::AnyHoldsTaps(const Runtime& runtime) {
+  for (Component* canvas : runtime.Scene().AllInTreeOrder<Canvas>()) {
+    if (ComponentType::Cast<Canvas>(canvas)->HoldsTaps()) return true;
+  }
+  return false;
+}
+
 void Canvas::Created() { UiInput::Install(GetRuntime()); }
 
 }  // namespace engine
