@@ -131,6 +131,12 @@ void OpenPicker(SceneObject& canvas) {
 
 }  // namespace
 
+std::vector<MenuLanguage::Offered> MenuLanguage::Languages() {
+  std::vector<Offered> offered;
+  for (const Flag& flag : FLAGS) offered.push_back({flag.language, flag.name});
+  return offered;
+}
+
 void MenuLanguage::Build(SceneObject& canvas) {
   for (const Flag& flag : FLAGS) canvas.GetRuntime().Texts().AddLasting(flag.name);  // shown in every language
   ClickSound::On(engine::UiButtons::Icon(canvas.GetRuntime(), BUTTON, &canvas, "menu_icon_language", BUTTON_AT,
