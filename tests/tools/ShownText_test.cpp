@@ -58,6 +58,10 @@ TEST(ShownText, TheListHoldsEveryLetterTheGameShowsPastLatinOne) {
     std::string shown = Shown(boot.runtime);
     boot.LoadMatch(1);
     shown += Shown(boot.runtime);
+    boot.LoadMystery();
+    shown += Shown(boot.runtime);
+    boot.LoadTutorial();
+    shown += Shown(boot.runtime);
     const std::set<std::uint32_t> needed = PastLatinOne(shown);
     EXPECT_TRUE(needed.contains(0x202F)) << "the balance in digit groups";
     for (const std::uint32_t code : needed) EXPECT_TRUE(listed.contains(code)) << "U+" << std::hex << code;
