@@ -65,6 +65,7 @@ engine::Button& SpinButton(Runtime& rt, SceneObject& panel, SpinWheelAction& act
                                          [action = engine::HandleOf(action)] {
                                            if (action) action->StartAds();
                                          });
+  ClickSound::On(object);
   engine::Button& button = *object.FindComponent<engine::Button>();
   button.SetInteractable(false);
   engine::TextLabel& caption =

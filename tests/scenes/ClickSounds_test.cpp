@@ -43,7 +43,9 @@ void ShowMenu(testsupport::MatchBoot& boot) {
   menu.rateBox->Object().SetActive(true);
   menu.tutorial->SetActive(true);
   boot.runtime.FindNamed("WheelCanvas")->FindChild("FortuneWheel/WheelPanel")->SetActive(true);
-  boot.runtime.FindComponentInScene<FortuneWheelManager>()->popupVincita->SetActive(true);
+  FortuneWheelManager& wheel = *boot.runtime.FindComponentInScene<FortuneWheelManager>();
+  wheel.popupVincita->SetActive(true);
+  wheel.TurnButton->SetInteractable(true);  // as once the wait is over and a video is ready
 }
 
 void ShowMatch(testsupport::MatchBoot& boot) {
