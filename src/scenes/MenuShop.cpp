@@ -68,7 +68,8 @@ PerkHandler& Entry(Runtime& rt, SceneObject& board, const PerkRow& row, int inde
                                   next = engine::HandleOf(entry.nextValueText->Object())] {
     if (value && next) value->GetTransform().SetLocalPosition(next->ActiveFlag() ? L::ROW_VALUE : L::ROW_ARROW);
   });
-  SceneObject& upgrade = UiBoxes::Box(rt, "UpgradeButton", &object, L::ROW_BUTTON, L::ROW_BUTTON_WIDTH, L::ROW_BUTTON_HEIGHT);
+  SceneObject& upgrade =
+      UiBoxes::Box(rt, "UpgradeButton", &object, L::ROW_BUTTON, L::ROW_BUTTON_WIDTH, L::ROW_BUTTON_HEIGHT);
   upgrade.AddComponent<engine::Button>().AddClickHandler([handle = engine::HandleOf(entry)] {
     if (handle) handle->ActivePanel();
   });

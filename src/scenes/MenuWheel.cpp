@@ -111,7 +111,8 @@ std::function<void()> MenuWheel::Build(Runtime& rt, engine::TextLabel& money) {
   SceneObject& panel = Shade(rt, "WheelPanel", root, PANEL_SHADE);
   panel.AddComponent<engine::Button>().SetInteractable(false);
   panel.AddComponent<engine::TapGuard>();
-  ClickSound::On(UiButtons::Icon(rt, "Back", &panel, "menu_icon_back", L::WHEEL_BACK, L::ICON_SIZE, MenuPanels::Hide(panel)));
+  ClickSound::On(
+      UiButtons::Icon(rt, "Back", &panel, "menu_icon_back", L::WHEEL_BACK, L::ICON_SIZE, MenuPanels::Hide(panel)));
   wheel.backgroundImage = &Backdrop(rt, panel);
 
   // How the wheel is spun, until the first spin of the visit is under way.

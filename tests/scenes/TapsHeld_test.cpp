@@ -10,7 +10,7 @@
 #include "menu/MenuManager.h"
 #include "menu/UnlockLevel.h"
 #include "platform/services/AnalyticsNames.h"
-#include "platform/ui/TapGuard.h"
+#include "platform/ui/Canvas.h"
 #include "scenes/BuildList.h"
 #include "support/MatchBoot.h"
 #include "tutorial/TutorialRun.h"
@@ -82,11 +82,21 @@ TEST(TapsHeld, WhileASceneFadesOutOrAPanelClosesNothingIsPressed) {
          boot.Frames(1);
          EXPECT_FALSE(BuyPanelShown(boot)) << "the second tap of the close fell through";
          // Once the panel has gone, boxes take taps again.
-         boot.runtime.StepSeconds(engine::TapGuard::CLOSING_SECONDS, FRAME);
+         boot.runtime.StepSeconds(engine::Canvas::CLOSING_SECONDS, FRAME);
          boot.TapNowOn(Named(boot, "Level4"));
          boot.Frames(1);
          EXPECT_TRUE(BuyPanelShown(boot));
          EXPECT_EQ(boot.runtime.FindComponentInScene<UnlockLevel>()->nome, "4");
+       }},
+      {"a box under the perk shop just closed", [] {
+         testsupport::MatchBoot boot;
+         VisitMenu(boot);
+         boot.runtime.FindComponentInScene<MenuManager>()->EnablePerkMenu();
+         boot.TapOn(*boot.runtime.FindNamed("PerkCanvas")->FindChild("Shop/Board/Close"));
+         boot.Frames(1);
+         boot.TapNowOn(Named(boot, "Level3"));
+         boot.Frames(1);
+         EXPECT_FALSE(BuyPanelShown(boot));
        }},
       {"the tutorial's last Play twice", [] {
          testsupport::TutorialRun run;

@@ -52,8 +52,9 @@ class BakedFont {
   int LatinY() const { return latinY_; }
 
   // Bakes every code point past Latin-1 that the UTF-8 text holds, or that a number can show in any
-  // culture (Culture::NumberCharacters), and either font has, in place of those baked before, into ExtraPixels, smaller (drawn as large) when they do not fit at the bake height;
-  // false (logged) when some did not fit even so.
+  // culture (Culture::NumberCharacters), and either font has, in place of those baked before, into
+  // ExtraPixels, smaller (drawn as large) when they do not fit at the bake height; false (logged) when
+  // some did not fit even so. The constructor bakes once with no text.
   bool BakeGlyphsOf(std::string_view utf8);
   // The part of the font region below Latin-1, as the last bake left it (premultiplied), with the white
   // block in its bottom-right corner, and where it sits on the page.

@@ -48,9 +48,8 @@ void Canvas::HoldTaps(float seconds) {
   heldUntil_ = std::max(heldUntil_, GetRuntime().Time().realTime + static_cast<double>(seconds));
 }
 
-bool Canvas::HoldsTaps() const {
-  return Object().ActiveInTree() && IsLive() && GetRuntime().Time().realTime < heldUntil_;
-}
+// A canvas switched off or hidden still holds: it is what has just closed.
+bool Canvas::HoldsTaps() const { return GetRuntime().Time().realTime < heldUntil_; }
 
 bool Canvas::AnyHoldsTaps(const Runtime& runtime) {
   for (Component* canvas : runtime.Scene().AllInTreeOrder<Canvas>()) {

@@ -19,7 +19,7 @@ void TapGuard::Enabled() {
 
 void TapGuard::Disabled() {
   CancelTimers();
-  if (Canvas* canvas = Canvas::Of(Object())) canvas->HoldTaps(CLOSING_SECONDS);
+  if (Canvas* canvas = Canvas::Of(Object())) canvas->HoldTaps(Canvas::CLOSING_SECONDS);
 }
 
 }  // namespace engine
