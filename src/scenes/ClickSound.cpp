@@ -7,9 +7,10 @@
 namespace brinewick {
 
 engine::SceneObject& ClickSound::On(engine::SceneObject& button) {
-  AudioHandler& sound = button.AddComponent<AudioHandler>();
-  button.FindComponent<engine::Button>()->AddClickHandler(engine::HandleOf<engine::Component>(sound),
-                                                          [&sound] { sound.PlayButtonSFX(); });
+  const engine::Handle<AudioHandler> sound = engine::HandleOf(button.AddComponent<AudioHandler>());
+  button.FindComponent<engine::Button>()->AddClickHandler([sound] {
+    if (sound) sound->PlayButtonSFX();
+  });
   return button;
 }
 

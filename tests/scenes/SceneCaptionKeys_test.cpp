@@ -1,5 +1,5 @@
 // Every caption key the scenes ask for is in every language table or in every locale, as its prefix
-// decides: keys gathered from the built scenes (the menu with its picker, slides and panels shown), not
+// decides: keys gathered from the built scenes (every scene, the menu with its picker open), not
 // from a list kept beside them.
 #include <gtest/gtest.h>
 
