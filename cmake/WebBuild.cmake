@@ -38,36 +38,31 @@ file(GLOB_RECURSE web_sources CONFIGURE_DEPENDS
 list(FILTER web_sources EXCLUDE REGEX "src/platform/(backend/(desktop|native|headless)|render/png)/")
 list(APPEND web_sources src/simulation/Bot.cpp src/simulation/MatchPilot.cpp)
 
-# The labels' font cut down to what the renderer bakes (code points 32-255, outlines only: the baker
-# ignores hinting), a fiftieth of its size on the wire. Without pyftsubset (Debian fonttools), the whole font.
+# Both fonts cut down to what the game shows, a small part of their size on the wire: the labels' font to
+# Latin-1 (the renderer bakes it all) and the other letters the game shows, the Hangul font to the letters
+# the game shows. What the game shows is listed by the host build's shown-text tool, from the same
+# tables, locales, captions, picker names and number formats the game reads; the cut fails when a letter
+# of the list is in neither font. Without fontTools (Debian fonttools), the whole fonts.
+set(BRINEWICK_SHOWN_TEXT ${CMAKE_SOURCE_DIR}/build/default/shown-text.txt CACHE FILEPATH
+    "The host build's list of every text the game can show")
 set(font_source /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
 set(font ${CMAKE_BINARY_DIR}/DejaVuSans-Bold.ttf)
-find_program(BRINEWICK_PYFTSUBSET pyftsubset)
-if(BRINEWICK_PYFTSUBSET)
-  add_custom_command(OUTPUT ${font}
-    COMMAND ${BRINEWICK_PYFTSUBSET} ${font_source} --unicodes=U+0020-00FF --no-hinting --layout-features=
-            --drop-tables+=FFTM --output-file=${font}
-    DEPENDS ${font_source} COMMENT "Cutting the labels' font down to the baked code points")
-else()
-  message(WARNING "pyftsubset not found (Debian fonttools): the web build packages the whole font")
-  add_custom_command(OUTPUT ${font} COMMAND ${CMAKE_COMMAND} -E copy ${font_source} ${font} DEPENDS ${font_source})
-endif()
-# The Hangul font cut down to the letters the language tables and locales hold (a few hundred syllables
-# of its 11,172): those are all the texts the game shows past Latin-1.
 set(hangul_source /usr/share/fonts/truetype/nanum/NanumBarunGothicBold.ttf)
 set(hangul_font ${CMAKE_BINARY_DIR}/NanumBarunGothicBold.ttf)
-file(GLOB shown_text_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/Glossaria/Lang/*.xml ${CMAKE_SOURCE_DIR}/assets/I18n/*.txt)
-set(shown_text ${CMAKE_BINARY_DIR}/shown-text.txt)
-add_custom_command(OUTPUT ${shown_text} COMMAND ${CMAKE_COMMAND} -E cat ${shown_text_files} > ${shown_text}
-  DEPENDS ${shown_text_files} VERBATIM)
-if(BRINEWICK_PYFTSUBSET)
-  add_custom_command(OUTPUT ${hangul_font}
-    COMMAND ${BRINEWICK_PYFTSUBSET} ${hangul_source} --text-file=${shown_text} --no-hinting --layout-features=
-            --output-file=${hangul_font}
-    DEPENDS ${hangul_source} ${shown_text} COMMENT "Cutting the Hangul font down to the shown letters")
+find_program(BRINEWICK_PYFTSUBSET pyftsubset)
+find_program(BRINEWICK_DEBIAN_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH)  # the one with fontTools
+if(BRINEWICK_PYFTSUBSET AND BRINEWICK_DEBIAN_PYTHON)
+  add_custom_command(OUTPUT ${font} ${hangul_font}
+    COMMAND ${BRINEWICK_DEBIAN_PYTHON} ${CMAKE_SOURCE_DIR}/tools/shown-text/cut_fonts.py ${BRINEWICK_SHOWN_TEXT}
+            ${font_source} ${hangul_source} ${CMAKE_BINARY_DIR}
+    DEPENDS ${font_source} ${hangul_source} ${BRINEWICK_SHOWN_TEXT} ${CMAKE_SOURCE_DIR}/tools/shown-text/cut_fonts.py
+    COMMENT "Cutting the fonts down to the letters the game shows")
 else()
-  add_custom_command(OUTPUT ${hangul_font} COMMAND ${CMAKE_COMMAND} -E copy ${hangul_source} ${hangul_font}
-    DEPENDS ${hangul_source})
+  message(WARNING "fontTools not found (Debian fonttools): the web build packages the whole fonts")
+  add_custom_command(OUTPUT ${font} ${hangul_font}
+    COMMAND ${CMAKE_COMMAND} -E copy ${font_source} ${font}
+    COMMAND ${CMAKE_COMMAND} -E copy ${hangul_source} ${hangul_font}
+    DEPENDS ${font_source} ${hangul_source})
 endif()
 add_custom_target(web_font DEPENDS ${font} ${hangul_font})
 # What the page preloads (its .data package): what the first frame draws and reads. One line per file.
@@ -129,7 +124,7 @@ target_link_options(brinewick-web PRIVATE
   "-sINCOMING_MODULE_JS_API=[canvas,preRun,setStatus,print,printErr,locateFile,monitorRunDependencies]"
   ${preload})
 set_target_properties(brinewick-web PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${BRINEWICK_WEB_OUTPUT}
-  LINK_DEPENDS "${BRINEWICK_ATLAS_DIR}/atlas.png;${BRINEWICK_ATLAS_DIR}/atlas.json;${font}")
+  LINK_DEPENDS "${BRINEWICK_ATLAS_DIR}/atlas.png;${BRINEWICK_ATLAS_DIR}/atlas.json;${font};${hangul_font}")
 add_dependencies(brinewick-web web_font)
 # The emitted JS compressed and its names mangled, the top-level ones too (Debian's emscripten has no
 # closure compiler). The whole runtime, the data package's loader and the EM_JS code are in this one file,

@@ -8,9 +8,10 @@ scripts/install-deps.sh
 export NODE_PATH=/usr/share/nodejs
 jobs=$(nproc)
 
-# The atlas is made on this machine (rsvg-convert and the packer), as for the desktop.
+# The atlas is made on this machine (rsvg-convert and the packer), as for the desktop, and so is the list
+# of every text the game shows, which the web build cuts its fonts to.
 cmake --preset default >/dev/null
-cmake --build --preset default -j "$jobs" --target art_atlas sound_clips
+cmake --build --preset default -j "$jobs" --target art_atlas sound_clips shown_text
 
 cmake --preset web >/dev/null
 cmake --build --preset web -j "$jobs"

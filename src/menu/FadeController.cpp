@@ -2,6 +2,7 @@
 
 #include "platform/loop/Runtime.h"
 #include "platform/ui/Animator.h"
+#include "platform/ui/Canvas.h"
 
 namespace brinewick {
 
@@ -13,6 +14,8 @@ void FadeController::Started() {
 }
 
 void FadeController::SelectNextScene(const std::string& value) {
+  // Nothing is tapped any more in a scene on its way out: not a second box, nor a locked one's panel.
+  if (engine::Canvas* canvas = engine::Canvas::Of(Object())) canvas->HoldTaps(engine::Canvas::UNTIL_THE_SCENE_CHANGES);
   scena = value;
   animator->SetTrigger(actualScene == "Game" ? "FadeOutGame" : "FadeOut");
 }

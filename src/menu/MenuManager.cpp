@@ -67,7 +67,10 @@ void MenuManager::AddMoney() { GM->AddActualMoney(FREE_COINS); }
 
 void MenuManager::EnablePerkMenu() { perkCanvas->SetEnabled(true); }
 
-void MenuManager::DisablePerkMenu() { perkCanvas->SetEnabled(false); }
+void MenuManager::DisablePerkMenu() {
+  perkCanvas->SetEnabled(false);
+  perkCanvas->HoldTaps(engine::Canvas::CLOSING_SECONDS);  // the shop is a panel that closes
+}
 
 void MenuManager::AddRateCont() {
   countToRate += 1;

@@ -5,9 +5,15 @@
 namespace brinewick {
 
 void MysteryBox::Started() {
+  GameManager::LoadLevelsProgressCloud.Add(*this, [this] { RefreshProgress(); });
   MapBox::Started();
+  RefreshProgress();
+}
+
+void MysteryBox::RefreshProgress() {
   mysteryLevel = &GameManager::instance->mysteryLevel;
-  if (!mysteryLevel->isUnlocked) ShowLocked(true);
+  // Brightens too: a cloud copy may have unlocked the mode while its box was drawn dim.
+  ShowLocked(!mysteryLevel->isUnlocked);
 }
 
 void MysteryBox::LoadLevel() {

@@ -6,7 +6,7 @@
 
 namespace brinewick {
 
-// The endless mode's box on the level map.
+// The endless mode's box on the level map. It redraws itself when a cloud copy of the progress arrives.
 class MysteryBox : public MapBox {
  public:
   static constexpr const char* nome = "Mystery";  // its purchase id
@@ -15,6 +15,7 @@ class MysteryBox : public MapBox {
 
   void LoadLevel();
   void UnlockNewLevel(const std::string& id) override;
+  void RefreshProgress();
 
  protected:
   void Started() override;

@@ -30,7 +30,7 @@ constexpr engine::Captions::Entry ENGLISH[] = {
     {"match.coinsEarned", "Coins earned"},
     {"match.best", "Best"},
     {"match.newBest", "New best!"},
-    {"share.button", "Share"},
+    {"match.share", "Share"},
     {"intro.title", "Brinewick"},
     {"menu.mystery", "Mystery"},
     {"menu.buy.level", "Unlock level {0}?"},

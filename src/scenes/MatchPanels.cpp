@@ -13,6 +13,7 @@
 #include "platform/ui/kit/UiButtons.h"
 #include "platform/ui/kit/UiLabels.h"
 #include "scenes/CallOn.h"
+#include "scenes/ClickSound.h"
 #include "scenes/MatchLayout.h"
 #include "services/GameConfig.h"
 #include "services/RewardedAdsButton.h"
@@ -101,7 +102,8 @@ engine::TextLabel& Row(Runtime& rt, SceneObject& panel, const char* name, std::s
 
 // The share button: the screen with its record to the share sheet, hidden until a panel shows a record.
 SceneObject& RecordShareButton(Runtime& rt, SceneObject& panel) {
-  SceneObject& share = UiButtons::Captioned(rt, "ShareButton", &panel, "share.button", {0, SHARE_Y, 0}, SHARE, {});
+  SceneObject& share =
+      ClickSound::On(UiButtons::Captioned(rt, "ShareButton", &panel, "match.share", {0, SHARE_Y, 0}, SHARE, {}));
   share.AddComponent<ShareButton>();
   share.SetActive(false);
   return share;
@@ -113,10 +115,10 @@ void BuildVictory(Runtime& rt, SceneObject& canvas, UImanager& hud) {
   hud.victoryRescued = &Row(rt, victory, "Rescued", "match.rescued", VICTORY_ROWS_Y);
   hud.victoryEarned = &Row(rt, victory, "Earned", "match.coinsEarned", VICTORY_ROWS_Y - ROW_STEP);
   hud.reward = &UiLabels::Text(rt, "Reward", &victory, "+ 0", {0, REWARD_Y, 0}, REWARD);
-  UiButtons::Captioned(rt, "NextButton", &victory, "match.next", {0, FIRST_BUTTON_Y, 0}, PRIMARY,
-                       CallOn(hud, &UImanager::NextLevel));
-  UiButtons::Captioned(rt, "RestartButton", &victory, "match.replay", {-PAIR_X, SECOND_BUTTON_Y, 0}, SECONDARY,
-                       CallOn(hud, &UImanager::RestartLevel));
+  ClickSound::On(UiButtons::Captioned(rt, "NextButton", &victory, "match.next", {0, FIRST_BUTTON_Y, 0}, PRIMARY,
+                                      CallOn(hud, &UImanager::NextLevel)));
+  ClickSound::On(UiButtons::Captioned(rt, "RestartButton", &victory, "match.replay", {-PAIR_X, SECOND_BUTTON_Y, 0},
+                                      SECONDARY, CallOn(hud, &UImanager::RestartLevel)));
   UiButtons::Captioned(rt, "MenuButton", &victory, "match.menu", {PAIR_X, SECOND_BUTTON_Y, 0}, SECONDARY,
                        CallOn(hud, &UImanager::BackMenu));
   hud.victoryShare = &RecordShareButton(rt, victory);
@@ -142,8 +144,8 @@ void BuildGameover(Runtime& rt, SceneObject& canvas, UImanager& hud, bool myster
     hud.gameoverEarned = &Row(rt, gameover, "Earned", "match.coinsEarned", GAMEOVER_ROWS_Y - ROW_STEP);
   }
   const float drop = mystery ? 0 : LEVEL_GAMEOVER_BUTTONS_DROP;
-  UiButtons::Captioned(rt, "RestartButton", &gameover, "match.tryAgain", {0, FIRST_BUTTON_Y - drop, 0}, PRIMARY,
-                       CallOn(hud, &UImanager::RestartLevel));
+  ClickSound::On(UiButtons::Captioned(rt, "RestartButton", &gameover, "match.tryAgain", {0, FIRST_BUTTON_Y - drop, 0},
+                                      PRIMARY, CallOn(hud, &UImanager::RestartLevel)));
   UiButtons::Captioned(rt, "MenuButton", &gameover, "match.menu", {0, SECOND_BUTTON_Y - 2 * drop, 0}, SECONDARY,
                        CallOn(hud, &UImanager::BackMenu));
   gameover.SetActive(false);
@@ -155,14 +157,15 @@ void BuildRevive(Runtime& rt, SceneObject& canvas, UImanager& hud) {
   UiLabels::Caption(rt, "ReviveTitle", &ads, "match.revive.title", {0, REVIVE_TITLE_Y, 0}, TITLE);
   // On the solid disc inside the buoy, clear of its stripes.
   UiLabels::Text(rt, "Timer_Txt", &ads, "5.0", {0, RING_Y, 0}, TIMER);
-  SceneObject& video = UiButtons::Captioned(rt, "VideoButton", &ads, "match.watchVideo", {0, VIDEO_Y, 0}, PRIMARY, {});
+  SceneObject& video =
+      ClickSound::On(UiButtons::Captioned(rt, "VideoButton", &ads, "match.watchVideo", {0, VIDEO_Y, 0}, PRIMARY, {}));
   // The match's rewarded-video button: it takes taps once a video is ready, shows it and revives when it is
   // watched to the end. ReviveAction stays beside it for a revive asked through the ads front end.
   video.AddComponent<ReviveAction>();
   video.AddComponent<RewardedAdsButton>().UseIdentifiers(
       GameConfig::Load(rt.Folders().Assets() / GameConfig::FILE_NAME));
-  UiButtons::Captioned(rt, "DeclineButton", &ads, "match.noThanks", {0, DECLINE_Y, 0}, SECONDARY,
-                       CallOn(hud, &UImanager::DeclineRevive));
+  ClickSound::On(UiButtons::Captioned(rt, "DeclineButton", &ads, "match.noThanks", {0, DECLINE_Y, 0}, SECONDARY,
+                                      CallOn(hud, &UImanager::DeclineRevive)));
   ads.SetActive(false);
   hud.adsPanel = &ads;
 }

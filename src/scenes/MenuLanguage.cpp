@@ -11,6 +11,7 @@
 #include "platform/ui/kit/UiBoxes.h"
 #include "platform/ui/kit/UiButtons.h"
 #include "platform/ui/kit/UiLabels.h"
+#include "scenes/ClickSound.h"
 #include "scenes/MenuLayout.h"
 #include "scenes/MenuPanels.h"
 
@@ -106,6 +107,7 @@ void FlagRow(Runtime& rt, SceneObject& board, SceneObject& sheet, const Flag& fl
   SceneObject& row = UiBoxes::Picture(rt, std::string("Flag_") + flag.language, &board, "menu_button_secondary",
                                       {0, y, 0}, ROW_WIDTH, ROW_HEIGHT);
   row.AddComponent<engine::Button>().AddClickHandler(Closes(sheet));
+  ClickSound::On(row);
   FlagSelectLanguage& select = row.AddComponent<FlagSelectLanguage>();
   select.nameItem = openedUnder;
   select.Language = flag.language;
@@ -124,17 +126,23 @@ void OpenPicker(SceneObject& canvas) {
   for (std::size_t i = 0; i < FLAGS.size(); ++i) {
     FlagRow(rt, board, sheet, FLAGS[i], FIRST_ROW_Y - ROW_STEP * static_cast<float>(i), current);
   }
-  MenuPanels::Close(rt, board, CLOSE_AT, Closes(sheet));
+  ClickSound::On(MenuPanels::Close(rt, board, CLOSE_AT, Closes(sheet)));
 }
 
 }  // namespace
 
+std::vector<MenuLanguage::Offered> MenuLanguage::Languages() {
+  std::vector<Offered> offered;
+  for (const Flag& flag : FLAGS) offered.push_back({flag.language, flag.name});
+  return offered;
+}
+
 void MenuLanguage::Build(SceneObject& canvas) {
   for (const Flag& flag : FLAGS) canvas.GetRuntime().Texts().AddLasting(flag.name);  // shown in every language
-  engine::UiButtons::Icon(canvas.GetRuntime(), BUTTON, &canvas, "menu_icon_language", BUTTON_AT, L::ICON_SIZE,
-                          [canvas = engine::HandleOf(canvas)] {
-                            if (canvas) OpenPicker(*canvas);
-                          });
+  ClickSound::On(engine::UiButtons::Icon(canvas.GetRuntime(), BUTTON, &canvas, "menu_icon_language", BUTTON_AT,
+                                         L::ICON_SIZE, [canvas = engine::HandleOf(canvas)] {
+                                           if (canvas) OpenPicker(*canvas);
+                                         }));
 }
 
 }  // namespace brinewick

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 namespace engine {
 class SceneObject;
 }
@@ -14,7 +16,15 @@ class MenuLanguage {
   static constexpr const char* BUTTON = "LanguageButton";
   static constexpr const char* PICKER = "LanguagePicker";
 
+  // A language the picker offers: the name the language manager knows it by, and what it calls itself.
+  struct Offered {
+    const char* language;
+    const char* name;
+  };
+
   static void Build(engine::SceneObject& canvas);
+  // The picker's languages, in its order.
+  static std::vector<Offered> Languages();
 };
 
 }  // namespace brinewick

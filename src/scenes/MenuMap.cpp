@@ -12,6 +12,7 @@
 #include "platform/ui/kit/UiBoxes.h"
 #include "platform/ui/kit/UiLabels.h"
 #include "progress/Level.h"
+#include "scenes/ClickSound.h"
 #include "scenes/FrameHook.h"
 #include "scenes/MenuLayout.h"
 #include "scenes/MenuPanels.h"
@@ -48,6 +49,7 @@ void LevelBoxAt(Runtime& rt, SceneObject& canvas, int num) {
   box.AddComponent<engine::Button>().AddClickHandler([handle] {
     if (handle) handle->LoadLevel();
   });
+  ClickSound::On(box);
   // The completion marker is the box's first child.
   UiBoxes::Picture(rt, "Completed", &box, "menu_level_done", L::BOX_DONE, L::DONE_SIZE, L::DONE_SIZE).SetActive(false);
   engine::TextLabel& number = UiLabels::Text(rt, "Number", &box, std::to_string(num), L::BOX_NUMBER, BOX_NUMBER);
@@ -62,6 +64,7 @@ void MysteryBoxAt(Runtime& rt, SceneObject& canvas) {
   box.AddComponent<engine::Button>().AddClickHandler([handle] {
     if (handle) handle->LoadLevel();
   });
+  ClickSound::On(box);
   engine::TextLabel& label = UiLabels::Caption(rt, "Label", &box, "menu.mystery", L::MYSTERY_LABEL, MYSTERY_LABEL);
   SceneObject& lock =
       UiBoxes::Picture(rt, "Lock", &box, "menu_level_lock", L::MYSTERY_LOCK, L::LOCK_WIDTH, L::LOCK_HEIGHT);

@@ -10,6 +10,7 @@
 #include "platform/ui/kit/UiBoxes.h"
 #include "platform/ui/kit/UiButtons.h"
 #include "platform/ui/kit/UiLabels.h"
+#include "scenes/ClickSound.h"
 #include "scenes/FrameHook.h"
 #include "scenes/MenuLayout.h"
 
@@ -49,8 +50,8 @@ SceneObject& MenuPanels::Purchase(engine::Runtime& runtime, const char* name, Sc
   SceneObject& board = *sheet.FindChild("Board");
   engine::UiLabels::Text(runtime, "Title", &board, "", L::BUY_TITLE, PURCHASE_TITLE);
   engine::UiLabels::Text(runtime, "Price_Txt", &board, "", L::BUY_PRICE, PURCHASE_PRICE);
-  Plate(runtime, confirmName, board, key, L::BUY_BUTTON, true, std::move(onConfirm));
-  Close(runtime, board, L::BUY_CLOSE, Hide(sheet));
+  ClickSound::On(Plate(runtime, confirmName, board, key, L::BUY_BUTTON, true, std::move(onConfirm)));
+  ClickSound::On(Close(runtime, board, L::BUY_CLOSE, Hide(sheet)));
   sheet.SetActive(false);
   return sheet;
 }

@@ -12,6 +12,7 @@
 #include "platform/ui/kit/UiButtons.h"
 #include "platform/ui/kit/UiLabels.h"
 #include "scenes/CallOn.h"
+#include "scenes/ClickSound.h"
 #include "scenes/MenuLanguage.h"
 #include "scenes/MenuLayout.h"
 #include "scenes/MenuMap.h"
@@ -60,8 +61,11 @@ void BuildDock(Runtime& rt, SceneObject& canvas, MenuManager& menu, GameEvents& 
   const char* names[] = {"Perks", "Wheel", "Leaderboard", "Achievements", "Quit"};
   const char* icons[] = {"menu_icon_perks", "menu_wheel", "menu_icon_leaderboard", "menu_icon_achievements",
                          "menu_icon_quit"};
+  const bool clicksItself[] = {false, false, true, true, false};  // the services' views click as they open
   for (std::size_t i = 0; i < L::DOCK_X.size(); ++i) {
-    UiButtons::Icon(rt, names[i], &canvas, icons[i], {L::DOCK_X[i], L::DOCK_Y, 0}, L::ICON_SIZE, actions[i]);
+    SceneObject& icon =
+        UiButtons::Icon(rt, names[i], &canvas, icons[i], {L::DOCK_X[i], L::DOCK_Y, 0}, L::ICON_SIZE, actions[i]);
+    if (!clicksItself[i]) ClickSound::On(icon);
   }
 }
 
@@ -83,13 +87,13 @@ void MenuScene::Build(Runtime& runtime, const AppHooks& hooks) {
   BuildDock(runtime, canvas, menu, events, MenuWheel::Build(runtime, *menu.money));
   MenuLanguage::Build(canvas);
   // The slides again, on the way to the tutorial.
-  UiButtons::Icon(runtime, "TutorialButton", &canvas, "menu_icon_play", L::TUTORIAL, L::ICON_SIZE,
-                  [menu = engine::HandleOf(menu)] {
-                    if (menu && menu->tutorial) menu->tutorial->SetActive(true);
-                  });
+  ClickSound::On(UiButtons::Icon(runtime, "TutorialButton", &canvas, "menu_icon_play", L::TUTORIAL, L::ICON_SIZE,
+                                 [menu = engine::HandleOf(menu)] {
+                                   if (menu && menu->tutorial) menu->tutorial->SetActive(true);
+                                 }));
   if (hooks.developer) {
-    MenuPanels::Plate(runtime, "FreeCoins", canvas, "menu.freeCoins", L::FREE_COINS, false,
-                      CallOn(menu, &MenuManager::AddMoney));
+    ClickSound::On(MenuPanels::Plate(runtime, "FreeCoins", canvas, "menu.freeCoins", L::FREE_COINS, false,
+                                     CallOn(menu, &MenuManager::AddMoney)));
   }
 
   MenuMap::BuildBuyPanel(canvas);

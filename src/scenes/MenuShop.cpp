@@ -14,6 +14,7 @@
 #include "platform/ui/kit/UiBoxes.h"
 #include "platform/ui/kit/UiLabels.h"
 #include "progress/Perk.h"
+#include "scenes/ClickSound.h"
 #include "scenes/FrameHook.h"
 #include "scenes/MenuLayout.h"
 #include "scenes/MenuPanels.h"
@@ -67,11 +68,12 @@ PerkHandler& Entry(Runtime& rt, SceneObject& board, const PerkRow& row, int inde
                                   next = engine::HandleOf(entry.nextValueText->Object())] {
     if (value && next) value->GetTransform().SetLocalPosition(next->ActiveFlag() ? L::ROW_VALUE : L::ROW_ARROW);
   });
-  UiBoxes::Box(rt, "UpgradeButton", &object, L::ROW_BUTTON, L::ROW_BUTTON_WIDTH, L::ROW_BUTTON_HEIGHT)
-      .AddComponent<engine::Button>()
-      .AddClickHandler([handle = engine::HandleOf(entry)] {
-        if (handle) handle->ActivePanel();
-      });
+  SceneObject& upgrade =
+      UiBoxes::Box(rt, "UpgradeButton", &object, L::ROW_BUTTON, L::ROW_BUTTON_WIDTH, L::ROW_BUTTON_HEIGHT);
+  upgrade.AddComponent<engine::Button>().AddClickHandler([handle = engine::HandleOf(entry)] {
+    if (handle) handle->ActivePanel();
+  });
+  ClickSound::On(upgrade);
   return entry;
 }
 
@@ -108,9 +110,9 @@ engine::Canvas& MenuShop::Build(Runtime& rt, MenuManager& menu, engine::TextLabe
     entries.push_back(engine::HandleOf(Entry(rt, board, ROWS[i], static_cast<int>(i))));
   }
   MenuPanels::Balance(rt, board, L::SHOP_COINS, money);
-  MenuPanels::Close(rt, board, L::SHOP_CLOSE, [handle = engine::HandleOf(menu)] {
+  ClickSound::On(MenuPanels::Close(rt, board, L::SHOP_CLOSE, [handle = engine::HandleOf(menu)] {
     if (handle) handle->DisablePerkMenu();
-  });
+  }));
   BuildConfirm(rt, canvas, entries);
 
   engine::Canvas& shop = *canvas.FindComponent<engine::Canvas>();

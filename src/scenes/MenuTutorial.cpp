@@ -10,6 +10,7 @@
 #include "platform/ui/kit/UiBoxes.h"
 #include "platform/ui/kit/UiLabels.h"
 #include "scenes/CallOn.h"
+#include "scenes/ClickSound.h"
 #include "scenes/EnableHook.h"
 #include "scenes/MenuPanels.h"
 
@@ -109,7 +110,7 @@ SceneObject& MenuTutorial::Build(Runtime& runtime, SceneObject& canvas) {
   slides.passo2_box = &StepBox(runtime, board, slides, 1);
   slides.passo3_box = &StepBox(runtime, board, slides, 2);
   slides.passo4_box = &StepBox(runtime, board, slides, 3);
-  MenuPanels::Close(runtime, board, CLOSE, MenuPanels::Hide(sheet));
+  ClickSound::On(MenuPanels::Close(runtime, board, CLOSE, MenuPanels::Hide(sheet)));
   sheet.SetActive(false);
   return sheet;
 }

@@ -10,6 +10,7 @@
 #include "platform/ui/kit/UiBoxes.h"
 #include "platform/ui/kit/UiButtons.h"
 #include "platform/ui/kit/UiLabels.h"
+#include "scenes/ClickSound.h"
 #include "scenes/FrameHook.h"
 #include "scenes/MenuLayout.h"
 #include "scenes/MenuPanels.h"
@@ -64,6 +65,7 @@ engine::Button& SpinButton(Runtime& rt, SceneObject& panel, SpinWheelAction& act
                                          [action = engine::HandleOf(action)] {
                                            if (action) action->StartAds();
                                          });
+  ClickSound::On(object);
   engine::Button& button = *object.FindComponent<engine::Button>();
   button.SetInteractable(false);
   engine::TextLabel& caption =
@@ -109,7 +111,8 @@ std::function<void()> MenuWheel::Build(Runtime& rt, engine::TextLabel& money) {
   SceneObject& panel = Shade(rt, "WheelPanel", root, PANEL_SHADE);
   panel.AddComponent<engine::Button>().SetInteractable(false);
   panel.AddComponent<engine::TapGuard>();
-  UiButtons::Icon(rt, "Back", &panel, "menu_icon_back", L::WHEEL_BACK, L::ICON_SIZE, MenuPanels::Hide(panel));
+  ClickSound::On(
+      UiButtons::Icon(rt, "Back", &panel, "menu_icon_back", L::WHEEL_BACK, L::ICON_SIZE, MenuPanels::Hide(panel)));
   wheel.backgroundImage = &Backdrop(rt, panel);
 
   // How the wheel is spun, until the first spin of the visit is under way.

@@ -120,17 +120,17 @@ TEST(LocalizedCaptions, BoundLabelsFollowTheirMechanism) {
     auto& next = runtime.CreateObject("Next").AddComponent<engine::TextLabel>();
     LocalizedCaption::Bind(next, "match.next");
     auto& share = runtime.CreateObject("Share").AddComponent<engine::TextLabel>();
-    LocalizedCaption::Bind(share, "share.button");
+    LocalizedCaption::Bind(share, "share.save");
     runtime.Step(0.016f);
     EXPECT_EQ(next.Text(), "Next");
-    EXPECT_EQ(share.Text(), "Partager");
+    EXPECT_EQ(share.Text(), "Enregistrer dans Images");
     EXPECT_EQ(LocalizedCaption::Text(runtime, "match.next"), "Next");
-    EXPECT_EQ(LocalizedCaption::Text(runtime, "share.button"), "Partager");
+    EXPECT_EQ(LocalizedCaption::Text(runtime, "share.save"), "Enregistrer dans Images");
 
     LanguageManager::instance->SelectLanguage("Italian", true);
     runtime.Step(0.016f);
     EXPECT_EQ(next.Text(), "Avanti");
-    EXPECT_EQ(share.Text(), "Partager");
+    EXPECT_EQ(share.Text(), "Enregistrer dans Images");
     EXPECT_EQ(LocalizedCaption::Text(runtime, "match.next"), "Avanti");
     EXPECT_EQ(LocalizedCaption::Text(runtime, "share.missing"), "");
     EXPECT_TRUE(testsupport::LogSearch::ErrorContaining("share.missing"));

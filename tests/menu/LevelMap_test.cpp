@@ -173,25 +173,33 @@ TEST_F(LevelMap, ThePriceShowsCommaGroupsInEveryDeviceLanguage) {
   }
 }
 
-// The mend: a box drawn dim brightens when a cloud copy unlocks its level.
+// The mend: a box drawn dim brightens when a cloud copy unlocks its level or the Mystery mode.
 TEST_F(LevelMap, ACloudCopyRedrawsTheBoxesWithTheirNewLocks) {
   VisitMenu();
   ASSERT_FLOAT_EQ(BoxAlpha("Level2"), LevelBox::LOCKED_ALPHA);
+  ASSERT_FLOAT_EQ(BoxAlpha("Mystery"), LevelBox::LOCKED_ALPHA);
   GameData cloud(Store());
   cloud.levelsData.listaLivelli[0].isCompleted = true;
   cloud.levelsData.listaLivelli[1].isUnlocked = true;
+  ASSERT_TRUE(cloud.mystery);
+  cloud.mystery->isUnlocked = true;
   Store().LoadCloudData(cloud);
   EXPECT_FLOAT_EQ(BoxAlpha("Level2"), 1);
+  EXPECT_FLOAT_EQ(BoxAlpha("Mystery"), 1);
   EXPECT_FLOAT_EQ(BoxAlpha("Level3"), LevelBox::LOCKED_ALPHA);
   EXPECT_TRUE(Box(1).Object().Child(0)->ActiveFlag());
   Box(2).LoadLevel();
   EXPECT_FALSE(Find<UnlockLevel>().unlockLevelPanel->ActiveFlag());
   EXPECT_EQ(Store().actualLevel, 2);
+  Find<MysteryBox>().LoadLevel();
+  EXPECT_FALSE(Find<UnlockLevel>().unlockLevelPanel->ActiveFlag());
+  EXPECT_EQ(Store().actualLevel, Store().mysteryLevel.num);
 }
 
 TEST_F(LevelMap, EachVisitHoldsOneCloudRegistrationPerBox) {
   for (int visit = 0; visit < 3; ++visit) VisitMenu();
-  EXPECT_EQ(GameManager::LoadLevelsProgressCloud.Count(), static_cast<std::size_t>(LEVEL_BOXES));
+  // The level boxes and the Mystery box.
+  EXPECT_EQ(GameManager::LoadLevelsProgressCloud.Count(), static_cast<std::size_t>(LEVEL_BOXES) + 1);
   EXPECT_EQ(GameManager::LoadPerkValuesCloud.Count(), std::size(PERK_TYPES));
   boot.runtime.LoadScene("Game");
   Frames(1);

@@ -18,7 +18,7 @@ namespace {
 
 class MatchSceneLabels : public ::testing::TestWithParam<Tongue> {
  protected:
-  MatchSceneLabels() { I18n::SetDeviceLanguage(GetParam().deviceLocale); }
+  MatchSceneLabels() { I18n::SetDeviceLanguage(GetParam().deviceLocale.c_str()); }
   ~MatchSceneLabels() override { I18n::Unload(); }
 };
 
@@ -44,6 +44,7 @@ TEST_P(MatchSceneLabels, FitOnOneLineWithRoomInEveryMatchWithTheirWidestRunTimeT
     SCOPED_TRACE(level == 0 ? std::string("Mystery") : "level " + std::to_string(level));
     testsupport::MatchBoot boot;
     LanguageManager::instance->SelectLanguage(GetParam().language, true);
+    testsupport::LabelFit::UseItsCulture(GetParam());
     ASSERT_TRUE(font.BakeGlyphsOf(boot.runtime.Texts().Texts()));  // as the renderer does for the language
     if (level == 0) {
       boot.LoadMystery(false);

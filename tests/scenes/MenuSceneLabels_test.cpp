@@ -28,7 +28,7 @@ using testsupport::Tongue;
 
 class MenuSceneLabels : public ::testing::TestWithParam<Tongue> {
  protected:
-  MenuSceneLabels() { I18n::SetDeviceLanguage(GetParam().deviceLocale); }
+  MenuSceneLabels() { I18n::SetDeviceLanguage(GetParam().deviceLocale.c_str()); }
   ~MenuSceneLabels() override { I18n::Unload(); }
 };
 
@@ -45,6 +45,7 @@ TEST_P(MenuSceneLabels, FitTheirRectsWithEveryPanelOpen) {
   ASSERT_TRUE(font.HasGlyphs());
   testsupport::MatchBoot boot;
   LanguageManager::instance->SelectLanguage(GetParam().language, true);
+  testsupport::LabelFit::UseItsCulture(GetParam());
   // Spun at the latest reading there is, which an offline run always reads: the whole wait is left.
   boot.runtime.GetSettings().SetString(FortuneWheelManager::LAST_SPIN_KEY,
                                        std::to_string(engine::DateTime::MAX_TICKS));

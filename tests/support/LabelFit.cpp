@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <string_view>
 
 #include "platform/loop/Runtime.h"
 #include "platform/render/BakedFont.h"
 #include "platform/render/TextLayout.h"
+#include "platform/text/Culture.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiRect.h"
@@ -30,14 +32,28 @@ bool EveryLetterBaked(const engine::BakedFont& font, std::string_view text) {
 void PrintTo(const Tongue& tongue, std::ostream* out) { *out << tongue.language << " / " << tongue.deviceLocale; }
 
 const std::vector<Tongue>& LabelFit::Tongues() {
-  static const std::vector<Tongue> tongues = {{"English", "en_US.UTF-8"}, {"Espanol", "es_ES.UTF-8"},
-                                              {"Italian", "it_IT.UTF-8"}, {"French", "fr_FR.UTF-8"},
-                                              {"English", "pt_BR.UTF-8"}, {"Korean", "en_US.UTF-8"}};
+  static const std::vector<Tongue> tongues = [] {
+    std::vector<Tongue> all = {{"Korean", "en_US.UTF-8"}};
+    const std::map<std::string, std::string> languageOf = {
+        {"en", "English"}, {"es", "Espanol"}, {"it", "Italian"}, {"fr", "French"}, {"ko", "Korean"}};
+    for (const engine::Culture& culture : engine::Culture::All()) {
+      if (culture.Name().empty()) continue;
+      std::string locale = culture.Name();
+      std::replace(locale.begin(), locale.end(), '-', '_');
+      const auto language = languageOf.find(culture.Name().substr(0, 2));
+      all.push_back({language != languageOf.end() ? language->second : "English", locale + ".UTF-8"});
+    }
+    return all;
+  }();
   return tongues;
 }
 
+void LabelFit::UseItsCulture(const Tongue& tongue) {
+  engine::Culture::SetCurrent(engine::Culture::FromLocaleName(tongue.deviceLocale));
+}
+
 std::string LabelFit::NameOf(const ::testing::TestParamInfo<Tongue>& info) {
-  return std::string(info.param.language) + "_" + std::string(info.param.deviceLocale, 2);
+  return info.param.language + "_" + info.param.deviceLocale.substr(0, info.param.deviceLocale.find('.'));
 }
 
 float LabelFit::Margin(int fontSize) {

@@ -13,10 +13,10 @@ class Runtime;
 
 namespace testsupport {
 
-// A language the player picks and a device locale.
+// A language the player picks and a device locale, whose culture writes the numbers.
 struct Tongue {
-  const char* language;
-  const char* deviceLocale;
+  std::string language;
+  std::string deviceLocale;
 };
 
 void PrintTo(const Tongue& tongue, std::ostream* out);
@@ -24,9 +24,13 @@ void PrintTo(const Tongue& tongue, std::ostream* out);
 // How the scenes' labels fit their rects, measured in the real font.
 class LabelFit {
  public:
-  // Every language with every locale the game has texts for.
+  // Every language with every locale the game has texts for, and every culture the numbers are written
+  // in (each with the language of its device, English where the game has none).
   static const std::vector<Tongue>& Tongues();
-  // A test's name for a tongue: "French_fr".
+  // Writes the numbers in the tongue's culture, as on a device of its locale (after the test's boot,
+  // which starts in en-US).
+  static void UseItsCulture(const Tongue& tongue);
+  // A test's name for a tongue: "French_fr_CA".
   static std::string NameOf(const ::testing::TestParamInfo<Tongue>& info);
   // The room a label keeps free on each side of its text inside its rect.
   static float Margin(int fontSize);

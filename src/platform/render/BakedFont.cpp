@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/log/Log.h"
+#include "platform/text/Culture.h"
 
 // The skyline packer, private to this file (the atlas packer has its own copy).
 #define STBRP_STATIC
@@ -80,6 +81,7 @@ BakedFont::BakedFont(const std::filesystem::path& fontFile, const TextureAtlas& 
   constexpr int INNER = WHITE_SIZE - 2;
   white_ = {TextureAtlas::PAGE, region->x + region->width - WHITE_SIZE + 1, region->y + region->height - WHITE_SIZE + 1,
             INNER, INNER, INNER, INNER};
+  BakeGlyphsOf({});  // the numbers' letters past Latin-1, before any text is shown
 }
 
 void BakedFont::BakeLatin(const stbtt_fontinfo& info, int width, int height) {
@@ -129,9 +131,12 @@ bool BakedFont::BakeGlyphsOf(std::string_view utf8) {
   std::fill(extraPixels_.pixels.begin(), extraPixels_.pixels.end(), std::uint8_t{0});
   PaintWhite();
   std::vector<int> wanted;
-  for (std::size_t at = 0; at < utf8.size();) {
-    const std::uint32_t code = NextCodePoint(utf8, at);
-    if (code >= FIRST + COUNT) wanted.push_back(static_cast<int>(code));
+  // The numbers of every culture too: they are formatted as they show, never in the texts.
+  for (const std::string_view text : {utf8, std::string_view(Culture::NumberCharacters())}) {
+    for (std::size_t at = 0; at < text.size();) {
+      const std::uint32_t code = NextCodePoint(text, at);
+      if (code >= FIRST + COUNT) wanted.push_back(static_cast<int>(code));
+    }
   }
   std::sort(wanted.begin(), wanted.end());
   wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());

@@ -18,7 +18,8 @@ namespace engine {
 
 // A TrueType font rasterized with stb_truetype into the atlas's font region: ASCII and Latin-1 (code
 // points 32 to 255) once, white with the coverage as alpha, and a small white block for plain colours.
-// Below them, the glyphs past Latin-1 that the shown texts hold (Hangul, for one) are baked on demand,
+// Below them, the glyphs past Latin-1 that the shown texts and the cultures' numbers hold (Hangul, the
+// narrow no-break space of French digit groups) are baked on demand,
 // from the font when it has them and otherwise from a fallback font, and re-baked when the texts change.
 class BakedFont {
  public:
@@ -50,9 +51,10 @@ class BakedFont {
   int LatinX() const { return latinX_; }
   int LatinY() const { return latinY_; }
 
-  // Bakes every code point past Latin-1 that the UTF-8 text holds and either font has, in place of those
-  // baked before, into ExtraPixels, smaller (drawn as large) when they do not fit at the bake height;
-  // false (logged) when some did not fit even so.
+  // Bakes every code point past Latin-1 that the UTF-8 text holds, or that a number can show in any
+  // culture (Culture::NumberCharacters), and either font has, in place of those baked before, into
+  // ExtraPixels, smaller (drawn as large) when they do not fit at the bake height; false (logged) when
+  // some did not fit even so. The constructor bakes once with no text.
   bool BakeGlyphsOf(std::string_view utf8);
   // The part of the font region below Latin-1, as the last bake left it (premultiplied), with the white
   // block in its bottom-right corner, and where it sits on the page.

@@ -121,6 +121,21 @@ Culture Culture::WithDotDecimalSeparator() const {
 
 const Culture& Culture::Invariant() { return Table().front(); }
 
+const std::vector<Culture>& Culture::All() { return Table(); }
+
+const std::string& Culture::NumberCharacters() {
+  static const std::string characters = [] {
+    std::string all = "0123456789E+NaInfity";
+    for (const Culture& culture : Table()) {
+      for (const std::string* part : {&culture.groupSeparator, &culture.decimalSeparator, &culture.negativeSign}) {
+        if (all.find(*part) == std::string::npos) all += *part;
+      }
+    }
+    return all;
+  }();
+  return characters;
+}
+
 const Culture* Culture::Find(std::string_view name) {
   const bool bareLanguage = name.size() == 2;
   for (const Culture& culture : Table()) {

@@ -29,6 +29,12 @@ class Culture {
 
   // Named "" in the table: "," groups of three, "." decimals, "-".
   static const Culture& Invariant();
+  // Every culture of the table, the invariant one first.
+  static const std::vector<Culture>& All();
+  // Every character the number formats can write in any culture of the table, in UTF-8: the digits,
+  // the exponent's letter and signs, the words of NaN and the infinities, and each culture's separators
+  // and minus sign. What a font must hold so that no number shows a missing glyph.
+  static const std::string& NumberCharacters();
 
   // A culture of the table by name, case-insensitive, "-" or "_" between language and region.
   // A bare language ("de", "pt") gives its main culture (de-DE, pt-BR); "" gives the invariant

@@ -1,12 +1,13 @@
 #include "platform/ui/Button.h"
 
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/FadeGroup.h"
 
 namespace engine {
 
 bool Button::AcceptsClicks() const {
-  return interactable_ && IsLive() && FadeGroup::EffectiveInteractable(Object());
+  return interactable_ && IsLive() && FadeGroup::EffectiveInteractable(Object()) && !Canvas::AnyHoldsTaps(GetRuntime());
 }
 
 void Button::AddClickHandler(std::function<void()> handler) {

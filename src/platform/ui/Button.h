@@ -15,7 +15,7 @@ class Button : public Component {
   bool Interactable() const { return interactable_; }
   void SetInteractable(bool interactable) { interactable_ = interactable; }
   // Whether a click would call the handlers now: active and enabled, interactable itself and under
-  // interactable canvas groups only.
+  // interactable canvas groups only, and no canvas of the scene holding taps.
   bool AcceptsClicks() const;
 
   // An empty handler is not added.

@@ -44,6 +44,20 @@ Canvas* Canvas::Of(const SceneObject& object) {
   return nullptr;
 }
 
+void Canvas::HoldTaps(float seconds) {
+  heldUntil_ = std::max(heldUntil_, GetRuntime().Time().realTime + static_cast<double>(seconds));
+}
+
+// A canvas switched off or hidden still holds: it is what has just closed.
+bool Canvas::HoldsTaps() const { return GetRuntime().Time().realTime < heldUntil_; }
+
+bool Canvas::AnyHoldsTaps(const Runtime& runtime) {
+  for (Component* canvas : runtime.Scene().AllInTreeOrder<Canvas>()) {
+    if (ComponentType::Cast<Canvas>(canvas)->HoldsTaps()) return true;
+  }
+  return false;
+}
+
 void Canvas::Created() { UiInput::Install(GetRuntime()); }
 
 }  // namespace engine

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <limits>
+
 #include "platform/scene/Component.h"
 #include "platform/scene/Vector3.h"
 
 namespace engine {
+
+class Runtime;
 
 // The root of a screen-space UI tree. Its children are laid out in canvas pixels: origin at the bottom
 // left, authored against a REFERENCE_WIDTH x REFERENCE_HEIGHT screen. On the real screen the reference
@@ -31,6 +35,18 @@ class Canvas : public Component {
   // The canvas on the object or nearest above it; null when there is none.
   static Canvas* Of(const SceneObject& object);
 
+  // While a canvas holds taps, no button of its scene takes a click (a tap on one is taken and clicks
+  // nothing; the world's taps go on): a scene fading out, a panel closing. The hold runs on real time (a
+  // frozen game's panels close too) and counts while the canvas is switched off or hidden, as it is when
+  // it is what closed; one until the scene changes lasts as long as the canvas.
+  static constexpr float UNTIL_THE_SCENE_CHANGES = std::numeric_limits<float>::infinity();
+  // How long a panel that closes holds them: a fast second tap of the finger that closed it would
+  // press what lay under it.
+  static constexpr float CLOSING_SECONDS = 0.3f;
+  void HoldTaps(float seconds);
+  bool HoldsTaps() const;
+  static bool AnyHoldsTaps(const Runtime& runtime);
+
  protected:
   void Created() override;
 
@@ -38,6 +54,7 @@ class Canvas : public Component {
   Vector3 ScreenOffset() const;
 
   int sortingOrder_ = 0;
+  double heldUntil_ = 0;  // real time
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "platform/ui/TapGuard.h"
 
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/FadeGroup.h"
 
 namespace engine {
@@ -16,6 +17,9 @@ void TapGuard::Enabled() {
   After(seconds_, [group] { group->SetInteractable(true); });
 }
 
-void TapGuard::Disabled() { CancelTimers(); }
+void TapGuard::Disabled() {
+  CancelTimers();
+  if (Canvas* canvas = Canvas::Of(Object())) canvas->HoldTaps(Canvas::CLOSING_SECONDS);
+}
 
 }  // namespace engine

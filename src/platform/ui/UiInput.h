@@ -12,7 +12,8 @@ class Runtime;
 // canvas the button last in tree order, the one drawn last. Inactive or disabled buttons, buttons with
 // no UiRect and buttons under a group that lets taps through are skipped. The topmost button consumes
 // the tap even when it is not interactable (it covers what is behind it); it is then simply not
-// clicked. A tap on no button goes on to the world's tap listeners.
+// clicked. A tap on no button goes on to the world's tap listeners. While a canvas holds taps
+// (Canvas::HoldTaps) a tap on a button is taken and clicks nothing.
 class UiInput {
  public:
   // Adds the UI's tap interceptor to the runtime's input, once. Canvases call it when created; calling

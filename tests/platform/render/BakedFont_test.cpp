@@ -6,6 +6,7 @@
 #include "platform/log/Log.h"
 #include "platform/render/BakedFont.h"
 #include "platform/render/TextureAtlas.h"
+#include "platform/text/Culture.h"
 #include "support/LogSearch.h"
 
 namespace {
@@ -69,6 +70,28 @@ TEST_F(BakedFontGlyphs, HoldLatinOneAndTheLettersOfTheLastTextsOnly) {
     for (std::uint32_t code : c.held) {
       if (code > 0xFF) {
         EXPECT_TRUE(Inked(font, code)) << code;
+      }
+    }
+  }
+}
+
+// Whatever the texts, every letter a number can show in any culture is baked from the start: the digit
+// groups of French (U+202F), Swiss (U+2019) and Swedish numbers (U+00A0, and U+2212 for the minus).
+TEST_F(BakedFontGlyphs, HoldEveryLetterOfTheCulturesNumbersWhateverTheTexts) {
+  engine::BakedFont font(BRINEWICK_FONT_FILE, atlas, BRINEWICK_HANGUL_FONT_FILE);
+  ASSERT_TRUE(font.HasGlyphs());
+  const std::string& numbers = engine::Culture::NumberCharacters();
+  ASSERT_NE(numbers.find("\xE2\x80\xAF"), std::string::npos);
+  for (const char* texts : {"", "\xEC\x8B\x9C", "Caff\xC3\xA8"}) {
+    SCOPED_TRACE(texts);
+    if (*texts != '\0') {
+      EXPECT_TRUE(font.BakeGlyphsOf(texts));
+    }
+    for (std::size_t at = 0; at < numbers.size();) {
+      const std::uint32_t code = engine::BakedFont::NextCodePoint(numbers, at);
+      EXPECT_TRUE(font.Has(code)) << std::hex << code;
+      if (code > 0xFF && code != 0x202F) {  // a space has no ink
+        EXPECT_TRUE(Inked(font, code)) << std::hex << code;
       }
     }
   }

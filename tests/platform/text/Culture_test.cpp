@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <string>
+
+#include "platform/text/NumberFormat.h"
 
 namespace engine {
 namespace {
@@ -169,4 +173,35 @@ TEST(Culture, RejectsImpossibleGroupSizes) {
 }
 
 }  // namespace
+}  // namespace engine
+
+namespace engine {
+
+// What any number format writes in any culture of the table (grouped, custom, general, integers, the
+// most negative, exponents, NaN and the infinities) holds only the cultures' number characters.
+TEST(Culture, NumberCharactersCoverEveryFormatOfEveryCulture) {
+  const std::string& characters = Culture::NumberCharacters();
+  const auto covered = [&characters](const std::string& text) {
+    for (std::size_t at = 0; at < text.size();) {
+      std::size_t length = 1;
+      while (at + length < text.size() && (static_cast<unsigned char>(text[at + length]) & 0xC0) == 0x80) ++length;
+      if (characters.find(text.substr(at, length)) == std::string::npos) return false;
+      at += length;
+    }
+    return true;
+  };
+  EXPECT_EQ(Culture::All().front(), Culture::Invariant());
+  for (const Culture& culture : Culture::All()) {
+    SCOPED_TRACE(culture.Name());
+    for (const std::string& text :
+         {NumberFormat::Grouped(-1'234'567'890, culture), NumberFormat::Grouped(99'999'999.5, culture),
+          NumberFormat::Custom(-12.75f, "00.0", culture), NumberFormat::General(-1.234568e+07f, culture),
+          NumberFormat::General(1e-05f, culture), NumberFormat::General(std::numeric_limits<float>::quiet_NaN(), culture),
+          NumberFormat::General(-std::numeric_limits<float>::infinity(), culture),
+          NumberFormat::Integer(std::numeric_limits<std::int64_t>::min(), culture)}) {
+      EXPECT_TRUE(covered(text)) << text;
+    }
+  }
+}
+
 }  // namespace engine

@@ -1,0 +1,17 @@
+#include "scenes/ClickSound.h"
+
+#include "audio/AudioHandler.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Button.h"
+
+namespace brinewick {
+
+engine::SceneObject& ClickSound::On(engine::SceneObject& button) {
+  const engine::Handle<AudioHandler> sound = engine::HandleOf(button.AddComponent<AudioHandler>());
+  button.FindComponent<engine::Button>()->AddClickHandler([sound] {
+    if (sound) sound->PlayButtonSFX();
+  });
+  return button;
+}
+
+}  // namespace brinewick
