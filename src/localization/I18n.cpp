@@ -63,7 +63,7 @@ void I18n::LoadLanguage() {
   std::optional<std::string> text = LocaleFile::Read(wanted);
   if (!text) text = LocaleFile::Read(folder / "en.txt");
   if (!text) {
-    engine::Log::Error("File not found for I18n: " + wanted.string());
+    engine::Log::Error("File not found for I18n: " + engine::Printable(wanted.string()));
     return;
   }
   LocaleFile::Parsed parsed = LocaleFile::Parse(*text);
