@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the XML parser and the language reader on top of it. A refusal must say
-// why; an accepted document, written back out as XML, must parse to the same tree; a language table
-// that cannot be read must be left empty.
+// why, in printable text; an accepted document, written back out as XML, must parse to the same tree; a
+// language table that cannot be read must be left empty; whatever the reader logs is printable.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -9,6 +9,7 @@
 
 #include "localization/LanguageReader.h"
 #include "platform/log/Log.h"
+#include "platform/text/Printable.h"
 #include "platform/xml/XmlParser.h"
 
 namespace {
@@ -71,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   const engine::XmlParser::Result parsed = engine::XmlParser::Parse(bytes);
   if (!parsed.root) {
-    if (parsed.error.empty()) std::abort();  // a refusal must say why
+    if (parsed.error.empty() || engine::Printable(parsed.error) != parsed.error) std::abort();
   } else {
     std::string written;
     Write(*parsed.root, written);
@@ -80,5 +81,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   brinewick::LanguageReader reader;
   if (!reader.SetLanguageOnWeb(bytes, "English") && (reader.update || !reader.XML_Strings.empty())) std::abort();
+  for (const engine::LogLine& line : engine::Log::Lines()) {
+    if (engine::Printable(line.text) != line.text) std::abort();
+  }
   return 0;
 }

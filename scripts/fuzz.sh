@@ -1,24 +1,35 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets (the fuzz preset) and runs each one for MINUTES minutes on a copy of its
-# seed corpus (fuzz/corpus/<target>/ copied to build/fuzz/corpus/<target>/, so the kept corpus stays
-# small). Prints each target's executions and any crash; exits non-zero when a target crashed.
+# Builds the libFuzzer targets (the fuzz preset) and runs each one on a copy of its seed corpus
+# (fuzz/corpus/<target>/ copied to build/fuzz/corpus/<target>/, so the kept corpus stays small), for
+# MINUTES minutes or for N executions. Prints each target's executions and any crash; exits non-zero
+# when a target crashed or has no seeds.
 #   scripts/fuzz.sh MINUTES [TARGET...]     e.g. scripts/fuzz.sh 5, scripts/fuzz.sh 30 nrbf_fuzz
-# FUZZ_JOBS=N runs N fuzzing processes per target (libFuzzer's fork mode); BUILD_JOBS=N sets the
-# build's parallelism (default: all cores).
+#   scripts/fuzz.sh --runs N [TARGET...]    e.g. scripts/fuzz.sh --runs 10000 (what scripts/test.sh runs)
+# FUZZ_JOBS=N runs N fuzzing processes per target (libFuzzer's fork mode; MINUTES only); BUILD_JOBS=N
+# sets the build's parallelism (default: all cores).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 usage() {
-  echo "usage: scripts/fuzz.sh MINUTES [TARGET...]" >&2
+  echo "usage: scripts/fuzz.sh MINUTES [TARGET...] | scripts/fuzz.sh --runs N [TARGET...]" >&2
   exit 2
 }
 [ $# -ge 1 ] || usage
-minutes=$1
-shift
-[[ "$minutes" =~ ^[0-9]+([.][0-9]+)?$ ]] || usage
-seconds=$(awk -v m="$minutes" 'BEGIN { s = int(m * 60); print (s < 1 ? 1 : s) }')
 jobs=${FUZZ_JOBS:-1}
 [[ "$jobs" =~ ^[1-9][0-9]*$ ]] || { echo "fuzz.sh: FUZZ_JOBS must be a positive number" >&2; exit 2; }
+if [ "$1" = "--runs" ]; then
+  [ $# -ge 2 ] && [[ "$2" =~ ^[1-9][0-9]*$ ]] || usage
+  [ "$jobs" -eq 1 ] || { echo "fuzz.sh: FUZZ_JOBS applies to MINUTES only" >&2; exit 2; }
+  limit=(-runs="$2")
+  budget="$2 executions"
+  shift 2
+else
+  [[ "$1" =~ ^[0-9]+([.][0-9]+)?$ ]] || usage
+  seconds=$(awk -v m="$1" 'BEGIN { s = int(m * 60); print (s < 1 ? 1 : s) }')
+  limit=(-max_total_time="$seconds")
+  budget="${seconds}s"
+  shift
+fi
 
 # clang with its libFuzzer and sanitizer runtimes; install-deps.sh brings whatever is missing.
 fuzzer_toolchain_works() {
@@ -56,9 +67,10 @@ for target in "${targets[@]}"; do
   mkdir -p "$corpus" "$artifacts" "$(dirname "$log")"
   [ -d "fuzz/corpus/$target" ] && cp -R "fuzz/corpus/$target/." "$corpus/"
   seeds=$(find "$corpus" -type f | wc -l)
-  echo "== $target: ${seconds}s, $jobs job(s), $seeds seed(s)"
+  [ "$seeds" -gt 0 ] || { echo "fuzz.sh: $target has no seeds in fuzz/corpus/$target/" >&2; exit 2; }
+  echo "== $target: $budget, $jobs job(s), $seeds seed(s)"
 
-  options=(-max_total_time="$seconds" -timeout=25 -print_final_stats=1 -artifact_prefix="$artifacts/")
+  options=("${limit[@]}" -timeout=25 -print_final_stats=1 -artifact_prefix="$artifacts/")
   [ "$jobs" -gt 1 ] && options+=(-fork="$jobs")
   status=0
   "$binary" "${options[@]}" "$corpus" >"$log" 2>&1 || status=$?

@@ -18,3 +18,7 @@ node tests/web/browser-test.mjs
 cmake --preset asan
 cmake --build --preset asan -j "$jobs"
 ctest --preset asan -j "$jobs"
+
+# The libFuzzer targets (clang, optimised, ASan + UBSan): built, and each run for 10,000 executions from
+# its seeds, so that they keep building and running (scripts/fuzz.sh MINUTES fuzzes for longer).
+scripts/fuzz.sh --runs 10000

@@ -14,6 +14,7 @@
 
 #include "platform/files/FileIo.h"
 #include "platform/nrbf/Limits.h"
+#include "platform/text/Printable.h"
 #include "progress/GameDataJson.h"
 #include "progress/GameDataSerializer.h"
 
@@ -24,8 +25,9 @@ using brinewick::GameDataSerializer;
 
 constexpr std::uintmax_t MAX_JSON_BYTES = 16 << 20;
 
+// Messages quote file names and what the files hold: escaped, so that no byte of them reaches the terminal raw.
 int Fail(const std::string& message) {
-  std::cerr << "brinewick-save: " << message << "\n";
+  std::cerr << "brinewick-save: " << engine::Printable(message) << "\n";
   return 1;
 }
 

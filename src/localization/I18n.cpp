@@ -3,9 +3,9 @@
 #include <optional>
 
 #include "localization/DeviceLanguage.h"
-#include "platform/files/FileIo.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Runtime.h"
+#include "platform/text/Printable.h"
 
 namespace brinewick {
 namespace {
@@ -60,14 +60,16 @@ void I18n::LoadLanguage() {
   const std::string code = Lower(DeviceLanguage::Code(DeviceLocale()));
   const auto folder = engine::Runtime::Current().Folders().Assets() / "I18n";
   const auto wanted = folder / (code + ".txt");
-  std::optional<std::string> text = engine::FileIo::Read(wanted);
-  if (!text) text = engine::FileIo::Read(folder / "en.txt");
+  std::optional<std::string> text = LocaleFile::Read(wanted);
+  if (!text) text = LocaleFile::Read(folder / "en.txt");
   if (!text) {
-    engine::Log::Error("File not found for I18n: " + wanted.string());
+    engine::Log::Error("File not found for I18n: " + engine::Printable(wanted.string()));
     return;
   }
   LocaleFile::Parsed parsed = LocaleFile::Parse(*text);
-  for (const std::string& key : parsed.repeatedKeys) engine::Log::Error("I18n: the key \"" + key + "\" is repeated; the first entry is kept");
+  for (const std::string& key : parsed.repeatedKeys) {
+    engine::Log::Error("I18n: the key \"" + engine::Printable(key) + "\" is repeated; the first entry is kept");
+  }
   Current().fields = std::move(parsed.fields);
   // The renderer bakes the locale's letters for the whole run, whichever language the player picks.
   std::string texts;

@@ -28,7 +28,8 @@ class LanguageManager : public engine::Component {
   engine::Handle<Message> _message;
   bool opened = false;
   std::string CurrentLanguage;
-  // Packaged files (true) or the table server (false).
+  // Packaged files (true) or the table server (false). The game keeps the packaged files: they ship with
+  // every build, and a failed download would leave no table at all.
   bool isLocal = true;
   // Scheme and host the web paths are appended to, for example "https://lang.example.org".
   std::string tableServer;

@@ -2,6 +2,7 @@
 
 #include "platform/files/FileIo.h"
 #include "platform/log/Log.h"
+#include "platform/text/Printable.h"
 #include "platform/xml/XmlParser.h"
 
 namespace brinewick {
@@ -9,6 +10,15 @@ namespace {
 
 bool IsXmlSpace(const std::string& text) {
   return text.find_first_not_of(" \t\n") == std::string::npos;
+}
+
+std::string Unreadable(engine::FileIo::ReadStatus status) {
+  switch (status) {
+    case engine::FileIo::ReadStatus::MISSING: return "it is missing";
+    case engine::FileIo::ReadStatus::TOO_LARGE:
+      return "it is larger than " + std::to_string(LanguageReader::MAX_FILE_BYTES) + " bytes";
+    default: return "it is not a readable file";
+  }
 }
 
 }  // namespace
@@ -26,12 +36,12 @@ bool LanguageReader::SetLanguageOnWeb(std::string_view xmlText, const std::strin
 }
 
 bool LanguageReader::SetLocalLanguage(const std::string& path, const std::string& language) {
-  const auto bytes = engine::FileIo::Read(path);
-  if (!bytes) {
-    engine::Log::Error("The language file cannot be read: " + path + ": it is missing");
+  engine::FileIo::ReadResult read = engine::FileIo::ReadAtMost(path, MAX_FILE_BYTES);
+  if (read.status != engine::FileIo::ReadStatus::OK) {
+    engine::Log::Error("The language file cannot be read: " + engine::Printable(path) + ": " + Unreadable(read.status));
     return false;
   }
-  return Fill(*bytes, language, path, "The specified language does not exist: ");
+  return Fill(read.bytes, language, path, "The specified language does not exist: ");
 }
 
 bool LanguageReader::Fill(std::string_view document, const std::string& language, std::string_view source,
@@ -39,14 +49,14 @@ bool LanguageReader::Fill(std::string_view document, const std::string& language
   XML_Strings.clear();
   const auto refuse = [&](const std::string& why) {
     XML_Strings.clear();
-    engine::Log::Error("The language file cannot be read: " + std::string(source) + ": " + why);
+    engine::Log::Error("The language file cannot be read: " + engine::Printable(source) + ": " + engine::Printable(why));
     return false;
   };
   const engine::XmlParser::Result parsed = engine::XmlParser::Parse(document);
   if (!parsed.root) return refuse(parsed.error);
   const engine::XmlNode* table = parsed.root->FirstChildElement(language);
   if (!table) {
-    engine::Log::Error(std::string(missingLanguageMessage) + language);
+    engine::Log::Error(std::string(missingLanguageMessage) + engine::Printable(language));
     return true;
   }
   for (const engine::XmlNode& entry : table->children) {
@@ -63,7 +73,7 @@ bool LanguageReader::Fill(std::string_view document, const std::string& language
 std::string LanguageReader::getString(const std::string& _name) const {
   const auto found = XML_Strings.find(_name);
   if (found != XML_Strings.end()) return found->second;
-  engine::Log::Error("This string is not present in the XML file where you're reading: " + _name);
+  engine::Log::Error("This string is not present in the XML file where you're reading: " + engine::Printable(_name));
   return std::string();
 }
 

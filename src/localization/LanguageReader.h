@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -12,6 +13,10 @@ namespace brinewick {
 // element, a repeated key) leaves the table empty and makes the setters return false.
 class LanguageReader {
  public:
+  // A language file is read only up to this size (the real ones are about 12 KB), so that a damaged or
+  // hostile one cannot take the game's memory; a larger one cannot be read.
+  static constexpr std::uintmax_t MAX_FILE_BYTES = 1 << 20;
+
   // Set when a table has been read; the manager clears it 0.01 s later.
   bool update = false;
   std::unordered_map<std::string, std::string> XML_Strings;

@@ -1,5 +1,7 @@
 #include "localization/LocaleFile.h"
 
+#include "platform/files/FileIo.h"
+
 namespace brinewick {
 namespace {
 
@@ -39,6 +41,12 @@ LocaleFile::Parsed LocaleFile::Parse(std::string_view text) {
     }
   }
   return parsed;
+}
+
+std::optional<std::string> LocaleFile::Read(const std::filesystem::path& path) {
+  engine::FileIo::ReadResult read = engine::FileIo::ReadAtMost(path, MAX_FILE_BYTES);
+  if (read.status != engine::FileIo::ReadStatus::OK) return std::nullopt;
+  return std::move(read.bytes);
 }
 
 }  // namespace brinewick

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -15,6 +18,10 @@ class LocaleFile {
  public:
   using Table = std::unordered_map<std::string, std::string>;
 
+  // A locale file is read only up to this size (the real ones are under 1 KB); a larger one is refused
+  // (logged), as a missing one is.
+  static constexpr std::uintmax_t MAX_FILE_BYTES = 1 << 20;
+
   struct Parsed {
     Table fields;
     // Keys met again after their first entry, which is the one kept.
@@ -22,6 +29,8 @@ class LocaleFile {
   };
 
   static Parsed Parse(std::string_view text);
+  // The file's text; none when it is missing, too large or cannot be read.
+  static std::optional<std::string> Read(const std::filesystem::path& path);
 };
 
 }  // namespace brinewick

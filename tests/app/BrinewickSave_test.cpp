@@ -88,13 +88,24 @@ const std::string STRING_ROOT =
     std::string("\x00\x01\x00\x00\x00\xff\xff\xff\xff\x01\x00\x00\x00\x00\x00\x00\x00", 17) +
     std::string("\x06\x01\x00\x00\x00\x02hi\x0b", 9);
 
+// A save whose class name is replaced by another of the same length.
+std::string Renamed(const std::string& name) {
+  std::string bytes = Bytes(GameDataSerializer::Serialize(testsupport::SaveSamples::Full()));
+  bytes.replace(bytes.find("GameData"), name.size(), name);
+  return bytes;
+}
+
 INSTANTIATE_TEST_SUITE_P(Inputs, BrinewickSaveDecode,
                          testing::Values(BadInput{"missing_file", std::nullopt, "cannot read the file"},
                                          BadInput{"empty_file", "", "cannot decode: byte 0: unexpected end of stream"},
                                          BadInput{"text_file", "{\"actualMoney\": 1}",
                                                   "cannot decode: byte 1: no stream header"},
                                          BadInput{"truncated_save", TRUNCATED, "cannot decode: byte "},
-                                         BadInput{"other_root", STRING_ROOT, "not a save: the stream holds a string"}),
+                                         BadInput{"other_root", STRING_ROOT, "not a save: the stream holds a string"},
+                                         BadInput{"class_name_not_utf8", Renamed("G\xb9meData"),
+                                                  "the stream holds G\\xb9meData, not a GameData"},
+                                         BadInput{"class_name_with_escape", Renamed("\x1b[2JData"),
+                                                  "the stream holds \\u{1b}[2JData, not a GameData"}),
                          [](const testing::TestParamInfo<BadInput>& info) { return std::string(info.param.name); });
 
 class BrinewickSaveEncode : public BrinewickSave, public testing::WithParamInterface<BadInput> {};

@@ -132,6 +132,21 @@ TEST_F(Locale, NoFileAtAllIsLoggedWithTheDevicesPathAndLeavesTheTableEmpty) {
   EXPECT_EQ(LogSearch::ErrorCount(), 1u);
 }
 
+TEST_F(Locale, AFileOverTheCapIsRefusedAndLoggedAndEnglishIsReadInstead) {
+  Write("en", "hello=Hello\n");
+  Write("it", "hello=Ciao\n" + std::string(LocaleFile::MAX_FILE_BYTES, '#'));
+  I18n::SetDeviceLanguage("it_IT");
+  EXPECT_EQ(I18n::Fields().at("hello"), "Hello");
+  EXPECT_TRUE(LogSearch::ErrorContaining("I18n/it.txt: too large"));
+}
+
+TEST_F(Locale, ARepeatedKeyIsLoggedEscaped) {
+  Write("en", "\xc2\x9b" "2J\xff=1\n\xc2\x9b" "2J\xff=2\n");
+  I18n::SetDeviceLanguage("en_GB");
+  I18n::Fields();
+  EXPECT_TRUE(LogSearch::ErrorContaining("I18n: the key \"\\u{9b}2J\\xff\" is repeated"));
+}
+
 TEST_F(Locale, TextsAreSetOnceWhenTheyStartAndISOCodeIsTheDeviceCode) {
   Write("es", "title=Título\nISOCode=not this\n");
   I18n::SetDeviceLanguage("es_ES");

@@ -165,6 +165,28 @@ TEST_F(Languages, AFailedPackagedLoadInstallsNoReaderKeepsTheStoredNameAndIsRetr
   EXPECT_EQ(Stored(), "Korean");
 }
 
+// A well-formed table padded past the cap with a comment, so that only its size can refuse it.
+std::string PaddedTable(std::size_t bytes) {
+  const std::string table = "<r><English><s name=\"play\">Big</s></English><!--";
+  return table + std::string(bytes - table.size() - 7, 'x') + "--></r>";
+}
+
+TEST_F(Languages, APackagedFileOverTheCapIsRefusedAndLoggedAndOneAtTheCapIsRead) {
+  WritePackaged("FRA.xml", PaddedTable(LanguageReader::MAX_FILE_BYTES));
+  WritePackaged("KOR.xml", PaddedTable(LanguageReader::MAX_FILE_BYTES + 1));
+  LanguageManager& manager = AddManager(true);
+  runtime.Step(FRAME);
+  manager.SelectLanguage("French", true);
+  ASSERT_TRUE(manager.langReader);
+  EXPECT_EQ(LogSearch::ErrorCount(), 1u);  // French is not in FRA.xml: only that is logged
+
+  manager.SelectLanguage("Korean", true);
+  EXPECT_FALSE(manager.opened);
+  EXPECT_FALSE(manager.langReader);
+  EXPECT_EQ(Stored(), "French");
+  EXPECT_TRUE(LogSearch::ErrorContaining("KOR.xml: it is larger than 1048576 bytes"));
+}
+
 TEST_F(Languages, AMissingLanguageElementInstallsAnEmptyReader) {
   WritePackaged("FRA.xml", "<r><English/></r>");
   LanguageManager& manager = AddManager(true);

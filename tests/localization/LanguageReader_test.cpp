@@ -113,3 +113,15 @@ TEST_F(Reader, TheLanguageElementsChecksDoNotReachOtherLanguages) {
       "English"));
   EXPECT_EQ(reader.getString("a"), "A");
 }
+
+// Keys and language names come from files (the table, the stored settings): what the log shows of them
+// is escaped, so that a table cannot write to the terminal.
+TEST_F(Reader, KeysAndLanguageNamesAreLoggedEscaped) {
+  EXPECT_FALSE(reader.SetLanguageOnWeb(
+      "<r><English><s name=\"&#10;x&#x9b;2J\">1</s><s name=\"&#10;x&#x9b;2J\">2</s></English></r>", "English"));
+  EXPECT_TRUE(LogSearch::ErrorContaining("the key \"\\nx\\u{9b}2J\" is repeated"));
+  EXPECT_TRUE(reader.SetLanguageOnWeb("<r/>", "\x1b]0;title\x07" "French"));
+  EXPECT_TRUE(LogSearch::ErrorContaining("Language does not exists: \\u{1b}]0;title\\u{7}French"));
+  EXPECT_FALSE(LogSearch::ErrorContaining("\x1b"));
+  EXPECT_FALSE(LogSearch::ErrorContaining("\xc2\x9b"));
+}

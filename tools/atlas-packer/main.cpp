@@ -158,7 +158,9 @@ int main(int argc, char** argv) {
   // Index 0 holds the pictures of the page that stays loaded, then one per prefix.
   std::vector<std::vector<atlas::Picture>> pages(prefixes.size() + 1);
   std::vector<atlas::Picture> alone;
-  for (const auto& [name, size] : manifest.at("pictures").items()) {
+  for (const auto& item : manifest.at("pictures").items()) {
+    const std::string& name = item.key();  // a named variable, not a binding, for the lambda below to capture
+    const nlohmann::json& size = item.value();
     const int width = size.at("width").get<int>();
     const int height = size.at("height").get<int>();
     if (width <= 0 || height <= 0) {

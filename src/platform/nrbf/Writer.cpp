@@ -6,6 +6,7 @@
 #include "platform/nrbf/ArrayInfo.h"
 #include "platform/nrbf/BinaryArrayType.h"
 #include "platform/nrbf/Limits.h"
+#include "platform/text/Printable.h"
 
 namespace engine::nrbf {
 
@@ -63,7 +64,7 @@ void Writer::WriteClass(const Record& record, std::int32_t id, std::size_t depth
   const ClassInfo& info = *record.classInfo;
   std::span<const Value> values = graph.Values(record);
   if (values.size() != info.members.size())
-    throw std::invalid_argument("class record " + std::string(info.name) + " does not match its members");
+    throw std::invalid_argument("class record " + Printable(info.name) + " does not match its members");
   std::int32_t metadataId = 0;
   for (const auto& [known, knownId] : metadataIds) {
     if (known == &info) metadataId = knownId;
@@ -170,7 +171,7 @@ void Writer::WriteTypeInfo(const MemberType& type) {
       break;
     case BinaryType::CLASS: {
       std::int32_t library = LibraryId(type.library);
-      if (library == 0) throw std::invalid_argument("class type " + std::string(type.className) + " has no library");
+      if (library == 0) throw std::invalid_argument("class type " + Printable(type.className) + " has no library");
       String(type.className);
       I32(library);
       break;

@@ -4,7 +4,10 @@
 
 #include <cstdint>
 #include <stdexcept>
+#include <unordered_set>
 #include <vector>
+
+#include "platform/text/Printable.h"
 
 namespace engine {
 namespace {
@@ -339,6 +342,9 @@ class Reader {
   // A start tag after its '<'; true when it was an empty-element tag.
   bool StartTag(XmlNode& element) {
     element.name = Name();
+    // The names as read (views of the text, which outlives the tag), so that checking for a repeat
+    // stays linear in the tag's length.
+    std::unordered_set<std::string_view> names;
     while (true) {
       const bool spaced = SkipSpace();
       if (StartsWith("/>")) {
@@ -350,10 +356,12 @@ class Reader {
         return false;
       }
       if (!spaced) throw Malformed(at_, "expected white space, \">\" or \"/>\" in <" + element.name + ">");
+      const std::size_t nameStart = at_;
       std::string attribute = Name();
+      const std::string_view name = text_.substr(nameStart, attribute.size());
       Equals();
       std::string value = AttributeValue();
-      if (element.Attribute(attribute)) throw Malformed(at_, "repeated attribute \"" + attribute + "\"");
+      if (!names.insert(name).second) throw Malformed(at_, "repeated attribute \"" + attribute + "\"");
       element.attributes.emplace_back(std::move(attribute), std::move(value));
     }
   }
@@ -432,13 +440,13 @@ XmlParser::Result XmlParser::Parse(std::string_view bytes) {
   try {
     CheckCharacters(bytes);
   } catch (const Malformed& error) {
-    return {.error = Located(bytes, error.offset, error.what())};
+    return {.error = Located(bytes, error.offset, Printable(error.what()))};
   }
   const std::string text = NormalizeLineEnds(bytes);
   try {
     return {.root = Reader(text).Document()};
   } catch (const Malformed& error) {
-    return {.error = Located(text, error.offset, error.what())};
+    return {.error = Located(text, error.offset, Printable(error.what()))};
   }
 }
 

@@ -22,7 +22,7 @@ class XmlParser {
 
   struct Result {
     std::optional<XmlNode> root;  // set when the document is well-formed
-    std::string error;            // otherwise: "line N: what is wrong"
+    std::string error;            // otherwise: "line N: what is wrong", the document's bytes in it escaped
   };
 
   static Result Parse(std::string_view bytes);

@@ -103,6 +103,70 @@ TEST_F(CurlHttpClientTest, RedirectOffHttpIsNotFollowed) {
   EXPECT_EQ(request->Body(), "");
 }
 
+// A plain-http answer is anybody's to forge: it may send the request on to https anywhere, or over
+// plain http only while both ends are this machine. A refused redirect is never tried: nothing leaves.
+TEST_F(CurlHttpClientTest, APlainHttpRedirectLeadsOnlyToHttpsOrFromLoopbackToLoopback) {
+  struct Case {
+    std::string location;
+    bool refused;
+  };
+  const std::string port = std::to_string(server.Port());
+  const std::vector<Case> cases = {
+      {"http://localhost:" + port + "/new", false},
+      {"http://LocalHost:" + port + "/new", false},
+      {"http://lang.brinewick.invalid/ENG.xml", true},
+      {"http://10.0.0.1:" + port + "/new", true},
+      {"http://127.0.0.1.brinewick.invalid/new", true},
+      {"http://user@brinewick.invalid/new", true},
+      {"ftp://127.0.0.1:" + port + "/new", true},
+      // Allowed, and tried: the loopback server speaks no TLS, so the handshake fails.
+      {"https://127.0.0.1:" + port + "/new", false},
+  };
+  server.Serve("/new", 200, "moved here");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.location);
+    Log::Clear();
+    server.Redirect("/old", c.location);
+    const auto request = client.Get(server.Url("/old"));
+    ASSERT_TRUE(PollUntilDone(client, request));
+    const bool refused = request->ErrorText().find("refused") != std::string::npos;
+    EXPECT_EQ(refused, c.refused) << request->ErrorText();
+    if (c.refused) {
+      EXPECT_TRUE(request->IsNetworkError());
+      EXPECT_TRUE(LoggedErrorMentioning("redirect to " + c.location + " refused"));
+    }
+  }
+}
+
+TEST_F(CurlHttpClientTest, ARedirectLoopEndsAsANetworkError) {
+  server.Redirect("/loop", "/loop");
+  const auto request = client.Get(server.Url("/loop"));
+  ASSERT_TRUE(PollUntilDone(client, request));
+  EXPECT_TRUE(request->IsNetworkError());
+  EXPECT_EQ(request->ErrorText(), "more than 10 redirects");
+  EXPECT_EQ(server.Received().size(), 11u);
+}
+
+// The rule itself, for what the loopback server cannot show (it speaks no TLS).
+TEST(CurlRedirectRule, HttpsNeverLeadsToPlainHttp) {
+  struct Case {
+    const char* from;
+    const char* to;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"https://lang.example.org/a", "https://cdn.example.org/a", false},
+      {"https://lang.example.org/a", "http://lang.example.org/a", true},
+      {"https://127.0.0.1:8080/a", "http://127.0.0.1:8080/a", true},
+      {"http://127.0.0.1:8080/a", "http://[::1]:8080/a", false},
+      {"http://lang.example.org/a", "http://127.0.0.1/a", true},
+      {"http://127.0.0.1/a", "not a url", true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(CurlHttpClient::RefusedRedirect(c.from, c.to).has_value(), c.refused) << c.from << " -> " << c.to;
+  }
+}
+
 TEST_F(CurlHttpClientTest, UrlsThatAreNotHttpFailAsNetworkErrors) {
   const std::vector<std::string> urls = {"", "file:///etc/hostname", "ftp://127.0.0.1:1/"};
   for (const std::string& url : urls) {

@@ -32,6 +32,13 @@ std::string Nested(std::size_t depth) {
   return open + close;
 }
 
+// An element with `count` distinct attributes, then `tail` (another attribute, or nothing).
+std::string ManyAttributes(std::size_t count, const std::string& tail) {
+  std::string tag = "<a";
+  for (std::size_t i = 0; i < count; ++i) tag += " a" + std::to_string(i) + "=\"\"";
+  return tag + tail + "/>";
+}
+
 }  // namespace
 
 TEST_P(Malformed, IsRefusedWithAReason) {
@@ -71,6 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"control character in text", std::string("<a>\x01</a>")},
         MalformedCase{"NUL in text", std::string("<a>\0</a>", 8)},
         MalformedCase{"repeated attribute", "<a name=\"x\" name=\"y\"/>"},
+        MalformedCase{"first of many attributes repeated last", ManyAttributes(5000, " a0=\"\"")},
+        MalformedCase{"one of many attributes repeated", ManyAttributes(5000, " a2500=\"x\"")},
         MalformedCase{"unquoted attribute", "<a name=x/>"},
         MalformedCase{"attribute without value", "<a name/>"},
         MalformedCase{"attributes without space", "<a x=\"1\"y=\"2\"/>"},
@@ -87,6 +96,20 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"DOCTYPE after the root", "<a/><!DOCTYPE a>"},
         MalformedCase{"markup declaration in content", "<a><!ENTITY e \"x\"></a>"},
         MalformedCase{"too deep", Nested(XmlParser::MAX_DEPTH + 1)}));
+
+TEST(XmlRefusal, QuotesTheDocumentsBytesEscaped) {
+  const XmlParser::Result result =
+      XmlParser::Parse("<?xml version=\"1.0\" encoding=\"x\xc2\x9b[2J\tq\"?><a/>");
+  ASSERT_FALSE(result.root);
+  EXPECT_EQ(result.error, "line 1: unsupported encoding \"X\\u{9b}[2J\\tQ\" (only UTF-8 is read)");
+}
+
+TEST(XmlTree, ManyDistinctAttributesAreAllKept) {
+  const XmlParser::Result result = XmlParser::Parse(ManyAttributes(5000, ""));
+  ASSERT_TRUE(result.root) << result.error;
+  EXPECT_EQ(result.root->attributes.size(), 5000u);
+  ASSERT_NE(result.root->Attribute("a4999"), nullptr);
+}
 
 TEST_P(WellFormed, IsReadWithItsText) {
   const XmlParser::Result result = XmlParser::Parse(GetParam().document);

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/net/HttpClient.h"
@@ -10,9 +11,10 @@
 namespace engine {
 
 // The desktop and headless HTTP client: libcurl's multi interface, driven without waiting from Poll().
-// Redirects are followed (http and https only), certificates are verified, and a body larger than the
-// limit fails the request as a network error. Requests still pending when the client is destroyed are
-// given up: they stay pending and their callbacks never run.
+// Up to 10 redirects are followed, to https anywhere or over plain http from loopback to loopback only
+// (127.0.0.1, localhost, [::1]); any other is a network error. Certificates are verified, and a body
+// larger than the limit fails the request as a network error. Requests still pending when the client is
+// destroyed are given up: they stay pending and their callbacks never run.
 class CurlHttpClient final : public HttpClient {
  public:
   static constexpr std::chrono::milliseconds DEFAULT_CONNECT_TIMEOUT{10000};
@@ -21,6 +23,9 @@ class CurlHttpClient final : public HttpClient {
 
   CurlHttpClient();
   ~CurlHttpClient() override;
+
+  // Why a redirect from `from` to `to` is not followed; none when it may be.
+  static std::optional<std::string> RefusedRedirect(const std::string& from, const std::string& to);
 
   std::shared_ptr<HttpRequest> Get(std::string url) override;
   void Poll() override;
