@@ -4,8 +4,8 @@
 
 #include "platform/log/Log.h"
 
-// One line logged (muted, as in the simulator) after `logged` lines: below the buffer's cap, at it and
-// far past it; the cost must not depend on how many lines came before.
+// One line logged (muted, as in the simulator) after `logged` lines (none, the buffer's cap, ten times it);
+// the cost must not depend on how many lines came before.
 static void BM_LogLine(benchmark::State& state) {
   engine::Log::SetEcho(false);
   engine::Log::Clear();
