@@ -10,6 +10,10 @@ cmake --preset default
 cmake --build --preset default -j "$jobs"
 ctest --preset default -j "$jobs"
 
+# The whole test binary once more in a single process (ctest gives each test its own): a static that one
+# test leaves set fails a later one here.
+build/default/brinewick_tests --gtest_brief=1
+
 # The web build, and the browser test against it (Debian's Chromium, playwright-core from npm).
 scripts/build-web.sh
 (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)

@@ -13,6 +13,7 @@ namespace {
 struct Booted : ::testing::Test {
   Booted() {
     engine::Log::SetEcho(false);
+    engine::Log::Clear();  // a log left full by earlier tests would not grow
     brinewick::Boot::Start(runtime);
     runtime.Step(1.0f / 60);
   }

@@ -18,7 +18,10 @@ namespace {
 
 class MatchSceneLabels : public ::testing::TestWithParam<Tongue> {
  protected:
-  MatchSceneLabels() { I18n::SetDeviceLanguage(GetParam().deviceLocale.c_str()); }
+  MatchSceneLabels() {
+    I18n::Unload();  // a table an earlier test loaded stays in that test's language
+    I18n::SetDeviceLanguage(GetParam().deviceLocale.c_str());
+  }
   ~MatchSceneLabels() override { I18n::Unload(); }
 };
 

@@ -178,6 +178,7 @@ TEST(MenuLanguage, TheServicesViewsAreTitledInTheDeviceLanguage) {
   const Case cases[] = {{"it_IT.UTF-8", "Obiettivi", "Classifica"}, {"en_GB.UTF-8", "Achievements", "Leaderboard"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.deviceLocale);
+    I18n::Unload();  // a table an earlier test loaded stays in that test's language
     I18n::SetDeviceLanguage(c.deviceLocale);
     testsupport::MatchBoot boot;
     boot.runtime.LoadScene(BuildList::MENU);

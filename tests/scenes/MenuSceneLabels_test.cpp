@@ -28,7 +28,10 @@ using testsupport::Tongue;
 
 class MenuSceneLabels : public ::testing::TestWithParam<Tongue> {
  protected:
-  MenuSceneLabels() { I18n::SetDeviceLanguage(GetParam().deviceLocale.c_str()); }
+  MenuSceneLabels() {
+    I18n::Unload();  // a table an earlier test loaded stays in that test's language
+    I18n::SetDeviceLanguage(GetParam().deviceLocale.c_str());
+  }
   ~MenuSceneLabels() override { I18n::Unload(); }
 };
 

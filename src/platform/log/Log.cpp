@@ -13,11 +13,14 @@ void PrintToStderr(LogLevel level, std::string_view text) {
 }
 
 struct LogState {
-  std::vector<LogLine> lines;
+  // Bounded for long runs (simulator, soak tests); it holds every line unfolded, so tests can count them,
+  // while the printer still hears of every line.
+  LogRing lines{Log::MAX_BUFFERED_LINES};
   bool echo = true;
-  LogFolder stderrFolder{PrintToStderr};
+  Log::Printer printer = PrintToStderr;
+  LogFolder folder{[this](LogLevel level, std::string_view text) { printer(level, text); }};
 
-  ~LogState() { stderrFolder.Flush(); }  // a run still being counted at exit is said
+  ~LogState() { folder.Flush(); }  // a run still being counted at exit is said
 };
 
 LogState& State() {
@@ -25,22 +28,17 @@ LogState& State() {
   return state;
 }
 
-// Keeps the buffer bounded in long runs (simulator, soak tests). It holds every line unfolded, so
-// tests can count them; stderr still hears of every line.
-constexpr std::size_t MAX_BUFFERED_LINES = 10000;
-
 void Write(LogLevel level, std::string_view text) {
   LogState& state = State();
-  if (state.echo) state.stderrFolder.Write(level, text);
-  if (state.lines.size() >= MAX_BUFFERED_LINES) state.lines.erase(state.lines.begin());
-  state.lines.push_back({level, std::string(text)});
+  if (state.echo) state.folder.Write(level, text);
+  state.lines.Push(level, text);
 }
 
 }  // namespace
 
 void Log::Info(std::string_view text) { Write(LogLevel::INFO, text); }
 void Log::Error(std::string_view text) { Write(LogLevel::ERROR, text); }
-const std::vector<LogLine>& Log::Lines() { return State().lines; }
+const LogRing& Log::Lines() { return State().lines; }
 
 bool Log::Contains(LogLevel level, std::string_view text) {
   for (const LogLine& line : State().lines) {
@@ -49,16 +47,22 @@ bool Log::Contains(LogLevel level, std::string_view text) {
   return false;
 }
 
-void Log::Clear() { State().lines.clear(); }
+void Log::Clear() { State().lines.Clear(); }
 
-void Log::SetEcho(bool echoToStderr) {
+void Log::SetEcho(bool echo) {
   LogState& state = State();
-  if (state.echo && !echoToStderr) state.stderrFolder.Flush();
-  state.echo = echoToStderr;
+  if (state.echo && !echo) state.folder.Flush();
+  state.echo = echo;
+}
+
+void Log::SetPrinter(Printer printer) {
+  LogState& state = State();
+  state.folder.Flush();  // a pending repeat count goes where its line went
+  state.printer = printer ? printer : PrintToStderr;
 }
 
 void Log::Flush() {
-  State().stderrFolder.Flush();
+  State().folder.Flush();
   std::fflush(stderr);
 }
 

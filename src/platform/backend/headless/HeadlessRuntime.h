@@ -40,7 +40,7 @@ class HeadlessRuntime : public Runtime {
   void Tap(float x, float y) { GetInput().QueueTap(x, y); }
   void PressKey(Key key) { GetInput().QueueKey(key); }
   void ScriptRandom(const std::vector<double>& draws) { GetRandom().Script(draws); }
-  const std::vector<LogLine>& LogLines() const { return Log::Lines(); }
+  const LogRing& LogLines() const { return Log::Lines(); }
   LocalGameServices& LocalServices() { return static_cast<LocalGameServices&>(GetServices().Games()); }
   LocalAdvertising& LocalAds() { return static_cast<LocalAdvertising&>(GetServices().Ads()); }
   JsonLinesAnalytics& LocalAnalytics() { return static_cast<JsonLinesAnalytics&>(GetServices().Tracking()); }
