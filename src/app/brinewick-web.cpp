@@ -13,6 +13,7 @@
 #include <string>
 
 #include "platform/backend/web/WebCanvas.h"
+#include "platform/backend/web/WebConsole.h"
 #include "platform/backend/web/WebFileFetcher.h"
 #include "platform/backend/web/WebRuntime.h"
 #include "platform/backend/web/WebSpeakers.h"
@@ -156,6 +157,7 @@ EMSCRIPTEN_KEEPALIVE void brinewick_share() {
 }
 
 int main() {
+  engine::WebConsole::Install();  // information to console.log, errors to console.error
   engine::WebStorage::Open(Start);
   return 0;  // the page's event loop runs the game from here
 }

@@ -58,7 +58,10 @@ async function waitForServer(url) {
 async function openGame(context, query = '?scene=Game') {
   const page = await context.newPage();
   page.problems = [];
-  page.on('console', (message) => { if (message.type() === 'error') page.problems.push(message.text()); });
+  // The game's own error lines are console errors too; a fresh start's missing save is one of them.
+  page.on('console', (message) => {
+    if (message.type() === 'error' && message.text() !== "Save doesn't exist") page.problems.push(message.text());
+  });
   page.on('pageerror', (error) => page.problems.push(error.message));
   await page.goto(`${base}/web/index.html${query}`);
   await page.waitForFunction(() => window.Module && Module.firstFrameMs, null, { timeout: 30000 });
@@ -100,7 +103,7 @@ function gameArea(width, height) {
 const BACKGROUND = '/assets/art/textures/background_sepia_0.png';
 const ringShown = (page) => page.evaluate(() => document.getElementById('loading').classList.contains('shown'));
 // Whether the page's console said nothing worse than the network errors a test caused.
-const onlyNetworkErrors = (page) => page.problems.every((text) => /ERR_INTERNET_DISCONNECTED|Failed to load resource/.test(text));
+const onlyNetworkErrors = (page) => page.problems.every((text) => /ERR_INTERNET_DISCONNECTED|Failed to load resource|^Error: Failed to fetch/.test(text));
 
 // Samples a grid over each piece's box: where the art is plain (opaque and the same all round), most
 // screen pixels must show it. The screenshot and each piece's texture are decoded by the browser in a page
@@ -409,11 +412,13 @@ describe('the web game', () => {
     }));
     await first.close();
     const logged = [];
-    context.on('console', (message) => logged.push(message.text()));
+    context.on('console', (message) => logged.push(`${message.type()}: ${message.text()}`));
     const page = await openGame(context);
     assert.equal(await probe(page, 'coins'), 0);
-    assert.ok(logged.some((text) => /Save couldn't be loaded/.test(text)), logged.join('\n'));
-    assert.deepEqual(page.problems, []);
+    // The log's errors are console errors, its information plain console lines.
+    assert.ok(logged.some((text) => /^error: Save couldn't be loaded/.test(text)), logged.join('\n'));
+    assert.ok(logged.includes('log: getting real datetime...'), logged.join('\n'));
+    assert.deepEqual(page.problems.filter((text) => !/^Save couldn't be loaded/.test(text)), []);
     await context.close();
   });
 
