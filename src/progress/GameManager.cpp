@@ -110,16 +110,14 @@ void GameManager::LoadGame() {
   try {
     local = SaveSystem::LoadLocal();
   } catch (const SaveDecodeError& error) {
-    // Loading stops here: the defaults stay and no cloud copy is asked for.
+    // Kept aside at the next save; meanwhile it counts as no save, so a cloud copy can still be had.
     engine::Log::Error(std::string("Save couldn't be loaded: ") + error.what());
     unreadableSaveOnDisk = true;
-    keptSnapshot = SaveSystem::SnapshotOf(*this);
-    return;
   }
   if (!local) {
     // A save whose root is something else is no progress either; keep it from being overwritten.
     std::error_code error;
-    unreadableSaveOnDisk = std::filesystem::exists(SaveSystem::SavePath(), error);
+    unreadableSaveOnDisk = unreadableSaveOnDisk || std::filesystem::exists(SaveSystem::SavePath(), error);
     keptSnapshot = SaveSystem::SnapshotOf(*this);
     awaitingCloud = SaveSystem::LoadFromCloud();
     return;
