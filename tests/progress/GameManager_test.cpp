@@ -185,7 +185,7 @@ TEST(ProgressStore, ALateCloudCopyReplacesTheBalanceAndNotifiesSubscribersInOrde
   std::filesystem::remove_all(root);
 }
 
-TEST(ProgressStore, CloudCopyIsIgnoredWhenSignInFailsOrItIsUnreadable) {
+TEST(ProgressStore, AnUnreadableCloudCopyIsIgnoredAndKeptAsideBeforeTheNextSave) {
   std::filesystem::path root = std::filesystem::temp_directory_path() / ("brinewick-cloud2-" + std::to_string(::getpid()));
   std::filesystem::remove_all(root);
   {
@@ -201,6 +201,13 @@ TEST(ProgressStore, CloudCopyIsIgnoredWhenSignInFailsOrItIsUnreadable) {
     EXPECT_EQ(boot.Store().actualMoney, 0);
     EXPECT_EQ(boot.Store().listaPowerups, PerkDefaults());
     EXPECT_TRUE(testsupport::LogSearch::ErrorContaining("Cloud save couldn't be loaded"));
+
+    // The copy that could not be read is kept, not saved over unread.
+    boot.Store().AddMoneyPurchased(5);
+    boot.Frames(3);
+    const std::filesystem::path slot = root / "data" / "cloud" / "saves" / "54657374.bin";
+    EXPECT_EQ(engine::FileIo::Read(slot.string() + ".corrupt"), "not a save");
+    EXPECT_EQ(ProgressBoot::Decode(*engine::FileIo::Read(slot)).actualMoney, 5);
   }
   std::filesystem::remove_all(root);
 }
