@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -273,4 +274,27 @@ TEST_F(FortuneWheel, ReadyFollowsAChangeOfLanguageWhileTheMenuShows) {
     runtime.Step(FRAME);
     EXPECT_EQ(wheel.wheelTimer->Text(), ready);
   }
+}
+
+TEST_F(FortuneWheel, APrizeNearTheLargestBalanceCountsUpToItAndStopsThere) {
+  engine::Culture::SetCurrent(engine::Culture::Invariant());
+  BootWithAnswer(200, SERVER_NOW);
+  VisitMenu();
+  constexpr std::int32_t LARGEST = std::numeric_limits<std::int32_t>::max();
+  GameManager::instance->actualMoney = LARGEST - 100;
+  MenuManager& menu = *runtime.FindComponentInScene<MenuManager>();
+  std::vector<std::string> drawn;
+  runtime.Hooks().draw.Add(&drawn, [&] { drawn.push_back(menu.money->Text()); });
+  menu.AddWheelMoney(2500);
+  Play(2);
+  runtime.Hooks().draw.Remove(&drawn);
+  ASSERT_FALSE(drawn.empty());
+  for (std::string text : drawn) {
+    SCOPED_TRACE(text);
+    std::erase(text, ',');  // the balance is grouped once the count-up is over
+    EXPECT_GE(std::stoll(text), LARGEST - 100);
+    EXPECT_LE(std::stoll(text), LARGEST);
+  }
+  EXPECT_EQ(drawn.back(), "2,147,483,647");
+  EXPECT_EQ(GameManager::instance->actualMoney, LARGEST);
 }
