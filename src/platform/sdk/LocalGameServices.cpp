@@ -193,7 +193,7 @@ void LocalGameServices::OnPlayerUpdated(HookOwner owner, std::function<void(Play
 std::map<std::string, LocalGameServices::Achievement>& LocalGameServices::StoredAchievements() const {
   if (achievements_) return *achievements_;
   achievements_.emplace();
-  StoreFile store = ReadStore(folder_ / ACHIEVEMENTS_FILE);
+  const StoreFile store = ReadStore(folder_ / ACHIEVEMENTS_FILE);
   achievementsDamaged_ = store.damaged;
   for (const auto& member : store.object.GetObject()) {
     // What an entry of another shape (an edited or damaged file) holds is left out rather than trusted.
@@ -276,7 +276,7 @@ void LocalGameServices::CloseView() {
 std::map<std::string, std::int64_t>& LocalGameServices::StoredScores() const {
   if (bestScores_) return *bestScores_;
   bestScores_.emplace();
-  StoreFile store = ReadStore(folder_ / LEADERBOARDS_FILE);
+  const StoreFile store = ReadStore(folder_ / LEADERBOARDS_FILE);
   scoresDamaged_ = store.damaged;
   for (const auto& member : store.object.GetObject()) {
     if (member.value.IsInt64()) {
