@@ -1,5 +1,6 @@
 #include "menu/FortuneWheelManager.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -7,6 +8,7 @@
 #include "menu/MenuManager.h"
 #include "menu/SceneSearch.h"
 #include "menu/WorldTimeAPI.h"
+#include "platform/log/Log.h"
 #include "platform/loop/Runtime.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/text/Culture.h"
@@ -23,11 +25,13 @@ namespace {
 
 constexpr std::uint64_t TICKS_PER_MILLISECOND = 10000;
 
-// The stored spin time; absent or not an unsigned 64-bit decimal reads as 0, never spun.
+// The stored spin time; absent, not an unsigned 64-bit decimal or past the largest date-time reads as
+// 0, never spun.
 std::uint64_t ParseTicks(const std::string& text) {
   std::uint64_t ticks = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), ticks);
   if (error != std::errc() || end != text.data() + text.size()) return 0;
+  if (ticks > static_cast<std::uint64_t>(engine::DateTime::MaxValue().Ticks())) return 0;
   return ticks;
 }
 
@@ -54,17 +58,35 @@ void FortuneWheelManager::Started() {
 
 float FortuneWheelManager::SecondsLeft() {
   dataFromServer = ServerNow();
-  const std::uint64_t elapsed =
-      (static_cast<std::uint64_t>(dataFromServer.Ticks()) - lastWheelSpinned) / TICKS_PER_MILLISECOND;
+  const std::int64_t now = dataFromServer.Ticks();
+  const std::int64_t last = static_cast<std::int64_t>(
+      std::min(lastWheelSpinned, static_cast<std::uint64_t>(engine::DateTime::MaxValue().Ticks())));
+  const bool timeLoaded = WorldTimeAPI::Instance && WorldTimeAPI::Instance->IsTimeLodaed;
+  // A spin stored more than a whole wait after a real reading was never made by this clock: the wait
+  // starts now, so a clock set back and forth gives no spins.
+  if (timeLoaded && static_cast<double>(last - now) > static_cast<double>(msToWait) * TICKS_PER_MILLISECOND) {
+    engine::Log::Error("The stored wheel spin is more than a wait after the server time; the wait starts now");
+    lastWheelSpinned = static_cast<std::uint64_t>(now);
+    GetRuntime().GetSettings().SetString(LAST_SPIN_KEY, std::to_string(lastWheelSpinned));
+    return msToWait / 1000.0f;
+  }
+  // Signed: a reading earlier than the stored spin is still inside the wait.
+  const std::int64_t elapsed = (now - last) / static_cast<std::int64_t>(TICKS_PER_MILLISECOND);
   return (msToWait - static_cast<float>(elapsed)) / 1000.0f;
 }
 
 bool FortuneWheelManager::IsWheelReady() {
   if (SecondsLeft() < 0) {
-    wheelTimer->SetText(engine::Captions::Text(READY_KEY));
+    ShowReady();
     return true;
   }
   return false;
+}
+
+void FortuneWheelManager::ShowReady() {
+  wheelTimer->SetText(engine::Captions::Text(READY_KEY));
+  _showsReady = true;
+  _shownTexts = GetRuntime().Texts().Version();
 }
 
 std::string FortuneWheelManager::CountdownText(float secondsLeft) {
@@ -78,6 +100,8 @@ std::string FortuneWheelManager::CountdownText(float secondsLeft) {
 }
 
 void FortuneWheelManager::Update(float seconds) {
+  // "Ready!" follows a change of language; a countdown is written anew every frame.
+  if (_showsReady && GetRuntime().Texts().Version() != _shownTexts) ShowReady();
   if (!TurnButton->Interactable()) {
     if (IsWheelReady()) {
       const bool adReady = AdsManager::instance && AdsManager::instance->isReady;
@@ -86,6 +110,7 @@ void FortuneWheelManager::Update(float seconds) {
       return;
     }
     wheelTimer->SetText(CountdownText(SecondsLeft()));
+    _showsReady = false;
   }
   if (!_isStarted) return;
   _currentLerpRotationTime += seconds;

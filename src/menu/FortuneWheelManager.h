@@ -75,10 +75,13 @@ class FortuneWheelManager : public engine::Component {
   void Update(float seconds) override;
 
  private:
-  // Reads the server clock into dataFromServer; the seconds until the wait is over (unsigned 64-bit
-  // tick arithmetic, so a stored time later than now counts as long ago).
+  // Reads the server clock into dataFromServer; the seconds until the wait is over. A stored spin later
+  // than the reading is still waited for; one more than a wait later (with the server time in) is
+  // replaced by the reading.
   float SecondsLeft();
   bool IsWheelReady();
+  // "Ready!" in the language shown now.
+  void ShowReady();
   void GiveAwardByAngle();
   void RewardCoins(std::int32_t awardCoins);
   engine::Routine HideCoinsDelta();
@@ -88,6 +91,8 @@ class FortuneWheelManager : public engine::Component {
   float _startAngle = 0;
   float _finalAngle = 0;
   float _currentLerpRotationTime = 0;
+  bool _showsReady = false;   // the timer shows "Ready!" rather than a countdown
+  unsigned _shownTexts = 0;   // the version of the runtime's shown texts "Ready!" was written in
 };
 
 }  // namespace brinewick

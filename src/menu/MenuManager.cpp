@@ -86,7 +86,7 @@ void MenuManager::DisableRate() {
 void MenuManager::AddWheelMoney(int amount) {
   const int previous = GM->actualMoney;
   GM->AddMoneyPurchased(amount);
-  StartRoutine(UpdateCoinsAmount(previous, previous + amount));
+  StartRoutine(UpdateCoinsAmount(previous, GM->actualMoney));  // the balance stops at the largest one
 }
 
 // Written after each frame is drawn and shown in the next; the per-frame refresh takes over once it ends.
@@ -102,7 +102,8 @@ engine::Routine MenuManager::UpdateCoinsAmount(int previous, int current) {
   float elapsed = 0;
   do {
     const float fraction = std::clamp(elapsed / COUNT_UP_SECONDS, 0.0f, 1.0f);
-    const float shown = static_cast<float>(previous) + static_cast<float>(current - previous) * fraction;
+    // In double, which holds every balance exactly: a float rounds the largest one past the int range.
+    const double shown = previous + (static_cast<double>(current) - previous) * fraction;
     money->SetText(engine::NumberFormat::Integer(static_cast<int>(std::floor(shown)), engine::Culture::Current()));
     elapsed += GetRuntime().Time().seconds;
     co_await engine::EndOfFrame();

@@ -9,26 +9,10 @@
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/kit/Captions.h"
 #include "progress/GameManager.h"
+#include "progress/PerkSteps.h"
 
 namespace brinewick {
 namespace {
-
-// What one upgrade adds and the price table its level-ups read (the first price is never read).
-struct PerkSteps {
-  float nextValue;
-  std::vector<int> prices;
-};
-
-PerkSteps StepsOf(PerkType type) {
-  switch (type) {
-    case PerkType::LIFE: return {1, {1000, 20000}};
-    case PerkType::CLESSIDRA: return {0.5f, {75, 250, 700, 2000, 6000, 18000}};
-    case PerkType::MULTIPLIER: return {0.2f, {150, 600, 2500, 9500, 25000}};
-    case PerkType::DIAMOND: return {0.5f, {75, 600, 5000, 35000}};
-    case PerkType::BOAT: return {2, {25000}};
-  }
-  return {};
-}
 
 // A perk's value with its unit: seconds for the hourglass, a factor for the coins and the boat.
 std::string WithUnit(PerkType type, float value) {
@@ -53,7 +37,7 @@ void PerkHandler::Started() {
 
 void PerkHandler::InitializePerkValues() {
   pw = &GameManager::instance->GetMenuPowerup(type);
-  PerkSteps steps = StepsOf(type);
+  PerkSteps steps = PerkSteps::Of(type);
   nextValue = steps.nextValue;
   prices = std::move(steps.prices);
   SetUnitaMisura();

@@ -7,6 +7,7 @@
 #include "platform/log/Log.h"
 #include "platform/loop/Runtime.h"
 #include "progress/PerkDefaults.h"
+#include "progress/PerkSteps.h"
 #include "progress/Saturating.h"
 #include "progress/SaveSystem.h"
 #include "progress/Stats.h"
@@ -109,16 +110,14 @@ void GameManager::LoadGame() {
   try {
     local = SaveSystem::LoadLocal();
   } catch (const SaveDecodeError& error) {
-    // Loading stops here: the defaults stay and no cloud copy is asked for.
+    // Kept aside at the next save; meanwhile it counts as no save, so a cloud copy can still be had.
     engine::Log::Error(std::string("Save couldn't be loaded: ") + error.what());
     unreadableSaveOnDisk = true;
-    keptSnapshot = SaveSystem::SnapshotOf(*this);
-    return;
   }
   if (!local) {
     // A save whose root is something else is no progress either; keep it from being overwritten.
     std::error_code error;
-    unreadableSaveOnDisk = std::filesystem::exists(SaveSystem::SavePath(), error);
+    unreadableSaveOnDisk = unreadableSaveOnDisk || std::filesystem::exists(SaveSystem::SavePath(), error);
     keptSnapshot = SaveSystem::SnapshotOf(*this);
     awaitingCloud = SaveSystem::LoadFromCloud();
     return;
@@ -161,10 +160,17 @@ void GameManager::LoadLevelData(const std::vector<Level>& stored) {
 }
 
 void GameManager::LoadPerkData(const std::vector<Perk>& stored) {
-  for (std::size_t i = 0; i < stored.size() && i < listaPowerups.size(); ++i) {
-    listaPowerups[i].actualLevel = stored[i].actualLevel;
-    listaPowerups[i].actualPrice = stored[i].actualPrice;
-    listaPowerups[i].actualSkillValue = stored[i].actualSkillValue;
+  const std::vector<Perk> defaults = PerkDefaults();
+  for (std::size_t i = 0; i < stored.size() && i < listaPowerups.size() && i < defaults.size(); ++i) {
+    // Only the level is taken: its value and price follow from it, so a damaged or edited save can
+    // neither take a perk past its table nor below it.
+    const Perk& fresh = defaults[i];
+    const std::int32_t level = stored[i].actualLevel;
+    if (level < 1 || level > fresh.maxLevel) {
+      engine::Log::Error("Saved perk " + fresh.name.value_or("") + " has level " + std::to_string(level) +
+                         ", outside 1.." + std::to_string(fresh.maxLevel) + "; held to that range");
+    }
+    listaPowerups[i] = PerkSteps::Of(fresh.type).AtLevel(fresh, level);
   }
 }
 

@@ -15,7 +15,8 @@ namespace brinewick {
 
 // The progress store: coin balance, levels, the endless-mode record, the five perks and the level the
 // next match plays. One lives for the whole run; it writes through to the save file and the cloud.
-// A fresh install writes nothing until the cloud fetch has answered, so defaults never cover a cloud copy.
+// With no readable save (a fresh install, or a save that cannot be decoded) it asks the cloud and writes
+// nothing until the fetch has answered, so defaults never cover a cloud copy.
 class GameManager : public engine::Component {
  public:
   static inline GameManager* instance = nullptr;
@@ -48,8 +49,8 @@ class GameManager : public engine::Component {
   void SaveGame();
   void LoadGame();
   void LoadCloudData(const GameData& cloudData);
-  // The cloud fetch of a fresh install ended without a snapshot (none, unreadable, not signed in, or
-  // failed): the store may write again, and a save asked for meanwhile is made now.
+  // The cloud fetch made for want of a readable save ended without a snapshot (none, unreadable, not
+  // signed in, or failed): the store may write again, and a save asked for meanwhile is made now.
   void CloudFetchFoundNothing();
   void InitializeLoadGame();
 
@@ -72,7 +73,7 @@ class GameManager : public engine::Component {
   void LoadPerkData(const std::vector<Perk>& stored);
 
   std::string keptSnapshot;    // the save's bytes for the progress as last loaded or saved
-  bool awaitingCloud = false;  // a fresh install's cloud fetch has not answered yet
+  bool awaitingCloud = false;  // the cloud fetch made for want of a readable save has not answered yet
   bool saveHeld = false;       // a save was asked for while awaiting the cloud
 };
 

@@ -33,9 +33,12 @@ struct Perk {
         type(type) {}
 
   // One upgrade bought from the store's balance: adds `value` to the effect, pays the price (which
-  // saves) and takes the next price from `pricesList` by the new level. Nothing at the maximum or
-  // without the coins.
+  // saves) and takes the next price from `pricesList` by the new level. Nothing at the maximum,
+  // without the coins, or when `pricesList` has no price for the new level (nothing is paid then).
   void LevelUp(float value, const std::vector<int>& pricesList);
+  // The price of the upgrade from `level`: MAXED_PRICE from maxLevel on, else pricesList[level - 1];
+  // none when the list has no such entry.
+  std::optional<std::int32_t> PriceAt(std::int32_t level, const std::vector<int>& pricesList) const;
   static constexpr std::int32_t MAXED_PRICE = 9999999;
 
   bool operator==(const Perk&) const = default;

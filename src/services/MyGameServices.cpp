@@ -97,7 +97,7 @@ void MyGameServices::TryLoadFromCloud() {
 }
 
 void MyGameServices::LoadFromCloud(const engine::SavedGameInfo& game) {
-  Services().LoadSavedGame(game, *this, [](const ServiceResult& result, const std::string& bytes) {
+  Services().LoadSavedGame(game, *this, [this, name = game.name](const ServiceResult& result, const std::string& bytes) {
     if (!result.success) {
       Log::Error("Failed to load saved game data: " + result.message);
       NothingFromCloud();
@@ -110,8 +110,9 @@ void MyGameServices::LoadFromCloud(const engine::SavedGameInfo& game) {
         return;
       }
     } catch (const SaveDecodeError& error) {
-      // The store stays as it is.
+      // The store stays as it is, and the copy is not saved over unread.
       Log::Error(std::string("Cloud save couldn't be loaded: ") + error.what());
+      Services().SavedGameUnreadable(name);
     }
     NothingFromCloud();
   });

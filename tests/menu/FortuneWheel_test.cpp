@@ -2,10 +2,13 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
+#include <utility>
 
 #include "audio/AudioManager.h"
 #include "audio/SoundClips.h"
+#include "localization/LanguageManager.h"
 #include "menu/WheelRun.h"
 #include "platform/files/FileIo.h"
 #include "platform/text/Culture.h"
@@ -33,6 +36,7 @@ struct ReadingCase {
   std::int64_t msBeforeNow;  // the stored spin, this long before the server's reading (negative: after it)
   bool ready;
   const char* timer;
+  bool replaced = false;  // the stored spin is taken for damaged: the reading is stored instead
 };
 
 // The wait is three hours.
@@ -44,7 +48,11 @@ const ReadingCase READING_CASES[] = {
     {"one hour and a bit left", true, 10800000 - 3725000, false, "1h 02m 05s "},
     {"exactly 0 left is not ready", true, 10800000, false, "0h 00m 00s "},
     {"one millisecond past the wait", true, 10800001, true, "Ready!"},
-    {"stored later than the reading", true, -1000, true, "Ready!"},
+    // A clock set back: still inside the wait of the stored spin, or that spin is no spin of this clock.
+    {"stored a second later than the reading", true, -1000, false, "3h 00m 01s "},
+    {"stored a whole wait later", true, -10800000, false, "6h 00m 00s "},
+    {"stored more than a wait later", true, -10800001, false, "3h 00m 00s ", true},
+    {"stored years later", true, -10800000LL * 8 * 365 * 10, false, "3h 00m 00s ", true},
 };
 
 struct SectorCase {
@@ -65,9 +73,9 @@ TEST_F(FortuneWheel, TheCountdownAndReadinessFollowTheServerClock) {
   ASSERT_TRUE(WorldTimeAPI::Instance->IsTimeLodaed);
   for (const ReadingCase& reading : READING_CASES) {
     SCOPED_TRACE(reading.name);
+    const std::string ticks = std::to_string(ServerTicks() - reading.msBeforeNow * TICKS_PER_MS);
     if (reading.stored) {
-      const std::int64_t ticks = ServerTicks() - reading.msBeforeNow * TICKS_PER_MS;
-      Stored().SetString(FortuneWheelManager::LAST_SPIN_KEY, std::to_string(ticks));
+      Stored().SetString(FortuneWheelManager::LAST_SPIN_KEY, ticks);
     } else {
       Stored().DeleteKey(FortuneWheelManager::LAST_SPIN_KEY);
     }
@@ -77,12 +85,16 @@ TEST_F(FortuneWheel, TheCountdownAndReadinessFollowTheServerClock) {
     EXPECT_EQ(wheel.wheelTimer->Text(), reading.timer);
     // A ready wheel keeps the button the scene made (on); a locked one is switched off.
     EXPECT_EQ(wheel.TurnButton->Interactable(), reading.ready);
+    if (reading.stored) {
+      EXPECT_EQ(Stored().GetString(FortuneWheelManager::LAST_SPIN_KEY),
+                reading.replaced ? std::to_string(ServerTicks()) : ticks);
+    }
   }
 }
 
 TEST_F(FortuneWheel, AnUnreadableStoredSpinCountsAsNeverSpun) {
   BootWithAnswer(200, SERVER_NOW);
-  for (const char* stored : {"", "soon", "-5", "12abc", "99999999999999999999999"}) {
+  for (const char* stored : {"", "soon", "-5", "12abc", "99999999999999999999999", "18446744073709551615"}) {
     SCOPED_TRACE(stored);
     Stored().SetString(FortuneWheelManager::LAST_SPIN_KEY, stored);
     VisitMenu();
@@ -214,11 +226,12 @@ TEST_F(FortuneWheel, BeforeTheServerTimeArrivesASpinStoresTheLargestTickCount) {
   wheel.WheelClick();
   EXPECT_EQ(wheel.lastWheelSpinned, MAX_TICKS);
   EXPECT_EQ(Stored().GetString(FortuneWheelManager::LAST_SPIN_KEY), "3155378975999999999");
-  // Any later real reading is earlier than that, so the wheel counts as ready at once.
+  // That is far later than any real reading: the wait starts again from the first one.
   WaitUntil([] { return WorldTimeAPI::Instance->IsTimeLodaed; });
   ASSERT_TRUE(WorldTimeAPI::Instance->IsTimeLodaed);
   VisitMenu();
-  EXPECT_EQ(Wheel().wheelTimer->Text(), "Ready!");
+  EXPECT_EQ(Wheel().wheelTimer->Text(), "3h 00m 00s ");
+  EXPECT_EQ(Wheel().lastWheelSpinned, static_cast<std::uint64_t>(Wheel().dataFromServer.Ticks()));
 }
 
 TEST_F(FortuneWheel, PrizeCoinsAreSavedEvenWhenTheMenuIsLeftDuringTheCountUp) {
@@ -244,4 +257,44 @@ TEST_F(FortuneWheel, PrizeCoinsAreSavedEvenWhenTheMenuIsLeftDuringTheCountUp) {
   const auto saved = engine::FileIo::Read(runtime.Folders().Data() / SaveSystem::FILE_NAME);
   ASSERT_TRUE(saved);
   EXPECT_EQ(testsupport::ProgressBoot::Decode(*saved).actualMoney, 1300);
+}
+
+TEST_F(FortuneWheel, ReadyFollowsAChangeOfLanguageWhileTheMenuShows) {
+  BootWithAnswer(200, SERVER_NOW);
+  LanguageManager& language = *LanguageManager::instance;
+  language.SelectLanguage("English", true);
+  VisitMenu();
+  FortuneWheelManager& wheel = Wheel();
+  runtime.Step(FRAME);
+  ASSERT_TRUE(wheel.TurnButton->Interactable());  // ready, a video ready and the time in
+  ASSERT_EQ(wheel.wheelTimer->Text(), "Ready!");
+  for (const auto& [name, ready] : {std::pair{"Italian", "Pronta!"}, std::pair{"French", "Prête !"}}) {
+    SCOPED_TRACE(name);
+    language.SelectLanguage(name, true);
+    runtime.Step(FRAME);
+    EXPECT_EQ(wheel.wheelTimer->Text(), ready);
+  }
+}
+
+TEST_F(FortuneWheel, APrizeNearTheLargestBalanceCountsUpToItAndStopsThere) {
+  engine::Culture::SetCurrent(engine::Culture::Invariant());
+  BootWithAnswer(200, SERVER_NOW);
+  VisitMenu();
+  constexpr std::int32_t LARGEST = std::numeric_limits<std::int32_t>::max();
+  GameManager::instance->actualMoney = LARGEST - 100;
+  MenuManager& menu = *runtime.FindComponentInScene<MenuManager>();
+  std::vector<std::string> drawn;
+  runtime.Hooks().draw.Add(&drawn, [&] { drawn.push_back(menu.money->Text()); });
+  menu.AddWheelMoney(2500);
+  Play(2);
+  runtime.Hooks().draw.Remove(&drawn);
+  ASSERT_FALSE(drawn.empty());
+  for (std::string text : drawn) {
+    SCOPED_TRACE(text);
+    std::erase(text, ',');  // the balance is grouped once the count-up is over
+    EXPECT_GE(std::stoll(text), LARGEST - 100);
+    EXPECT_LE(std::stoll(text), LARGEST);
+  }
+  EXPECT_EQ(drawn.back(), "2,147,483,647");
+  EXPECT_EQ(GameManager::instance->actualMoney, LARGEST);
 }

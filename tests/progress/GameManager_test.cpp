@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
+#include <ostream>
 
 #include "platform/files/FileIo.h"
 #include "progress/PerkDefaults.h"
@@ -183,7 +185,7 @@ TEST(ProgressStore, ALateCloudCopyReplacesTheBalanceAndNotifiesSubscribersInOrde
   std::filesystem::remove_all(root);
 }
 
-TEST(ProgressStore, CloudCopyIsIgnoredWhenSignInFailsOrItIsUnreadable) {
+TEST(ProgressStore, AnUnreadableCloudCopyIsIgnoredAndKeptAsideBeforeTheNextSave) {
   std::filesystem::path root = std::filesystem::temp_directory_path() / ("brinewick-cloud2-" + std::to_string(::getpid()));
   std::filesystem::remove_all(root);
   {
@@ -199,6 +201,13 @@ TEST(ProgressStore, CloudCopyIsIgnoredWhenSignInFailsOrItIsUnreadable) {
     EXPECT_EQ(boot.Store().actualMoney, 0);
     EXPECT_EQ(boot.Store().listaPowerups, PerkDefaults());
     EXPECT_TRUE(testsupport::LogSearch::ErrorContaining("Cloud save couldn't be loaded"));
+
+    // The copy that could not be read is kept, not saved over unread.
+    boot.Store().AddMoneyPurchased(5);
+    boot.Frames(3);
+    const std::filesystem::path slot = root / "data" / "cloud" / "saves" / "54657374.bin";
+    EXPECT_EQ(engine::FileIo::Read(slot.string() + ".corrupt"), "not a save");
+    EXPECT_EQ(ProgressBoot::Decode(*engine::FileIo::Read(slot)).actualMoney, 5);
   }
   std::filesystem::remove_all(root);
 }
@@ -208,7 +217,6 @@ TEST(ProgressStore, AnUnreadableSaveKeepsDefaultsAndIsKeptAsideBeforeTheNextSave
   boot.WriteSaveBytes("\x00\x01\x00\x00\x00\xff\xff garbage");
   boot.Start();
   EXPECT_EQ(boot.Store().actualMoney, 0);
-  EXPECT_EQ(boot.runtime.LocalServices().SavedGames().size(), 0u);  // no cloud fetch was started
   const std::string damaged = boot.ReadSaveBytes();
   boot.Store().AddMoneyPurchased(10);
   std::filesystem::path aside = boot.SaveFile();
@@ -218,6 +226,51 @@ TEST(ProgressStore, AnUnreadableSaveKeepsDefaultsAndIsKeptAsideBeforeTheNextSave
   boot.Store().AddMoneyPurchased(10);  // only once
   EXPECT_EQ(engine::FileIo::Read(aside), damaged);
 }
+
+struct DamagedSave {
+  const char* name;
+  std::function<void(const std::filesystem::path&)> make;
+};
+
+void PrintTo(const DamagedSave& value, std::ostream* out) { *out << value.name; }
+
+class ProgressStoreDamagedSave : public testing::TestWithParam<DamagedSave> {};
+
+// A save that cannot be read is no save: the cloud copy is asked for, as on a fresh install.
+TEST_P(ProgressStoreDamagedSave, BesideACloudCopyTakesTheCopyAndKeepsTheSaveAside) {
+  CloudOnlyInstall install;
+  ProgressBoot boot(install.root);
+  GetParam().make(boot.SaveFile());
+  const std::uintmax_t damagedSize = std::filesystem::file_size(boot.SaveFile());
+  boot.Start(60);
+  EXPECT_EQ(boot.Store().actualMoney, 777);
+  boot.Store().AddMoneyPurchased(10);
+  boot.Frames(3);
+  EXPECT_EQ(boot.Decode(boot.ReadSaveBytes()).actualMoney, 787);
+  EXPECT_EQ(install.CloudCoins(), 787);
+  std::filesystem::path aside = boot.SaveFile();
+  aside += SaveSystem::CORRUPT_SUFFIX;
+  EXPECT_EQ(std::filesystem::file_size(aside), damagedSize);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ProgressStoreDamagedSave,
+    testing::Values(DamagedSave{"Garbage",
+                                [](const std::filesystem::path& save) {
+                                  ASSERT_TRUE(engine::FileIo::Write(save, "\x00\x01\x00\x00\x00\xff\xff garbage"));
+                                }},
+                    DamagedSave{"Truncated",
+                                [](const std::filesystem::path& save) {
+                                  GameData data;
+                                  data.actualMoney = 350;
+                                  ASSERT_TRUE(engine::FileIo::Write(save, ProgressBoot::Encode(data).substr(0, 60)));
+                                }},
+                    DamagedSave{"TooLarge",
+                                [](const std::filesystem::path& save) {
+                                  ASSERT_TRUE(engine::FileIo::Write(save, "x"));
+                                  std::filesystem::resize_file(save, std::uintmax_t{64} << 20);
+                                }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ProgressStore, AFailedLocalWriteSendsNoCloudCopy) {
   ProgressBoot boot;

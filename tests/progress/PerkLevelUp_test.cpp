@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
+#include "progress/PerkDefaults.h"
+#include "progress/PerkSteps.h"
 #include "support/ProgressBoot.h"
 
 using namespace brinewick;
@@ -62,4 +66,69 @@ TEST_F(PerkUpgrades, ValuesAccumulateAsSinglePrecisionFloats) {
   EXPECT_EQ(multiplier.actualSkillValue, expected);
   EXPECT_NE(multiplier.actualSkillValue, 2.0f);  // about 2.0000002
   EXPECT_NEAR(multiplier.actualSkillValue, 2.0f, 1e-6f);
+}
+
+namespace {
+
+struct SavedLevelCase {
+  std::int32_t saved;
+  std::int32_t loaded;
+  float value;
+  std::int32_t price;
+  bool sells;  // an upgrade can still be bought
+};
+
+// Life: levels 1 to 3, 2 lives at level 1 and one more per level, 2000 then 20000 coins.
+const SavedLevelCase SAVED_LEVEL_CASES[] = {
+    {-1, 1, 2.0f, 2000, true},
+    {0, 1, 2.0f, 2000, true},
+    {2, 2, 3.0f, 20000, true},
+    {4, 3, 4.0f, Perk::MAXED_PRICE, false},
+    {std::numeric_limits<std::int32_t>::max(), 3, 4.0f, Perk::MAXED_PRICE, false},
+};
+
+}  // namespace
+
+TEST(SavedPerkLevels, AreHeldToTheirTableWithTheValueAndPriceTheLevelGivesAndTheShopSellsSafely) {
+  for (const SavedLevelCase& c : SAVED_LEVEL_CASES) {
+    SCOPED_TRACE(c.saved);
+    ProgressBoot boot;
+    GameData data;
+    data.perksData.SetLista(PerkDefaults());
+    Perk& saved = data.perksData.listaPowerup[static_cast<std::size_t>(PerkType::LIFE)];
+    saved.actualLevel = c.saved;
+    saved.actualSkillValue = 50.0f;  // neither is taken from the save: both follow from the level
+    saved.actualPrice = -7;
+    data.actualMoney = 100000;
+    boot.WriteSave(data);
+    boot.Start();
+
+    Perk& life = boot.Store().GetMenuPowerup(PerkType::LIFE);
+    EXPECT_EQ(life.actualLevel, c.loaded);
+    EXPECT_EQ(life.actualSkillValue, c.value);
+    EXPECT_EQ(life.actualPrice, c.price);
+
+    // What the shop's purchase does: the upgrade by its own table, then a save.
+    const PerkSteps steps = PerkSteps::Of(PerkType::LIFE);
+    life.LevelUp(steps.nextValue, steps.prices);
+    boot.Store().SaveGame();
+    const Perk written = boot.Decode(boot.ReadSaveBytes()).perksData.listaPowerup[0];
+    EXPECT_EQ(written.actualLevel, c.sells ? c.loaded + 1 : c.loaded);
+    EXPECT_LE(written.actualLevel, life.maxLevel);
+    EXPECT_EQ(boot.Store().actualMoney, c.sells ? 100000 - c.price : 100000);
+  }
+}
+
+TEST_F(PerkUpgrades, WithoutAPriceForTheNewLevelNothingIsPaid) {
+  Store().actualMoney = 100000;
+  Perk& life = Store().GetPerksData(PerkType::LIFE);
+  life.actualLevel = -1;  // held to 1 when loaded; a record made some other way
+  life.LevelUp(1.0f, {1000, 20000});
+  Perk& hourglass = Store().GetPerksData(PerkType::CLESSIDRA);
+  hourglass.LevelUp(0.5f, {75});  // too short for level 2 of 7
+  EXPECT_EQ(life.actualLevel, -1);
+  EXPECT_EQ(hourglass.actualLevel, 1);
+  EXPECT_EQ(hourglass.actualSkillValue, 5.0f);
+  EXPECT_EQ(Store().actualMoney, 100000);
+  EXPECT_FALSE(std::filesystem::exists(boot.SaveFile()));
 }

@@ -43,9 +43,10 @@ TEST_F(SaveFiles, EachDamagedSaveIsKeptUnderItsOwnNameTheOldestDropped) {
   for (const char* damaged : {"first damaged save", "second", "third", "fourth"}) {
     ProgressBoot boot(root);
     boot.WriteSaveBytes(damaged);
-    boot.Start();
+    boot.Start(10);  // counted as no save: the cloud copy of the run before is taken
+    const int before = boot.Store().actualMoney;
     boot.Store().AddMoneyPurchased(1);
-    EXPECT_EQ(boot.Decode(boot.ReadSaveBytes()).actualMoney, 1);
+    EXPECT_EQ(boot.Decode(boot.ReadSaveBytes()).actualMoney, before + 1);
   }
   ProgressBoot boot(root);
   EXPECT_EQ(engine::FileIo::Read(Aside(boot, ".corrupt")), "fourth");

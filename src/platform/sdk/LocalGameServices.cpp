@@ -52,22 +52,45 @@ std::optional<std::string> NameFromFile(const std::string& file) {
   return name;
 }
 
-// The store's object; an empty one when the file is missing, or damaged (said in the log).
-rapidjson::Document ReadJson(const std::filesystem::path& path) {
-  rapidjson::Document parsed;
-  const FileIo::ReadResult read = FileIo::ReadAtMost(path, LocalGameServices::MAX_FILE_BYTES);
-  if (read.status == FileIo::ReadStatus::MISSING) {
-    parsed.SetObject();
-  } else if (read.status != FileIo::ReadStatus::OK || !JsonText::Parse(read.bytes, parsed) || !parsed.IsObject()) {
-    Log::Error("Game services store " + path.string() + " is damaged; starting it empty");
-    parsed.SetObject();
-  }
-  return parsed;
+// A store file as read: its object (empty when the file is missing or unreadable) and whether the
+// file holds anything that was not read.
+struct StoreFile {
+  rapidjson::Document object;
+  bool damaged = false;
+};
+
+void LogDamaged(const std::filesystem::path& path) {
+  Log::Error("Game services store " + path.string() + " is damaged; what could be read is used, and the file " +
+             "is kept aside before it is next written");
 }
 
-// Writes a store of one member per entry, `write` giving each member's value.
+StoreFile ReadStore(const std::filesystem::path& path) {
+  StoreFile store;
+  const FileIo::ReadResult read = FileIo::ReadAtMost(path, LocalGameServices::MAX_FILE_BYTES);
+  if (read.status == FileIo::ReadStatus::MISSING) {
+    store.object.SetObject();
+  } else if (read.status != FileIo::ReadStatus::OK || !JsonText::Parse(read.bytes, store.object) ||
+             !store.object.IsObject()) {
+    store.object.SetObject();
+    // A folder or a device there is refused by every write; a file is kept before one.
+    store.damaged = read.status != FileIo::ReadStatus::NOT_A_FILE;
+    if (!store.damaged) Log::Error("Game services store " + path.string() + " is not a file; starting it empty");
+  }
+  return store;
+}
+
+}  // namespace
+
 template <class Entries, class WriteValue>
-void WriteJson(const std::filesystem::path& path, const Entries& entries, WriteValue write) {
+bool LocalGameServices::WriteStore(const char* file, bool& damagedOnDisk, const Entries& entries, WriteValue write) {
+  const std::filesystem::path path = folder_ / file;
+  if (damagedOnDisk) {
+    if (!FileIo::KeepAside(path, CORRUPT_SUFFIX, CORRUPT_GENERATIONS)) {
+      Log::Error("Game services store " + path.string() + " could not be kept aside; it is not overwritten");
+      return false;
+    }
+    damagedOnDisk = false;
+  }
   rapidjson::StringBuffer buffer;
   Writer writer(buffer);
   writer.SetIndent(' ', 2);
@@ -77,13 +100,14 @@ void WriteJson(const std::filesystem::path& path, const Entries& entries, WriteV
     write(writer, entry);
   }
   writer.EndObject();
-  std::filesystem::create_directories(path.parent_path());
+  std::error_code error;
+  std::filesystem::create_directories(path.parent_path(), error);
   if (!FileIo::Replace(path, std::string(buffer.GetString(), buffer.GetSize()))) {
     Log::Error("Game services store " + path.string() + " was not written");
+    return false;
   }
+  return true;
 }
-
-}  // namespace
 
 LocalGameServices::LocalGameServices(std::filesystem::path folder) : folder_(std::move(folder)) {
   FileIo::RemoveStaleTemporaries(folder_);
@@ -96,20 +120,21 @@ void LocalGameServices::Flush() {
   std::error_code error;
   // A data folder that has gone (a temporary one removed with its runtime) keeps nothing.
   if (!std::filesystem::exists(folder_.parent_path(), error)) return;
+  // A store that was not written stays changed: the next flush tries again.
   if (achievementsChanged_) {
-    WriteJson(folder_ / ACHIEVEMENTS_FILE, StoredAchievements(), [](Writer& writer, const Achievement& achievement) {
-      writer.StartObject();
-      writer.Key("steps");
-      writer.Int(achievement.steps);
-      writer.Key("unlocked");
-      writer.Bool(achievement.unlocked);
-      writer.EndObject();
-    });
-    achievementsChanged_ = false;
+    achievementsChanged_ = !WriteStore(ACHIEVEMENTS_FILE, achievementsDamaged_, StoredAchievements(),
+                                       [](Writer& writer, const Achievement& achievement) {
+                                         writer.StartObject();
+                                         writer.Key("steps");
+                                         writer.Int(achievement.steps);
+                                         writer.Key("unlocked");
+                                         writer.Bool(achievement.unlocked);
+                                         writer.EndObject();
+                                       });
   }
   if (scoresChanged_) {
-    WriteJson(folder_ / LEADERBOARDS_FILE, StoredScores(), [](Writer& writer, std::int64_t best) { writer.Int64(best); });
-    scoresChanged_ = false;
+    scoresChanged_ = !WriteStore(LEADERBOARDS_FILE, scoresDamaged_, StoredScores(),
+                                 [](Writer& writer, std::int64_t best) { writer.Int64(best); });
   }
 }
 
@@ -168,15 +193,23 @@ void LocalGameServices::OnPlayerUpdated(HookOwner owner, std::function<void(Play
 std::map<std::string, LocalGameServices::Achievement>& LocalGameServices::StoredAchievements() const {
   if (achievements_) return *achievements_;
   achievements_.emplace();
-  const rapidjson::Document store = ReadJson(folder_ / ACHIEVEMENTS_FILE);
-  for (const auto& member : store.GetObject()) {
-    // Entries of another shape (an edited or damaged file) are left out rather than trusted.
-    if (!member.value.IsObject()) continue;
+  const StoreFile store = ReadStore(folder_ / ACHIEVEMENTS_FILE);
+  achievementsDamaged_ = store.damaged;
+  for (const auto& member : store.object.GetObject()) {
+    // What an entry of another shape (an edited or damaged file) holds is left out rather than trusted.
+    if (!member.value.IsObject()) {
+      achievementsDamaged_ = true;
+      continue;
+    }
     const rapidjson::Value* unlocked = JsonText::Find(member.value, "unlocked");
     const rapidjson::Value* steps = JsonText::Find(member.value, "steps");
-    (*achievements_)[std::string(JsonText::View(member.name))] = {unlocked && unlocked->IsBool() && unlocked->GetBool(),
-                                                                  steps && steps->IsInt() ? steps->GetInt() : 0};
+    const bool unlockedRead = unlocked && unlocked->IsBool();
+    const bool stepsRead = steps && steps->IsInt();
+    achievementsDamaged_ = achievementsDamaged_ || !unlockedRead || !stepsRead;
+    (*achievements_)[std::string(JsonText::View(member.name))] = {unlockedRead && unlocked->GetBool(),
+                                                                  stepsRead ? steps->GetInt() : 0};
   }
+  if (achievementsDamaged_) LogDamaged(folder_ / ACHIEVEMENTS_FILE);
   return *achievements_;
 }
 
@@ -243,10 +276,16 @@ void LocalGameServices::CloseView() {
 std::map<std::string, std::int64_t>& LocalGameServices::StoredScores() const {
   if (bestScores_) return *bestScores_;
   bestScores_.emplace();
-  const rapidjson::Document store = ReadJson(folder_ / LEADERBOARDS_FILE);
-  for (const auto& member : store.GetObject()) {
-    if (member.value.IsInt64()) (*bestScores_)[std::string(JsonText::View(member.name))] = member.value.GetInt64();
+  const StoreFile store = ReadStore(folder_ / LEADERBOARDS_FILE);
+  scoresDamaged_ = store.damaged;
+  for (const auto& member : store.object.GetObject()) {
+    if (member.value.IsInt64()) {
+      (*bestScores_)[std::string(JsonText::View(member.name))] = member.value.GetInt64();
+    } else {
+      scoresDamaged_ = true;
+    }
   }
+  if (scoresDamaged_) LogDamaged(folder_ / LEADERBOARDS_FILE);
   return *bestScores_;
 }
 
@@ -283,9 +322,19 @@ void LocalGameServices::SaveGame(const std::string& name, const std::string& byt
     return;
   }
   const std::filesystem::path folder = folder_ / SAVES_FOLDER;
+  const std::filesystem::path slot = folder / FileNameFor(name);
+  if (unreadableGames_.contains(name)) {
+    if (!FileIo::KeepAside(slot, CORRUPT_SUFFIX, CORRUPT_GENERATIONS)) {
+      Later([done = std::move(done), name] {
+        done({false, "the unreadable saved game \"" + name + "\" could not be kept aside; it is not overwritten"});
+      });
+      return;
+    }
+    unreadableGames_.erase(name);
+  }
   std::error_code error;
   std::filesystem::create_directories(folder, error);
-  const bool written = FileIo::Replace(folder / FileNameFor(name), bytes);
+  const bool written = FileIo::Replace(slot, bytes);
   Later([done = std::move(done), written] {
     done(written ? ServiceResult{} : ServiceResult{false, "the saved game could not be written"});
   });
@@ -330,9 +379,17 @@ void LocalGameServices::LoadSavedGame(const SavedGameInfo& game, HookOwner owner
     switch (read.status) {
       case FileIo::ReadStatus::OK: done({}, read.bytes); return;
       case FileIo::ReadStatus::MISSING: done({false, "no saved game named \"" + name + "\""}, {}); return;
-      case FileIo::ReadStatus::TOO_LARGE: done({false, "the saved game \"" + name + "\" is too large"}, {}); return;
-      case FileIo::ReadStatus::NOT_A_FILE:
-      case FileIo::ReadStatus::FAILED: done({false, "the saved game \"" + name + "\" could not be read"}, {}); return;
+      case FileIo::ReadStatus::TOO_LARGE:
+        unreadableGames_.insert(name);
+        done({false, "the saved game \"" + name + "\" is too large"}, {});
+        return;
+      case FileIo::ReadStatus::FAILED:
+        unreadableGames_.insert(name);
+        done({false, "the saved game \"" + name + "\" could not be read"}, {});
+        return;
+      case FileIo::ReadStatus::NOT_A_FILE:  // refused by every write too
+        done({false, "the saved game \"" + name + "\" could not be read"}, {});
+        return;
     }
   });
 }

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,12 +23,18 @@ namespace engine {
 // Achievements and best scores are read once, when first needed, and kept in memory: changes are
 // written (atomically) by Flush, which the game calls when it leaves (pause, quit), and when the
 // provider goes away; never in a frame, so an increment per rescued pirate costs no disk work.
+// Nothing is overwritten unread: a store file that could not be read whole (damaged, of another shape,
+// too large), and a saved game that could not be read or that the game found unreadable, is kept
+// aside as NAME + ".corrupt" (older copies ".corrupt.1", ".corrupt.2") before it is next written, and
+// stays in place while it cannot be.
 class LocalGameServices : public GameServices {
  public:
   enum class Operation { SIGN_IN, ACHIEVEMENTS_VIEW, LEADERBOARDS_VIEW, SUBMIT_SCORE, SAVE_GAME, FETCH_SAVED_GAMES, LOAD_SAVED_GAME };
   enum class View { NONE, ACHIEVEMENTS, LEADERBOARDS };
   // Larger store files and saved games are refused unread.
   static constexpr std::uintmax_t MAX_FILE_BYTES = 1 << 20;
+  static constexpr const char* CORRUPT_SUFFIX = ".corrupt";
+  static constexpr int CORRUPT_GENERATIONS = 3;
 
   // Removes what writes killed midway left in the folder.
   explicit LocalGameServices(std::filesystem::path folder);
@@ -51,6 +58,7 @@ class LocalGameServices : public GameServices {
                        std::function<void(const ServiceResult&, const std::vector<SavedGameInfo>&)> done) override;
   void LoadSavedGame(const SavedGameInfo& game, HookOwner owner,
                      std::function<void(const ServiceResult&, const std::string& bytes)> done) override;
+  void SavedGameUnreadable(const std::string& name) override { unreadableGames_.insert(name); }
 
   // Delivers the replies whose delay is over.
   void Poll() override;
@@ -89,6 +97,9 @@ class LocalGameServices : public GameServices {
   std::map<std::string, Achievement>& StoredAchievements() const;
   std::map<std::string, std::int64_t>& StoredScores() const;
   void OpenOverlay(View view, Reply<> closed);
+  // Writes one store file, keeping a damaged one aside first; false when nothing was written.
+  template <class Entries, class WriteValue>
+  bool WriteStore(const char* file, bool& damagedOnDisk, const Entries& entries, WriteValue write);
 
   std::filesystem::path folder_;
   // Read when first needed (mutable: reading the store is not a change to it).
@@ -96,6 +107,10 @@ class LocalGameServices : public GameServices {
   mutable std::optional<std::map<std::string, std::int64_t>> bestScores_;
   bool achievementsChanged_ = false;
   bool scoresChanged_ = false;
+  // The store file on disk holds what was not read, to keep aside before it is replaced.
+  mutable bool achievementsDamaged_ = false;
+  mutable bool scoresDamaged_ = false;
+  std::set<std::string> unreadableGames_;  // saved games to keep aside before they are saved over
   PlayerState state_ = PlayerState::SIGNED_OUT;
   HookList<void(PlayerState)> playerListeners_;
   std::vector<Pending> replies_;

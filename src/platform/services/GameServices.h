@@ -52,6 +52,9 @@ class GameServices {
   virtual void FetchSavedGames(HookOwner owner, std::function<void(const ServiceResult&, const std::vector<SavedGameInfo>&)> done) = 0;
   virtual void LoadSavedGame(const SavedGameInfo& game, HookOwner owner,
                              std::function<void(const ServiceResult&, const std::string& bytes)> done) = 0;
+  // The game could not read what LoadSavedGame gave for `name`: it is kept aside before anything is
+  // saved under that name again, never overwritten unread.
+  virtual void SavedGameUnreadable(const std::string& name) = 0;
 
   // Delivers finished replies; the runtime calls it once per frame, before input.
   virtual void Poll() = 0;

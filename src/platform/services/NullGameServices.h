@@ -31,6 +31,7 @@ class NullGameServices : public GameServices {
                        std::function<void(const ServiceResult&, const std::vector<SavedGameInfo>&)> done) override;
   void LoadSavedGame(const SavedGameInfo& game, HookOwner owner,
                      std::function<void(const ServiceResult&, const std::string& bytes)> done) override;
+  void SavedGameUnreadable(const std::string& name) override { (void)name; }  // nothing is stored
   void Poll() override;
   void Flush() override {}  // nothing is kept
 

@@ -26,6 +26,7 @@ void Settings::Load() {
   }
   SettingsCodec::Decoded decoded = SettingsCodec::Decode(read.bytes);
   if (decoded.values) values = std::move(*decoded.values);
+  for (const auto& [key, value] : values) asLoaded.insert(key);
   if (!decoded.error.empty()) {
     Log::Error("settings: " + file.string() + " is damaged (" + decoded.error + "); keeping its " +
                std::to_string(values.size()) + " readable settings");
@@ -34,18 +35,28 @@ void Settings::Load() {
   }
 }
 
+namespace {
+
+const char* KindOf(const SettingsCodec::Value& value) {
+  return std::holds_alternative<std::int32_t>(value) ? "an integer" : "a text";
+}
+
+}  // namespace
+
 std::int32_t Settings::GetInt(std::string_view key) const {
   auto found = values.find(key);
   if (found == values.end()) return 0;
-  const std::int32_t* held = std::get_if<std::int32_t>(&found->second);
-  return held != nullptr ? *held : 0;
+  if (const std::int32_t* held = std::get_if<std::int32_t>(&found->second)) return *held;
+  Log::Error("settings: " + JsonText::Quoted(key) + " holds a text, not an integer; it reads as 0");
+  return 0;
 }
 
 std::string Settings::GetString(std::string_view key) const {
   auto found = values.find(key);
   if (found == values.end()) return {};
-  const std::string* held = std::get_if<std::string>(&found->second);
-  return held != nullptr ? *held : std::string();
+  if (const std::string* held = std::get_if<std::string>(&found->second)) return *held;
+  Log::Error("settings: " + JsonText::Quoted(key) + " holds an integer, not a text; it reads as \"\"");
+  return {};
 }
 
 bool Settings::HasKey(std::string_view key) const { return values.find(key) != values.end(); }
@@ -63,6 +74,7 @@ void Settings::SetString(std::string_view key, std::string_view value) {
 void Settings::DeleteKey(std::string_view key) {
   if (auto found = values.find(key); found != values.end()) {
     values.erase(found);
+    asLoaded.erase(std::string(key));
   } else if (fileMatches) {
     return;
   }
@@ -72,6 +84,7 @@ void Settings::DeleteKey(std::string_view key) {
 void Settings::DeleteAll() {
   if (values.empty() && fileMatches) return;
   values.clear();
+  asLoaded.clear();
   Save();
 }
 
@@ -89,11 +102,18 @@ bool Settings::Put(std::string_view key, SettingsCodec::Value value) {
   auto found = values.find(key);
   if (found == values.end()) {
     values.emplace(std::string(key), std::move(value));
+  } else if (found->second.index() != value.index() && asLoaded.contains(key)) {
+    // Not reset silently: the file that holds the old value is kept aside before it is replaced.
+    Log::Error("settings: " + JsonText::Quoted(key) + " held " + KindOf(found->second) + " and now holds " +
+               KindOf(value) + "; " + file.string() + " is kept aside before it is written");
+    damagedOnDisk = true;
+    found->second = std::move(value);
   } else if (found->second != value || !fileMatches) {
     found->second = std::move(value);
   } else {
     return false;
   }
+  asLoaded.erase(std::string(key));
   return true;
 }
 

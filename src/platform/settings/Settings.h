@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
 #include <span>
 #include <utility>
 #include <filesystem>
@@ -17,8 +18,10 @@ namespace engine {
 // is always a complete file. A missing file starts empty. A damaged one (a bad value, bad JSON, larger
 // than a settings file can be) is logged at error level and keeps every setting that could be read;
 // before the next change writes a good file it is kept aside as FILE_NAME + ".corrupt" (older copies
-// ".corrupt.1", ".corrupt.2"), and while it cannot be kept aside it is not overwritten. A failed write
-// is logged; the change stays in memory and is written again with the next change.
+// ".corrupt.1", ".corrupt.2"), and while it cannot be kept aside it is not overwritten. A key read as the
+// other type is logged; a change that stores the other type under a key still as the file had it (a
+// counter found as a text) is logged and keeps that file aside the same way. A failed write is logged; the
+// change stays in memory and is written again with the next change.
 class Settings {
  public:
   static constexpr const char* FILE_NAME = "settings.json";
@@ -30,9 +33,9 @@ class Settings {
   // The settings file in the persistent-data folder.
   explicit Settings(const AppFolders& folders);
 
-  // A missing key, or one holding a text, reads as 0.
+  // A missing key, or one holding a text (logged), reads as 0.
   std::int32_t GetInt(std::string_view key) const;
-  // A missing key, or one holding an integer, reads as "".
+  // A missing key, or one holding an integer (logged), reads as "".
   std::string GetString(std::string_view key) const;
   bool HasKey(std::string_view key) const;
 
@@ -51,6 +54,7 @@ class Settings {
   SettingsCodec::Values values;
   bool fileMatches = true;     // false while the file on disk lags behind `values` (damaged or unwritten)
   bool damagedOnDisk = false;  // the file on disk is a damaged one, to keep aside before it is replaced
+  std::set<std::string, std::less<>> asLoaded;  // keys that still hold the value the file was read with
 
   void Load();
   void Store(std::string_view key, SettingsCodec::Value value);

@@ -100,6 +100,9 @@ class FlatObjectReader : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, 
 }  // namespace
 
 SettingsCodec::Decoded SettingsCodec::Decode(std::string_view bytes) {
+  // Editors on some systems start a UTF-8 file with a byte-order mark.
+  constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+  if (bytes.starts_with(BYTE_ORDER_MARK)) bytes.remove_prefix(BYTE_ORDER_MARK.size());
   FlatObjectReader reader;
   if (const rapidjson::ParseResult result = JsonText::Parse(bytes, reader); !result) reader.ParseFailed(result);
   return {std::move(reader.values), std::move(reader.error)};

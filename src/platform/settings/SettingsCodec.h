@@ -11,7 +11,8 @@
 namespace engine {
 
 // The settings file format: one JSON object whose members are the settings, each a 32-bit integer or
-// a text, e.g. {"musicVolume": 7, "playerName": "Ann"}. Keys and texts are UTF-8.
+// a text, e.g. {"musicVolume": 7, "playerName": "Ann"}. Keys and texts are UTF-8; a byte-order mark
+// before the object is allowed (and not written).
 class SettingsCodec {
  public:
   using Value = std::variant<std::int32_t, std::string>;

@@ -73,11 +73,14 @@ TEST_F(LocalGameServicesDisk, NothingIsWrittenIntoADataFolderThatHasGone) {
   EXPECT_TRUE(scratch.Entries().empty());
 }
 
-TEST_F(LocalGameServicesDisk, OversizedFilesAreRefusedUnread) {
+TEST_F(LocalGameServicesDisk, OversizedFilesAreRefusedUnreadAndKeptAsideBeforeTheyAreWritten) {
+  constexpr std::uintmax_t HUGE_STORE = std::uintmax_t{2} << 30;
+  const std::uintmax_t hugeSlot = LocalGameServices::MAX_FILE_BYTES + 1;
   ASSERT_TRUE(FileIo::Write(cloud / "achievements.json", "{}"));
-  std::filesystem::resize_file(cloud / "achievements.json", std::uintmax_t{2} << 30);
+  std::filesystem::resize_file(cloud / "achievements.json", HUGE_STORE);
   std::filesystem::create_directories(cloud / "saves");
-  ASSERT_TRUE(FileIo::Write(cloud / "saves" / "54657374.bin", std::string(LocalGameServices::MAX_FILE_BYTES + 1, 'x')));
+  const std::filesystem::path slot = cloud / "saves" / "54657374.bin";
+  ASSERT_TRUE(FileIo::Write(slot, std::string(hugeSlot, 'x')));
   LocalGameServices services(cloud);
   EXPECT_TRUE(services.Achievements().empty());
   EXPECT_TRUE(LogSearch::ErrorContaining("too large"));
@@ -88,6 +91,46 @@ TEST_F(LocalGameServicesDisk, OversizedFilesAreRefusedUnread) {
   for (int poll = 0; poll < 3; ++poll) services.Poll();
   EXPECT_FALSE(loaded.success);
   EXPECT_NE(loaded.message.find("too large"), std::string::npos) << loaded.message;
+
+  services.UnlockAchievement("level1");
+  services.Flush();
+  services.SaveGame("Test", "progress", {}, [](const ServiceResult&) {});
+  EXPECT_EQ(std::filesystem::file_size(cloud / "achievements.json.corrupt"), HUGE_STORE);
+  EXPECT_EQ(std::filesystem::file_size(cloud / "saves" / "54657374.bin.corrupt"), hugeSlot);
+  EXPECT_TRUE(LocalGameServices(cloud).Achievements().at("level1").unlocked);
+  EXPECT_EQ(FileIo::Read(slot), "progress");
+  EXPECT_EQ(services.SavedGames().size(), 1u);  // what is kept aside is no saved game
+}
+
+TEST_F(LocalGameServicesDisk, ASavedGameTheGameCouldNotReadIsKeptAsideOnceBeforeItIsSavedOver) {
+  std::filesystem::create_directories(cloud / "saves");
+  const std::filesystem::path slot = cloud / "saves" / "54657374.bin";
+  ASSERT_TRUE(FileIo::Write(slot, "another device's damaged copy"));
+  LocalGameServices services(cloud);
+  services.SaveGame("Test", "read and merged: saved over", {}, [](const ServiceResult&) {});
+  EXPECT_FALSE(std::filesystem::exists(cloud / "saves" / "54657374.bin.corrupt"));
+
+  ASSERT_TRUE(FileIo::Write(slot, "another device's damaged copy"));
+  services.SavedGameUnreadable("Test");
+  services.SaveGame("Test", "first", {}, [](const ServiceResult&) {});
+  services.SaveGame("Test", "second", {}, [](const ServiceResult&) {});
+  EXPECT_EQ(FileIo::Read(cloud / "saves" / "54657374.bin.corrupt"), "another device's damaged copy");
+  EXPECT_FALSE(std::filesystem::exists(cloud / "saves" / "54657374.bin.corrupt.1"));
+  EXPECT_EQ(FileIo::Read(slot), "second");
+}
+
+TEST_F(LocalGameServicesDisk, AnUnreadableSavedGameThatCannotBeKeptAsideIsNotSavedOver) {
+  std::filesystem::create_directories(cloud / "saves" / "54657374.bin.corrupt.2" / "in-the-way");
+  const std::filesystem::path slot = cloud / "saves" / "54657374.bin";
+  ASSERT_TRUE(FileIo::Write(slot, "damaged"));
+  LocalGameServices services(cloud);
+  services.SavedGameUnreadable("Test");
+  ServiceResult saved;
+  auto owner = std::make_shared<char>();
+  services.SaveGame("Test", "progress", owner, [&](const ServiceResult& result) { saved = result; });
+  for (int poll = 0; poll < 3; ++poll) services.Poll();
+  EXPECT_FALSE(saved.success);
+  EXPECT_EQ(FileIo::Read(slot), "damaged");
 }
 
 TEST_F(LocalGameServicesDisk, AnIncrementStopsAtTheLargestCount) {
@@ -105,7 +148,9 @@ struct OddStore {
   std::string achievements;  // the file's bytes
   std::string scores;
   std::string kept;  // "id unlocked/steps;" per achievement, then "id=best;" per score
-  bool damaged;      // said in the log
+  // Holding what was not read: said in the log, and kept aside before the file is written.
+  bool achievementsDamaged;
+  bool scoresDamaged;
 };
 
 class LocalGameServicesOddStore : public LocalGameServicesDisk, public ::testing::WithParamInterface<OddStore> {};
@@ -120,7 +165,20 @@ TEST_P(LocalGameServicesOddStore, KeepsWhatItCanRead) {
   }
   for (const auto& [id, best] : services.BestScores()) kept += id + "=" + std::to_string(best) + ";";
   EXPECT_EQ(kept, GetParam().kept);
-  EXPECT_EQ(LogSearch::ErrorContaining("is damaged"), GetParam().damaged);
+  EXPECT_EQ(LogSearch::ErrorContaining("is damaged"), GetParam().achievementsDamaged || GetParam().scoresDamaged);
+
+  services.UnlockAchievement("level1");
+  services.SubmitScore("mystery", 42, 0, {}, [](const ServiceResult&) {});
+  services.Flush();
+  const auto achievementsAside = FileIo::Read(cloud / "achievements.json.corrupt");
+  const auto scoresAside = FileIo::Read(cloud / "leaderboards.json.corrupt");
+  EXPECT_EQ(achievementsAside.has_value(), GetParam().achievementsDamaged);
+  EXPECT_EQ(scoresAside.has_value(), GetParam().scoresDamaged);
+  EXPECT_EQ(achievementsAside.value_or(GetParam().achievements), GetParam().achievements);
+  EXPECT_EQ(scoresAside.value_or(GetParam().scores), GetParam().scores);
+  LocalGameServices reread(cloud);
+  EXPECT_TRUE(reread.Achievements().at("level1").unlocked);
+  EXPECT_EQ(reread.BestScore("mystery"), 42);
 }
 
 using namespace std::string_literals;
@@ -128,17 +186,19 @@ using namespace std::string_literals;
 INSTANTIATE_TEST_SUITE_P(
     Stores, LocalGameServicesOddStore,
     ::testing::Values(
-        OddStore{"NotJson", R"({"a": {"steps": 1},)", "{\"s\": 1", "", true},
-        OddStore{"NotAnObject", "[{\"steps\": 1}]", "7", "", true},
-        OddStore{"NulBeforeTheEnd", "{\"a\": {\"steps\": 1}}\0}"s, "{}\0"s, "", true},
-        OddStore{"InvalidUtf8", "{\"a\xff\": {\"steps\": 1}}", "{}", "", true},
+        OddStore{"NotJson", R"({"a": {"steps": 1},)", "{\"s\": 1", "", true, true},
+        OddStore{"NotAnObject", "[{\"steps\": 1}]", "7", "", true, true},
+        OddStore{"NulBeforeTheEnd", "{\"a\": {\"steps\": 1}}\0}"s, "{}\0"s, "", true, true},
+        OddStore{"InvalidUtf8", "{\"a\xff\": {\"steps\": 1}}", "{}", "", true, false},
         OddStore{"EntriesOfOtherShapes",
                  R"({"ok": {"unlocked": true, "steps": 3}, "text": "x", "partial": {"steps": 2},)"
                  R"( "wrong": {"unlocked": 1, "steps": 1.5}, "huge": {"steps": 2147483648}})",
                  R"({"s": 5, "t": "9", "u": 1.5, "big": 9000000000, "n": null})",
-                 "huge 0/0;ok 1/3;partial 0/2;wrong 0/0;big=9000000000;s=5;", false},
-        OddStore{"RepeatedNames", R"({"a": {"steps": 1}, "a": {"steps": 2}})", R"({"s": 1, "s": 4})",
-                 "a 0/2;s=4;", false}),
+                 "huge 0/0;ok 1/3;partial 0/2;wrong 0/0;big=9000000000;s=5;", true, true},
+        OddStore{"RepeatedNames", R"({"a": {"unlocked": false, "steps": 1}, "a": {"unlocked": false, "steps": 2}})", R"({"s": 1, "s": 4})",
+                 "a 0/2;s=4;", false, false},
+        OddStore{"WholeAndReadable", R"({"a": {"unlocked": true, "steps": 0}})", R"({"s": 7})", "a 1/0;s=7;", false,
+                 false}),
     [](const ::testing::TestParamInfo<OddStore>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -174,6 +174,37 @@ TEST_F(SettingsTest, AHandWrittenFileIsRead) {
   EXPECT_EQ(LogSearch::ErrorCount(), 0u);
 }
 
+TEST_F(SettingsTest, AFileStartingWithAByteOrderMarkIsReadWhole) {
+  const std::string bytes = "\xEF\xBB\xBF{\"victoryNum\": 7, \"Language\": \"Italian\"}\n";
+  ASSERT_TRUE(FileIo::Write(file, bytes));
+  {
+    Settings settings(file);
+    EXPECT_EQ(settings.GetInt("victoryNum"), 7);
+    EXPECT_EQ(settings.GetString("Language"), "Italian");
+    settings.SetInt("victoryNum", 8);
+  }
+  EXPECT_EQ(OnDisk(), (SettingsCodec::Values{{"victoryNum", 8}, {"Language", "Italian"}}));
+  EXPECT_FALSE(std::filesystem::exists(Aside()));  // nothing in it was lost
+  EXPECT_EQ(LogSearch::ErrorCount(), 0u);
+}
+
+TEST_F(SettingsTest, AKeyFoundAsTheOtherTypeIsLoggedAndItsFileKeptAsideWhenTheKeyIsNextWritten) {
+  const std::string bytes = "{\"victoryNum\": \"7\", \"pirateSaved\": 3}";
+  ASSERT_TRUE(FileIo::Write(file, bytes));
+  Settings settings(file);
+  EXPECT_EQ(settings.GetInt("victoryNum"), 0);
+  EXPECT_TRUE(LogSearch::ErrorContaining("\"victoryNum\" holds a text, not an integer"));
+
+  settings.SetInt("pirateSaved", 4);  // a key of its own type: nothing to keep
+  EXPECT_FALSE(std::filesystem::exists(Aside()));
+  settings.SetInt("victoryNum", 1);
+  EXPECT_TRUE(LogSearch::ErrorContaining("\"victoryNum\" held a text and now holds an integer"));
+  EXPECT_EQ(FileIo::Read(Aside()), "{\n  \"pirateSaved\": 4,\n  \"victoryNum\": \"7\"\n}\n");
+  EXPECT_EQ(OnDisk(), (SettingsCodec::Values{{"victoryNum", 1}, {"pirateSaved", 4}}));
+  settings.SetInt("victoryNum", 2);  // kept once
+  EXPECT_FALSE(std::filesystem::exists(Aside(".corrupt.1")));
+}
+
 struct DamagedCase {
   const char* name;
   std::string bytes;
