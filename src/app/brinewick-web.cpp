@@ -126,7 +126,7 @@ void Start() {
 
 extern "C" {
 // The page's probes, for the browser test: the coin balance, the left boat's position, whether the end
-// panel of a match is up, whether a scene is the one shown, and a click on the named object's button
+// panel of a match is up, whether a scene is the one shown, whether a named object is there, and a click on the named object's button
 // (1 when it took the click) to walk from scene to scene (names are written into brinewick_name()); a
 // press of a share button (on a run object of its own).
 EMSCRIPTEN_KEEPALIVE int brinewick_coins() { return GameManager::instance ? GameManager::instance->actualMoney : -1; }
@@ -139,6 +139,7 @@ EMSCRIPTEN_KEEPALIVE char* brinewick_name() {
 EMSCRIPTEN_KEEPALIVE int brinewick_in_scene(const char* name) {
   return game && game->runtime.ActiveSceneName() == name ? 1 : 0;
 }
+EMSCRIPTEN_KEEPALIVE int brinewick_exists(const char* name) { return game && game->runtime.FindNamed(name) ? 1 : 0; }
 EMSCRIPTEN_KEEPALIVE int brinewick_press(const char* name) {
   engine::SceneObject* object = game ? game->runtime.FindNamed(name) : nullptr;
   auto* button = object ? object->FindComponent<engine::Button>() : nullptr;

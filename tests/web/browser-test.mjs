@@ -344,6 +344,17 @@ describe('the web game', () => {
     assert.ok(failures <= 7, `${failures} refused copies in one match: tried again too often`);
     assert.equal(logged.filter((text) => /progress will not be kept/.test(text)).length, 1, logged.join('\n'));
     assert.ok(logged.some((text) => /QuotaExceededError/.test(text)), 'the reason is not logged');
+    // The player is told once, on screen; the notice takes every tap until it is closed.
+    await page.waitForFunction(() => {
+      const at = Module._brinewick_name();
+      stringToUTF8('Notice', at, 64);
+      return Module._brinewick_exists(at) === 1;
+    }, null, { timeout: 10000 });
+    await page.waitForFunction(() => {
+      const at = Module._brinewick_name();
+      stringToUTF8('Close', at, 64);
+      return Module._brinewick_press(at) === 1;
+    }, null, { timeout: 10000 });
 
     await cdp.send('Storage.overrideQuotaForOrigin', { origin: base });  // the quota as it was
     await pressInto(page, 'RestartButton', 'Game');
