@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -91,12 +92,19 @@ class Runtime : private SceneScheduler {
   std::size_t LiveObjectCount() const { return tree_.LiveObjectCount(); }
 
   // Runs one frame of `rawSeconds`: services and pollers → input → starts → updates → timers → routines →
-  // tweens → draw → end-of-frame routines → destroys and a pending scene load.
+  // tweens → draw → end-of-frame routines → destroys and a pending scene load. The files the frame
+  // replaces are written by the background writer (FileIo::BackgroundWrites), so the frame never waits
+  // for a disk flush; the failures of earlier frames' writes are logged at its start.
   void Step(float rawSeconds);
   bool InFrame() const { return inFrame_; }
 
-  void NotifyApplicationPaused(bool paused) { tree_.NotifyApplicationPaused(paused); }
-  void NotifyApplicationQuitting() { tree_.NotifyApplicationQuitting(); }
+  // Both wait, after the scene has saved, until every file written so far is on disk (a paused game
+  // may be killed without another word).
+  void NotifyApplicationPaused(bool paused);
+  void NotifyApplicationQuitting();
+  // The first file write handed over by a frame that failed (as its log line), for the data-problem
+  // notice; none while every one has reached the disk.
+  const std::optional<std::string>& WriteFailure() const { return writeFailure_; }
 
   const FrameTime& Time() const { return time_; }
   void SetSpeed(float scale) { time_.speed = scale; }
@@ -121,8 +129,9 @@ class Runtime : private SceneScheduler {
   void SetScreenSize(int width, int height);
 
  protected:
-  // Destroys every object, surviving ones included, as at the end of the run. Safe to call twice.
-  void DestroyAll() { tree_.DestroyAll(); }
+  // Destroys every object, surviving ones included, as at the end of the run, and waits for the files
+  // they wrote to reach the disk. Safe to call twice.
+  void DestroyAll();
 
  private:
   void AddTimer(const Component& owner, float delay, float period, bool repeating,
@@ -132,8 +141,12 @@ class Runtime : private SceneScheduler {
   void StopRoutine(RoutineId id) override;
   void StopRoutines(const Component& owner) override;
   void CancelTweens(const SceneObject& owner) override;
+  // Waits for the background writer; remembers the first failure.
+  void FinishWrites();
+  void NoteWriteFailures(const std::vector<std::string>& failures);
 
   bool inFrame_ = false;
+  std::optional<std::string> writeFailure_;
   Runtime* previous_ = nullptr;
 
   AppFolders folders_;
