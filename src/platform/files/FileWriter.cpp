@@ -21,8 +21,6 @@ namespace {
 
 FileWriter* instance = nullptr;
 
-std::filesystem::path Key(const std::filesystem::path& path) { return path.lexically_normal(); }
-
 }  // namespace
 
 FileWriter& FileWriter::Instance() {
@@ -63,6 +61,13 @@ void FileWriter::Wait() {}
 std::vector<std::string> FileWriter::TakeFailures() { return std::exchange(failures_, {}); }
 
 #else
+
+namespace {
+
+// One spelling per file for the newest-write table.
+std::filesystem::path Key(const std::filesystem::path& path) { return path.lexically_normal(); }
+
+}  // namespace
 
 void FileWriter::Submit(const std::filesystem::path& path, std::string_view bytes) { Enqueue(path, bytes, false); }
 
