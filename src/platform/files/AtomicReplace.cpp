@@ -36,6 +36,10 @@ int FlushFolder(const std::filesystem::path& folder) {
   return error == EINVAL ? 0 : error;
 }
 
+std::filesystem::path Folder(const std::filesystem::path& path) {
+  return path.parent_path().empty() ? "." : path.parent_path();
+}
+
 }  // namespace
 
 std::optional<std::string> AtomicReplace::Refusal(const std::filesystem::path& path) {
@@ -43,6 +47,7 @@ std::optional<std::string> AtomicReplace::Refusal(const std::filesystem::path& p
   if (::stat(path.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode)) {
     return "files: could not replace " + path.string() + ": not a regular file";
   }
+  if (::access(Folder(path).c_str(), W_OK) != 0) return Failure("create a temporary file for", path, errno);
   return std::nullopt;
 }
 
@@ -56,8 +61,7 @@ std::optional<std::string> AtomicReplace::Run(const std::filesystem::path& path,
     if (error == 0) error = temporary.RenameOver(path);
     if (error != 0) return Failure("replace", path, error);
   }
-  const std::filesystem::path folder = path.parent_path().empty() ? "." : path.parent_path();
-  if (int error = FlushFolder(folder); error != 0) return Failure("flush the folder after replacing", path, error);
+  if (int error = FlushFolder(Folder(path)); error != 0) return Failure("flush the folder after replacing", path, error);
   return std::nullopt;
 }
 

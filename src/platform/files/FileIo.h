@@ -46,9 +46,10 @@ class FileIo {
   // the new contents are then in place but may not survive a power loss.
   //
   // Every replace is performed by one writer, in the order asked (FileWriter). On a thread that holds a
-  // BackgroundWrites, Replace returns once the write is handed over: true means accepted, and a failure
-  // that comes later is logged by ReportWriteFailures or Drain. Elsewhere it waits for the write and
-  // returns how it went.
+  // BackgroundWrites, Replace returns once the write is handed over: a target that is not a regular
+  // file, or a folder that is missing or takes no new file, is still refused at once, but otherwise true
+  // means accepted, and a failure that comes later is logged by ReportWriteFailures or Drain. Elsewhere
+  // it waits for the write and returns how it went.
   [[nodiscard]] static bool Replace(const std::filesystem::path& path, std::string_view bytes);
 
   // While one is alive, the replaces this thread asks for are handed to the writer without waiting for

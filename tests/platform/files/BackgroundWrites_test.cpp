@@ -81,21 +81,31 @@ TEST_F(BackgroundWrites, ReadsSeeTheNewestHandedOverBytesBeforeTheyReachTheDisk)
   EXPECT_EQ(folder.Entries(), std::vector<std::string>{"save"});
 }
 
-TEST_F(BackgroundWrites, AFailureAfterTheHandOverIsReportedAtTheDrainAndReadsThenSeeTheDisk) {
+TEST_F(BackgroundWrites, AFolderThatCannotTakeTheFileIsRefusedAtOnce) {
   const std::filesystem::path nowhere = folder.Path() / "no-folder" / "save";
+  FileIo::BackgroundWrites background;
+  EXPECT_FALSE(FileIo::Replace(nowhere, "bytes"));
+  EXPECT_TRUE(LogSearch::ErrorContaining("could not create a temporary file for " + nowhere.string()));
+}
+
+TEST_F(BackgroundWrites, AFailureAfterTheHandOverIsReportedAtTheDrainAndReadsThenSeeTheDisk) {
+  // A name the folder takes, but too long for its temporary's: only the writer finds out.
+  const std::filesystem::path overlong = folder.Path() / std::string(250, 'n');
+  ASSERT_TRUE(FileIo::Write(overlong, "old"));
   {
     FileIo::BackgroundWrites background;
-    EXPECT_TRUE(FileIo::Replace(nowhere, "bytes"));  // accepted: the writer finds out
+    EXPECT_TRUE(FileIo::Replace(overlong, "new"));
   }
   const std::vector<std::string> failures = FileIo::Drain();
   ASSERT_EQ(failures.size(), 1u);
-  EXPECT_NE(failures[0].find(nowhere.string()), std::string::npos) << failures[0];
-  EXPECT_TRUE(LogSearch::ErrorContaining(nowhere.string()));
-  EXPECT_EQ(FileIo::Read(nowhere), std::nullopt);
+  EXPECT_NE(failures[0].find("could not create a temporary file for " + overlong.string()), std::string::npos)
+      << failures[0];
+  EXPECT_TRUE(LogSearch::ErrorContaining(overlong.string()));
+  EXPECT_EQ(FileIo::Read(overlong), "old");
   EXPECT_TRUE(FileIo::Drain().empty());  // reported once
   Log::Clear();
-  EXPECT_FALSE(FileIo::Replace(nowhere, "bytes"));  // outside, the caller waits and hears at once
-  EXPECT_TRUE(LogSearch::ErrorContaining(nowhere.string()));
+  EXPECT_FALSE(FileIo::Replace(overlong, "new"));  // outside, the caller waits and hears at once
+  EXPECT_TRUE(LogSearch::ErrorContaining(overlong.string()));
 }
 
 // A call that changes the file right after a replace of it was handed over.

@@ -49,24 +49,25 @@ class FrameWrites : public ::testing::TestWithParam<DrainPoint> {
 
 TEST_P(FrameWrites, AreAcceptedInTheFrameAndOnDiskWithTheirFailuresReportedAtTheDrain) {
   const std::filesystem::path big = scratch.Path() / "big";
-  const std::filesystem::path nowhere = scratch.Path() / "no-folder" / "file";
+  // A name the folder takes, but too long for its temporary's: only the writer finds out.
+  const std::filesystem::path overlong = scratch.Path() / std::string(250, 'n');
   const std::string bytes(16 << 20, 's');  // long enough to write that the frame is over well before
-  std::optional<bool> bigAccepted, nowhereAccepted;
+  std::optional<bool> bigAccepted, overlongAccepted;
   runtime->CreateObject("saver").AddComponent<Saver>().After(0, [&] {
     bigAccepted = FileIo::Replace(big, bytes);
-    nowhereAccepted = FileIo::Replace(nowhere, "bytes");
+    overlongAccepted = FileIo::Replace(overlong, "bytes");
   });
   runtime->Step(1.0f / 60);
   EXPECT_EQ(bigAccepted, true);
-  EXPECT_EQ(nowhereAccepted, true);  // handed over: the writer finds out
+  EXPECT_EQ(overlongAccepted, true);  // handed over: the writer finds out
 
   GetParam().reach(runtime);
 
   EXPECT_EQ(OnDisk(big), bytes);
-  EXPECT_TRUE(testsupport::LogSearch::ErrorContaining("could not create a temporary file for " + nowhere.string()));
+  EXPECT_TRUE(testsupport::LogSearch::ErrorContaining("could not create a temporary file for " + overlong.string()));
   if (runtime) {
     ASSERT_TRUE(runtime->WriteFailure());
-    EXPECT_NE(runtime->WriteFailure()->find(nowhere.string()), std::string::npos);
+    EXPECT_NE(runtime->WriteFailure()->find(overlong.string()), std::string::npos);
   }
 }
 
