@@ -61,7 +61,9 @@ std::optional<std::string> AtomicReplace::Run(const std::filesystem::path& path,
     if (error == 0) error = temporary.RenameOver(path);
     if (error != 0) return Failure("replace", path, error);
   }
-  if (int error = FlushFolder(Folder(path)); error != 0) return Failure("flush the folder after replacing", path, error);
+  if (int error = FlushFolder(Folder(path)); error != 0) {
+    return Failure("flush the folder after replacing", path, error);
+  }
   return std::nullopt;
 }
 

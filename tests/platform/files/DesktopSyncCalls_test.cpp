@@ -36,8 +36,9 @@ TEST(DesktopSyncCalls, AMatchToItsEndFlushesNothingOnTheMainThread) {
   const auto run = testsupport::Subprocess::Run(
       {"env", "ASAN_OPTIONS=detect_leaks=0", "SDL_AUDIODRIVER=dummy", "xvfb-run", "-a", "-s", "-screen 0 720x1280x24",
        "strace", "-f", "-qq", "-e", "trace=execve,fsync,fdatasync,sync_file_range,syncfs,sync", "-o", trace.string(),
-       BRINEWICK_DESKTOP_GAME, "--data-dir", folder.Path().string(), "--level", "1", "--seed", "1", "--autoplay", "capable",
-       "--screen", "540x960", "--frames", std::to_string(FRAMES), "--screenshot", (folder.Path() / "shot.png").string()});
+       BRINEWICK_DESKTOP_GAME, "--data-dir", folder.Path().string(), "--level", "1", "--seed", "1", "--autoplay",
+       "capable", "--screen", "540x960", "--frames", std::to_string(FRAMES), "--screenshot",
+       (folder.Path() / "shot.png").string()});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const std::optional<std::string> analytics = engine::FileIo::Read(folder.Path() / "data" / "analytics.jsonl");
   ASSERT_TRUE(analytics && analytics->find("\"level_achieved\"") != std::string::npos) << "the match did not end";

@@ -342,7 +342,8 @@ struct WriterElsewhere {
     if (pid == 0) {
       TemporaryFile held(target);
       const std::string name = held.Path().filename().string();
-      if (!held.IsOpen() || ::write(named[1], name.data(), name.size()) != static_cast<ssize_t>(name.size())) ::_exit(1);
+      const auto size = static_cast<ssize_t>(name.size());
+      if (!held.IsOpen() || ::write(named[1], name.data(), name.size()) != size) ::_exit(1);
       for (;;) ::pause();
     }
     ::close(named[1]);
@@ -395,7 +396,8 @@ TEST_F(FileIoTest, AStaleTemporaryWithTheSameNameDoesNotStopAReplace) {
   // What a killed run with this process's number left where this run's first temporary goes.
   const std::filesystem::path file = folder.Path() / "save";
   for (int n = 0; n < 4; ++n) {
-    ASSERT_TRUE(FileIo::Write(folder.Path() / (".save.tmp-" + std::to_string(::getpid()) + "-" + std::to_string(n)), "old"));
+    const std::string name = ".save.tmp-" + std::to_string(::getpid()) + "-" + std::to_string(n);
+    ASSERT_TRUE(FileIo::Write(folder.Path() / name, "old"));
   }
   ASSERT_TRUE(FileIo::Replace(file, "new"));
   EXPECT_EQ(FileIo::Read(file), "new");

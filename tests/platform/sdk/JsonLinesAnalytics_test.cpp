@@ -173,11 +173,8 @@ TEST_P(JsonLinesRotation, AnEventThatWouldPassTheCapMovesTheFileToThePreviousOne
   before.append(GetParam().sizeBefore - before.size(), ' ');
   std::filesystem::create_directories(file.parent_path());
   ASSERT_TRUE(engine::FileIo::Write(file, before));
-  {
-    JsonLinesAnalytics previous(file);
-    ASSERT_TRUE(engine::FileIo::Write(previous.PreviousFile(), "the rotation before\n"));
-  }
   JsonLinesAnalytics analytics = Ready();
+  ASSERT_TRUE(engine::FileIo::Write(analytics.PreviousFile(), "the rotation before\n"));
   analytics.LogEvent(AnalyticsNames::LEVEL_ACHIEVED, std::nullopt, {{"level", "3"}});
 
   const std::vector<std::string> lines = RawLines(file);
@@ -196,7 +193,8 @@ TEST_P(JsonLinesRotation, AnEventThatWouldPassTheCapMovesTheFileToThePreviousOne
 
 INSTANTIATE_TEST_SUITE_P(
     Sizes, JsonLinesRotation,
-    ::testing::Values(RotationCase{"Empty", 0, false}, RotationCase{"HalfFull", JsonLinesAnalytics::MAX_FILE_BYTES / 2, false},
+    ::testing::Values(RotationCase{"Empty", 0, false},
+                      RotationCase{"HalfFull", JsonLinesAnalytics::MAX_FILE_BYTES / 2, false},
                       RotationCase{"NearlyFull", JsonLinesAnalytics::MAX_FILE_BYTES - 40, true},
                       RotationCase{"AtTheCap", JsonLinesAnalytics::MAX_FILE_BYTES, true},
                       RotationCase{"PastTheCap", JsonLinesAnalytics::MAX_FILE_BYTES + 5000, true}),
