@@ -67,6 +67,8 @@ void AppShell::Step(double nowSeconds) {
   }
   if (pilot_) pilot_->Steer(runtime_);
   runtime_.Step(seconds);
+  // A save the background writer could not put on disk is said as a folder that cannot keep it would be.
+  if (const std::optional<std::string>& failure = runtime_.WriteFailure()) ShowDataProblem(*failure);
 }
 
 void AppShell::ShowDataProblem(const std::string& detail) {

@@ -13,7 +13,9 @@
 
 #include "platform/backend/headless/HeadlessRuntime.h"
 #include "platform/backend/headless/HeadlessWindow.h"
+#include "platform/files/FileIo.h"
 #include "platform/log/Log.h"
+#include "platform/scene/Component.h"
 #include "platform/sdk/NoticeOverlay.h"
 #include "progress/GameManager.h"
 #include "scenes/BuildList.h"
@@ -148,6 +150,25 @@ TEST(AppShell, ADataFolderThatCannotKeepProgressIsSaidOnceOnScreenAndInTheLog) {
   healthy.shell.ShowDataProblem("the browser's storage is full");
   EXPECT_TRUE(healthy.shell.DataProblemShown());
   EXPECT_NE(healthy.runtime.FindNamed(engine::NoticeOverlay::ROOT_NAME), nullptr);
+}
+
+TEST(AppShell, ASaveTheWriterCouldNotPutOnDiskIsSaidOnScreenAfterTheFrame) {
+  engine::Log::SetEcho(false);
+  testsupport::ScratchFolder folder;
+  Program program({}, folder.Path());
+  program.shell.Start();
+  ASSERT_FALSE(program.shell.DataProblemShown());
+  // A name the folder takes, but too long for its temporary's: the frame hands it over, the writer fails.
+  const std::filesystem::path overlong = program.runtime.Folders().Data() / std::string(250, 'n');
+  struct Saver : engine::Component {};
+  program.runtime.CreateObject("saver").AddComponent<Saver>().After(0, [&] { engine::FileIo::Replace(overlong, "bytes"); });
+  for (int frame = 0; frame < 3 && !program.shell.DataProblemShown(); ++frame) {
+    program.shell.Step(frame / 60.0);
+    program.runtime.NotifyApplicationPaused(true);  // drains the writer, as a real pause does
+    program.runtime.NotifyApplicationPaused(false);
+  }
+  EXPECT_TRUE(program.shell.DataProblemShown());
+  EXPECT_NE(program.runtime.FindNamed(engine::NoticeOverlay::ROOT_NAME), nullptr);
 }
 
 TEST(StartOptions, ThePageQueryGivesTheDesktopsOptionsAndLeavesOutWhatDoesNotFit) {

@@ -5,13 +5,16 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
 // Whole-file reads and writes. Contents are raw bytes carried in a std::string.
 //
 // Errors never throw: every failure is logged at error level here, naming the path and the system's
-// reason, and the return value tells the caller whether the operation worked.
+// reason, and the return value tells the caller whether the operation worked. Every call that touches a
+// path first waits for a replace of that path still in the writer's hands (see Replace); reads instead
+// return the bytes it will write.
 class FileIo {
  public:
   enum class ReadStatus { OK, MISSING, TOO_LARGE, NOT_A_FILE, FAILED };
@@ -41,15 +44,35 @@ class FileIo {
   // and the temporary is removed. Anything at `path` that is not a regular file (a folder, a device, a
   // pipe) is refused, not replaced. false is also returned when only the final folder flush failed:
   // the new contents are then in place but may not survive a power loss.
+  //
+  // Every replace is performed by one writer, in the order asked (FileWriter). On a thread that holds a
+  // BackgroundWrites, Replace returns once the write is handed over: a target that is not a regular
+  // file, or a folder that is missing or takes no new file, is still refused at once, but otherwise true
+  // means accepted, and a failure that comes later is logged by ReportWriteFailures or Drain. Elsewhere
+  // it waits for the write and returns how it went.
   [[nodiscard]] static bool Replace(const std::filesystem::path& path, std::string_view bytes);
+
+  // While one is alive, the replaces this thread asks for are handed to the writer without waiting for
+  // the disk (the frame loop holds one for each frame). The web build performs them at once regardless.
+  class BackgroundWrites {
+   public:
+    BackgroundWrites();
+    ~BackgroundWrites();
+    BackgroundWrites(const BackgroundWrites&) = delete;
+    BackgroundWrites& operator=(const BackgroundWrites&) = delete;
+  };
+  // Logs, and returns, the handed-over replaces that failed since the last report.
+  static std::vector<std::string> ReportWriteFailures();
+  // Waits until every handed-over replace is on disk, then reports the failures as ReportWriteFailures.
+  static std::vector<std::string> Drain();
 
   // Moves a damaged file aside as path + suffix, the earlier copies moving to suffix + ".1" and on up
   // to `generations` copies in all, the oldest dropped. No file at `path` needs nothing kept: true.
   // false (logged) when the file could not be moved: it is then still at `path`.
   [[nodiscard]] static bool KeepAside(const std::filesystem::path& path, std::string_view suffix, int generations);
 
-  // Removes the temporary files that a Replace killed midway left in `folder` (those of processes
-  // that no longer run).
+  // Removes the temporary files that a Replace killed midway left in `folder`: those that no writer
+  // holds (a writer locks its temporary until it is renamed), whatever process now has their PID.
   static void RemoveStaleTemporaries(const std::filesystem::path& folder);
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/files/FileIo.h"
 #include "platform/log/Log.h"
 
 namespace engine {
@@ -56,6 +57,8 @@ void Runtime::CancelTweens(const SceneObject& owner) { tweens_.CancelOwner(&owne
 
 void Runtime::Step(float rawSeconds) {
   if (inFrame_) throw std::logic_error("Step called inside a frame");
+  NoteWriteFailures(FileIo::ReportWriteFailures());
+  const FileIo::BackgroundWrites backgroundWrites;
   inFrame_ = true;
   sceneWaiting_ = sceneWaiting_ && hooks_.waiting.RunUntilTaken();
   time_.index += 1;
@@ -82,6 +85,27 @@ void Runtime::Step(float rawSeconds) {
   tree_.RunDestroys();
   inFrame_ = false;
   tree_.RunPendingLoad();
+}
+
+void Runtime::NotifyApplicationPaused(bool paused) {
+  tree_.NotifyApplicationPaused(paused);
+  if (paused) FinishWrites();
+}
+
+void Runtime::NotifyApplicationQuitting() {
+  tree_.NotifyApplicationQuitting();
+  FinishWrites();
+}
+
+void Runtime::DestroyAll() {
+  tree_.DestroyAll();
+  FinishWrites();
+}
+
+void Runtime::FinishWrites() { NoteWriteFailures(FileIo::Drain()); }
+
+void Runtime::NoteWriteFailures(const std::vector<std::string>& failures) {
+  if (!writeFailure_ && !failures.empty()) writeFailure_ = failures.front();
 }
 
 bool Runtime::SaveScreen(const std::filesystem::path& path) {

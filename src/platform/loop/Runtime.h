@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -104,13 +105,20 @@ class Runtime : private SceneScheduler {
   // A scene loaded after the first frame waits while a `waiting` hook answers true: its frames poll the
   // services and draw, drop the taps, and run nothing else; no game time passes. Where every picture is
   // there when first drawn, no frame ever waits.
+  // The files the frame replaces are written by the background writer (FileIo::BackgroundWrites), so the
+  // frame never waits for a disk flush; the failures of earlier frames' writes are logged at its start.
   void Step(float rawSeconds);
   bool InFrame() const { return inFrame_; }
   // Whether this frame (or, between frames, the last one) waited for the scene's pictures.
   bool SceneWaiting() const { return sceneWaiting_; }
 
-  void NotifyApplicationPaused(bool paused) { tree_.NotifyApplicationPaused(paused); }
-  void NotifyApplicationQuitting() { tree_.NotifyApplicationQuitting(); }
+  // Both wait, after the scene has saved, until every file written so far is on disk (a paused game
+  // may be killed without another word).
+  void NotifyApplicationPaused(bool paused);
+  void NotifyApplicationQuitting();
+  // The first file write handed over by a frame that failed (as its log line), for the data-problem
+  // notice; none while every one has reached the disk.
+  const std::optional<std::string>& WriteFailure() const { return writeFailure_; }
 
   const FrameTime& Time() const { return time_; }
   void SetSpeed(float scale) { time_.speed = scale; }
@@ -135,8 +143,9 @@ class Runtime : private SceneScheduler {
   void SetScreenSize(int width, int height);
 
  protected:
-  // Destroys every object, surviving ones included, as at the end of the run. Safe to call twice.
-  void DestroyAll() { tree_.DestroyAll(); }
+  // Destroys every object, surviving ones included, as at the end of the run, and waits for the files
+  // they wrote to reach the disk. Safe to call twice.
+  void DestroyAll();
 
  private:
   void AddTimer(const Component& owner, float delay, float period, bool repeating,
@@ -146,12 +155,16 @@ class Runtime : private SceneScheduler {
   void StopRoutine(RoutineId id) override;
   void StopRoutines(const Component& owner) override;
   void CancelTweens(const SceneObject& owner) override;
+  // Waits for the background writer; remembers the first failure.
+  void FinishWrites();
+  void NoteWriteFailures(const std::vector<std::string>& failures);
 
   // The boot's scene is never held: its first frame starts the run objects.
   void ArmSceneWait() { sceneWaiting_ = time_.index > 0; }
 
   bool inFrame_ = false;
   bool sceneWaiting_ = false;
+  std::optional<std::string> writeFailure_;
   Runtime* previous_ = nullptr;
 
   AppFolders folders_;

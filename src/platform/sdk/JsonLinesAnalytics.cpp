@@ -31,7 +31,14 @@ std::string UtcNow() {
 
 }  // namespace
 
-JsonLinesAnalytics::JsonLinesAnalytics(std::filesystem::path file) : file_(std::move(file)) {}
+JsonLinesAnalytics::JsonLinesAnalytics(std::filesystem::path file, std::uintmax_t maxBytes)
+    : file_(std::move(file)), maxBytes_(maxBytes) {}
+
+std::filesystem::path JsonLinesAnalytics::PreviousFile() const {
+  std::filesystem::path previous = file_;
+  previous += ".1";
+  return previous;
+}
 
 void JsonLinesAnalytics::Initialize(HookOwner owner, std::function<void()> initComplete,
                                     std::function<void(bool gameShown)> hideGame) {
@@ -78,7 +85,16 @@ void JsonLinesAnalytics::Append(const std::string& name, std::optional<double> v
   text += "}}\n";
   std::error_code ignored;
   std::filesystem::create_directories(file_.parent_path(), ignored);
+  RotateBefore(text.size());
   if (!FileIo::Append(file_, text)) Log::Error("Analytics event " + name + " was not written to " + file_.string());
+}
+
+void JsonLinesAnalytics::RotateBefore(std::size_t incoming) {
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(file_, error);
+  if (error || size == 0 || size + incoming <= maxBytes_) return;
+  std::filesystem::rename(file_, PreviousFile(), error);
+  if (error) Log::Error("Analytics file " + file_.string() + " could not be rotated: " + error.message());
 }
 
 }  // namespace engine

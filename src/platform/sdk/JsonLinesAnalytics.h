@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -18,11 +19,14 @@ namespace engine {
 // choose how many polls it takes, make it fail, and play the SDK covering and uncovering the game.
 // Both callbacks reach the caller only while the owner it named is there.
 // Events sent while the SDK is not initialised are refused and logged as errors.
+// The file is kept under a size: a line that would take it past `maxBytes` first moves it to the
+// previous file (FILE_NAME + ".1", replacing the one before), so at most two files' worth is kept.
 class JsonLinesAnalytics : public Analytics {
  public:
   static constexpr const char* FILE_NAME = "analytics.jsonl";
+  static constexpr std::uintmax_t MAX_FILE_BYTES = 1024 * 1024;
 
-  explicit JsonLinesAnalytics(std::filesystem::path file);
+  explicit JsonLinesAnalytics(std::filesystem::path file, std::uintmax_t maxBytes = MAX_FILE_BYTES);
 
   bool IsInitialized() const override { return initialized_; }
   void Initialize(HookOwner owner, std::function<void()> initComplete,
@@ -34,6 +38,8 @@ class JsonLinesAnalytics : public Analytics {
   void Poll() override;
 
   const std::filesystem::path& File() const { return file_; }
+  // Where the lines before the last rotation are.
+  std::filesystem::path PreviousFile() const;
 
   // Test and tool controls.
   void SetInitPolls(int polls) { initPolls_ = polls < 1 ? 1 : polls; }
@@ -50,7 +56,11 @@ class JsonLinesAnalytics : public Analytics {
   void Append(const std::string& name, std::optional<double> valueToSum,
               const std::map<std::string, std::string>& parameters);
 
+  // Moves the file to the previous one when `incoming` more bytes would take it past the cap.
+  void RotateBefore(std::size_t incoming);
+
   std::filesystem::path file_;
+  std::uintmax_t maxBytes_;
   bool initialized_ = false;
   bool failInit_ = false;
   int initPolls_ = 1;

@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/files/TemporaryFile.h"
 #include "platform/log/Log.h"
 #include "support/LogSearch.h"
 #include "support/ScratchFolder.h"
@@ -329,22 +330,77 @@ pid_t EndedProcess() {
   return child;
 }
 
-TEST_F(FileIoTest, RemovesOnlyTheTemporariesOfProcessesThatEnded) {
+// A writer in another process, holding the temporary it made beside `target` until it is killed.
+struct WriterElsewhere {
+  pid_t pid = -1;
+  std::string temporary;
+
+  explicit WriterElsewhere(const std::filesystem::path& target) {
+    int named[2];
+    if (::pipe(named) != 0) return;
+    pid = ::fork();
+    if (pid == 0) {
+      TemporaryFile held(target);
+      const std::string name = held.Path().filename().string();
+      const auto size = static_cast<ssize_t>(name.size());
+      if (!held.IsOpen() || ::write(named[1], name.data(), name.size()) != size) ::_exit(1);
+      for (;;) ::pause();
+    }
+    ::close(named[1]);
+    char buffer[256];
+    const ssize_t got = ::read(named[0], buffer, sizeof buffer);
+    if (got > 0) temporary.assign(buffer, static_cast<std::size_t>(got));
+    ::close(named[0]);
+  }
+  ~WriterElsewhere() {
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+  }
+};
+
+TEST_F(FileIoTest, RemovesEveryTemporaryNoWriterHoldsWhateverProcessHasItsNumber) {
   const std::string ended = std::to_string(EndedProcess());
   const std::string alive = std::to_string(::getppid());
   const std::string self = std::to_string(::getpid());
-  const std::vector<std::string> kept = {
-      "." + ended + ".tmp-x-1",  ".save.tmp-" + alive + "-0", ".save.tmp-" + self + "-0", ".save.tmp-" + ended,
-      "save.tmp-" + ended + "-0", "save"};
+  // Orphans: the process that wrote it ended, or its number now belongs to a live process (PID 1 is
+  // always alive, and in a container the game itself may be PID 1), this one included.
+  const std::vector<std::string> orphans = {".save.tmp-" + ended + "-0", ".settings.json.tmp-" + ended + "-12",
+                                            ".save.tmp-" + alive + "-0", ".save.tmp-" + self + "-3",
+                                            ".Marrowtide.save.tmp-1-0"};
+  std::vector<std::string> kept = {"." + ended + ".tmp-x-1", ".save.tmp-" + ended, "save.tmp-" + ended + "-0",
+                                   "save"};
   for (const std::string& name : kept) ASSERT_TRUE(FileIo::Write(folder.Path() / name, "x"));
-  for (const std::string& name : {".save.tmp-" + ended + "-0", ".settings.json.tmp-" + ended + "-12"}) {
-    ASSERT_TRUE(FileIo::Write(folder.Path() / name, "left by a killed write"));
-  }
+  for (const std::string& name : orphans) ASSERT_TRUE(FileIo::Write(folder.Path() / name, "left by a killed write"));
+  const std::string pipe = ".pipe.tmp-" + ended + "-0";  // named like one, but none of ours: never opened for reading
+  ASSERT_EQ(::mkfifo((folder.Path() / pipe).c_str(), 0600), 0);
+  kept.push_back(pipe);
+  // Live writers, in this process and in another.
+  TemporaryFile heldHere(folder.Path() / "settings.json");
+  ASSERT_TRUE(heldHere.IsOpen());
+  kept.push_back(heldHere.Path().filename().string());
+  WriterElsewhere heldThere(folder.Path() / "save");
+  ASSERT_FALSE(heldThere.temporary.empty());
+  kept.push_back(heldThere.temporary);
 
   FileIo::RemoveStaleTemporaries(folder.Path());
-  std::vector<std::string> expected = kept;
-  std::sort(expected.begin(), expected.end());
-  EXPECT_EQ(folder.Entries(), expected);
+
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(folder.Entries(), kept);
+  for (const std::string& name : orphans) {
+    EXPECT_TRUE(Log::Contains(LogLevel::INFO, "files: removed the stale temporary " + (folder.Path() / name).string()));
+  }
+  EXPECT_EQ(LogSearch::ErrorCount(), 0u);
+}
+
+TEST_F(FileIoTest, AStaleTemporaryWithTheSameNameDoesNotStopAReplace) {
+  // What a killed run with this process's number left where this run's first temporary goes.
+  const std::filesystem::path file = folder.Path() / "save";
+  for (int n = 0; n < 4; ++n) {
+    const std::string name = ".save.tmp-" + std::to_string(::getpid()) + "-" + std::to_string(n);
+    ASSERT_TRUE(FileIo::Write(folder.Path() / name, "old"));
+  }
+  ASSERT_TRUE(FileIo::Replace(file, "new"));
+  EXPECT_EQ(FileIo::Read(file), "new");
 }
 
 }  // namespace

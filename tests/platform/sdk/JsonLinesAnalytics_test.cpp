@@ -5,6 +5,7 @@
 #include <ctime>
 #include <fstream>
 #include <memory>
+#include <ostream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -151,4 +152,70 @@ TEST_F(JsonLines, AnUnwritableFileIsLoggedNotThrown) {
   analytics.Poll();
   analytics.ActivateApp();
   EXPECT_TRUE(testsupport::LogSearch::ErrorContaining("Analytics event activated_app was not written"));
+}
+
+// The file as it stands before an event of about 200 bytes is logged, and whether that event moves it
+// to the previous file first.
+struct RotationCase {
+  const char* name;
+  std::uintmax_t sizeBefore;
+  bool rotates;
+};
+
+void PrintTo(const RotationCase& value, std::ostream* out) { *out << value.name; }
+
+struct JsonLinesRotation : JsonLines, ::testing::WithParamInterface<RotationCase> {};
+
+TEST_P(JsonLinesRotation, AnEventThatWouldPassTheCapMovesTheFileToThePreviousOne) {
+  const std::string earlier = "{\"event\":\"earlier\"}\n";
+  std::string before;
+  while (before.size() + earlier.size() <= GetParam().sizeBefore) before += earlier;
+  before.append(GetParam().sizeBefore - before.size(), ' ');
+  std::filesystem::create_directories(file.parent_path());
+  ASSERT_TRUE(engine::FileIo::Write(file, before));
+  JsonLinesAnalytics analytics = Ready();
+  ASSERT_TRUE(engine::FileIo::Write(analytics.PreviousFile(), "the rotation before\n"));
+  analytics.LogEvent(AnalyticsNames::LEVEL_ACHIEVED, std::nullopt, {{"level", "3"}});
+
+  const std::vector<std::string> lines = RawLines(file);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(Json::parse(lines.back())["event"], AnalyticsNames::LEVEL_ACHIEVED);
+  EXPECT_LE(std::filesystem::file_size(file), JsonLinesAnalytics::MAX_FILE_BYTES);
+  if (GetParam().rotates) {
+    EXPECT_EQ(lines.size(), 1u);
+    EXPECT_EQ(engine::FileIo::Read(analytics.PreviousFile()), before);
+  } else {
+    EXPECT_TRUE(engine::FileIo::Read(file).value_or("").starts_with(before));
+    EXPECT_EQ(engine::FileIo::Read(analytics.PreviousFile()), "the rotation before\n");
+  }
+  EXPECT_EQ(testsupport::LogSearch::ErrorCount(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, JsonLinesRotation,
+    ::testing::Values(RotationCase{"Empty", 0, false},
+                      RotationCase{"HalfFull", JsonLinesAnalytics::MAX_FILE_BYTES / 2, false},
+                      RotationCase{"NearlyFull", JsonLinesAnalytics::MAX_FILE_BYTES - 40, true},
+                      RotationCase{"AtTheCap", JsonLinesAnalytics::MAX_FILE_BYTES, true},
+                      RotationCase{"PastTheCap", JsonLinesAnalytics::MAX_FILE_BYTES + 5000, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(JsonLines, ALongRunKeepsTheNewestEventsInTwoFilesUnderTheCapEach) {
+  constexpr std::uintmax_t CAP = 2000;
+  JsonLinesAnalytics analytics(file, CAP);
+  analytics.Initialize(owner, [] {}, [](bool) {});
+  analytics.Poll();
+  constexpr int EVENTS = 200;
+  for (int n = 0; n < EVENTS; ++n) {
+    analytics.LogEvent(AnalyticsNames::LEVEL_ACHIEVED, std::nullopt, {{"n", std::to_string(n)}});
+    ASSERT_LE(std::filesystem::file_size(file), CAP);
+  }
+  ASSERT_LE(std::filesystem::file_size(analytics.PreviousFile()), CAP);
+  std::vector<std::string> kept = RawLines(analytics.PreviousFile());
+  for (const std::string& line : RawLines(file)) kept.push_back(line);
+  // The newest events, whole and in order, ending with the last one.
+  ASSERT_GT(kept.size(), 10u);
+  for (std::size_t i = 0; i < kept.size(); ++i) {
+    EXPECT_EQ(Json::parse(kept[i])["parameters"]["n"], std::to_string(EVENTS - kept.size() + i));
+  }
 }
