@@ -161,7 +161,7 @@ TEST(AppShell, ASaveTheWriterCouldNotPutOnDiskIsSaidOnScreenAfterTheFrame) {
   // A name the folder takes, but too long for its temporary's: the frame hands it over, the writer fails.
   const std::filesystem::path overlong = program.runtime.Folders().Data() / std::string(250, 'n');
   struct Saver : engine::Component {};
-  program.runtime.CreateObject("saver").AddComponent<Saver>().After(0, [&] { engine::FileIo::Replace(overlong, "bytes"); });
+  program.runtime.CreateObject("saver").AddComponent<Saver>().After(0, [&] { EXPECT_TRUE(engine::FileIo::Replace(overlong, "bytes")); });
   for (int frame = 0; frame < 3 && !program.shell.DataProblemShown(); ++frame) {
     program.shell.Step(frame / 60.0);
     program.runtime.NotifyApplicationPaused(true);  // drains the writer, as a real pause does
