@@ -311,7 +311,7 @@ describe('the web game', () => {
 
   test("a finished match's coins survive a reload", async () => {
     const context = await browser.newContext({ viewport: { width: 390, height: 844 } });
-    const page = await openGame(context, '?scene=Game&autoplay=capable&speed=4');
+    const page = await openGame(context, '?scene=Game&autoplay=capable&speed=4&seed=1');
     assert.equal(await probe(page, 'coins'), 0);
     await page.waitForFunction(() => Module._brinewick_match_over(), null, { timeout: 60000 });
     const coins = await probe(page, 'coins');
@@ -330,7 +330,7 @@ describe('the web game', () => {
   // is full; then gives it back.
   test('a save the full storage refused is written once there is room again; the refusal is logged once', async () => {
     const context = await browser.newContext({ viewport: { width: 390, height: 844 } });
-    const page = await openGame(context, '?scene=Game&autoplay=capable&speed=4');
+    const page = await openGame(context, '?scene=Game&autoplay=capable&speed=4&seed=1');
     const logged = [];
     page.on('console', (message) => logged.push(message.text()));
     const cdp = await context.newCDPSession(page);
@@ -387,7 +387,7 @@ describe('the web game', () => {
       };
       window.answerWrites = () => { hang = 'none'; };
     });
-    const page = await openGame(context, '?scene=Game&autoplay=capable&speed=4');
+    const page = await openGame(context, '?scene=Game&autoplay=capable&speed=4&seed=1');
     const logged = [];
     page.on('console', (message) => logged.push(message.text()));
     await page.waitForFunction(() => Module._brinewick_match_over(), null, { timeout: 60000 });
@@ -463,7 +463,7 @@ describe('the web game', () => {
   test('a second tab waits for the first to close, then starts with its saves', async () => {
     const context = await browser.newContext({ viewport: { width: 390, height: 844 } });
     // The first plays while it is the tab in front; a tab behind is paused.
-    const first = await openGame(context, '?scene=Game&autoplay=capable&speed=4');
+    const first = await openGame(context, '?scene=Game&autoplay=capable&speed=4&seed=1');
     await first.waitForFunction(() => Module._brinewick_match_over(), null, { timeout: 60000 });
     await first.waitForFunction(() => !Module.storage.dirty && !Module.storage.syncing);
     const coins = await probe(first, 'coins');
