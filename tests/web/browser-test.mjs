@@ -619,6 +619,33 @@ describe('the web game', () => {
     });
   }
 
+  // The page's fonts are cut to the letters the game can show: the picker's names (Korean's among them,
+  // set in code) and the Korean texts draw with no letter missing from the cut.
+  test('the language picker and the Korean texts draw every letter from the page\'s cut fonts', async () => {
+    const context = await browser.newContext({ viewport: { width: 390, height: 844 } });
+    const page = await openGame(context, '?scene=Menu');
+    const logged = [];
+    page.on('console', (message) => logged.push(message.text()));
+    const press = (name) => page.waitForFunction((text) => {
+      const at = Module._brinewick_name();
+      stringToUTF8(text, at, 64);
+      return Module._brinewick_press(at) === 1;
+    }, name, { timeout: 20000, polling: 100 });
+    await press('LanguageButton');
+    await press('Flag_Korean');
+    // A few frames for the new language's letters to be baked.
+    await page.evaluate(() => new Promise((resolve) => {
+      let frames = 0;
+      const next = () => (++frames >= 10 ? resolve() : requestAnimationFrame(next));
+      requestAnimationFrame(next);
+    }));
+    await press('LanguageButton');
+    assert.deepEqual(logged.filter((text) => /no glyph/.test(text)), []);
+    assert.deepEqual(page.problems, []);
+    await page.screenshot({ path: `${shots}/picker-korean-390x844.png` });
+    await context.close();
+  });
+
   test('with the server out of reach the game still plays', async () => {
     const context = await browser.newContext({ viewport: { width: 390, height: 844 } });
     await context.route(/\/(php|Glossaria_Languages)\//, (route) => route.abort('internetdisconnected'));

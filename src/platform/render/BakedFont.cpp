@@ -1,6 +1,7 @@
 #include "platform/render/BakedFont.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <string_view>
 #include <vector>
 
@@ -147,13 +148,19 @@ bool BakedFont::BakeGlyphsOf(std::string_view utf8) {
   const bool hasFallback = InitFont(fallbackData_.Bytes(), fallback);
   std::vector<int> own;
   std::vector<int> borrowed;
+  std::string absent;  // code points neither font has: they draw as '?'
   for (int code : wanted) {
     if (stbtt_FindGlyphIndex(&font, code) != 0) {
       own.push_back(code);
     } else if (hasFallback && stbtt_FindGlyphIndex(&fallback, code) != 0) {
       borrowed.push_back(code);
+    } else {
+      char name[16];
+      std::snprintf(name, sizeof name, " U+%04X", static_cast<unsigned>(code));
+      absent += name;
     }
   }
+  if (!absent.empty()) Log::Error("the fonts have no glyph for" + absent);
   const std::size_t count = own.size() + borrowed.size();
   const int width = extraPixels_.width;
   const int height = extraPixels_.height - WHITE_SIZE * 2;  // above the white block's rows

@@ -156,3 +156,16 @@ TEST_F(BakedFontGlyphs, AMissingFontFileIsLoggedAndItsLettersAreNotDrawn) {
     EXPECT_FALSE(font.Has(SI));
   }
 }
+
+// A letter neither font has draws as '?', and the bake says which, so a text the fonts cannot show is
+// found in the log (the web build's cut fonts hold only the letters the game shows).
+TEST_F(BakedFontGlyphs, ALetterNeitherFontHasIsLoggedByItsCodePoint) {
+  engine::BakedFont font(BRINEWICK_FONT_FILE, atlas, BRINEWICK_HANGUL_FONT_FILE);
+  EXPECT_FALSE(testsupport::LogSearch::ErrorContaining("no glyph"));
+  EXPECT_TRUE(font.BakeGlyphsOf("\xEC\x8B\x9C"));  // 시: the fallback has it
+  EXPECT_FALSE(testsupport::LogSearch::ErrorContaining("no glyph"));
+  font.BakeGlyphsOf("\xEE\x80\x80 \xEC\x8B\x9C");  // a private-use code point, which neither has
+  EXPECT_TRUE(testsupport::LogSearch::ErrorContaining("the fonts have no glyph for U+E000"));
+  EXPECT_EQ(&font.GlyphOf(0xE000), &font.GlyphOf('?'));
+  EXPECT_TRUE(font.Has(SI));
+}
