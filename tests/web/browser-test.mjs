@@ -413,6 +413,33 @@ describe('the web game', () => {
     await context.close();
   });
 
+  // Analytics lines are kept under a cap in browser storage too: a file near it moves aside at the next
+  // events, so what IndexedDB holds stays within two files' worth.
+  test('the analytics file near its cap moves aside, and browser storage keeps both under it', async () => {
+    const cap = 1024 * 1024;
+    const context = await browser.newContext({ viewport: { width: 390, height: 844 } });
+    const first = await openGame(context);
+    await first.evaluate((size) => new Promise((done, fail) => {
+      const line = '{"time":"2026-01-01T00:00:00.000Z","event":"filler","valueToSum":null,"parameters":{}}\n';
+      FS.writeFile('/persistent/data/analytics.jsonl', line.repeat(Math.floor(size / line.length)));
+      FS.syncfs(false, (error) => (error ? fail(error) : done()));
+    }), cap - 200);
+    await first.close();
+    const page = await openGame(context, '?scene=Game&autoplay=capable&speed=4&seed=1');
+    await page.waitForFunction(() => Module._brinewick_match_over(), null, { timeout: 60000 });
+    await page.waitForFunction(() => !Module.storage.dirty && !Module.storage.syncing, null, { timeout: 20000 });
+    await page.reload();
+    await page.waitForFunction(() => window.Module && Module.firstFrameMs);
+    const sizes = await page.evaluate(() => ['analytics.jsonl', 'analytics.jsonl.1'].map((name) => {
+      const path = `/persistent/data/${name}`;
+      return FS.analyzePath(path).exists ? FS.stat(path).size : -1;
+    }));
+    assert.ok(sizes[1] > cap - 400 && sizes[1] <= cap, `the full file was not moved aside whole: ${sizes}`);
+    assert.ok(sizes[0] > 0 && sizes[0] < cap / 2, `the current file did not start again: ${sizes}`);
+    assert.deepEqual(page.problems, []);
+    await context.close();
+  });
+
   // Its decoding throws, and the game catches that: exceptions work in the web build, RTTI or not.
   test('a damaged save is set aside: the game starts afresh and says why', async () => {
     const context = await browser.newContext({ viewport: { width: 390, height: 844 } });
