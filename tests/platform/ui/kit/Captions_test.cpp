@@ -17,9 +17,8 @@ using engine::Captions;
 
 class CaptionsTest : public ::testing::Test {
  protected:
-  static constexpr Captions::Entry ENGLISH[] = {{"test.greeting", "Ahoy"}, {"test.farewell", "Fair winds"}};
-
-  CaptionsTest() { Captions::AddEnglish(ENGLISH); }
+  // The engine's own English, so that no test leaves keys of its own in the process-wide table.
+  CaptionsTest() { EXPECT_EQ(Captions::English().count("overlay.close"), 1u); }
   ~CaptionsTest() override {
     Captions::SetResolver({});
     Captions::SetBinder({});
@@ -27,21 +26,21 @@ class CaptionsTest : public ::testing::Test {
 };
 
 TEST_F(CaptionsTest, AnInstalledLanguageAnswersFirstAndEnglishFillsWhatItLacks) {
-  EXPECT_EQ(Captions::Text("test.greeting"), "Ahoy");
+  EXPECT_EQ(Captions::Text("overlay.close"), "Close");
   Captions::SetResolver([](std::string_view key) -> std::optional<std::string> {
-    if (key == "test.greeting") return "Ahoi";
+    if (key == "overlay.close") return "Schliessen";
     return std::nullopt;
   });
-  EXPECT_EQ(Captions::Text("test.greeting"), "Ahoi");
-  EXPECT_EQ(Captions::Text("test.farewell"), "Fair winds");
+  EXPECT_EQ(Captions::Text("overlay.close"), "Schliessen");
+  EXPECT_EQ(Captions::Text("overlay.empty"), "Nothing yet");
   Captions::SetResolver({});
-  EXPECT_EQ(Captions::Text("test.greeting"), "Ahoy");
+  EXPECT_EQ(Captions::Text("overlay.close"), "Close");
 }
 
 TEST_F(CaptionsTest, AKeyAddedAgainKeepsItsFirstTextAndAnUnknownKeyShowsItself) {
-  constexpr Captions::Entry AGAIN[] = {{"test.greeting", "Hello"}};
+  constexpr Captions::Entry AGAIN[] = {{"overlay.close", "Hello"}};
   Captions::AddEnglish(AGAIN);
-  EXPECT_EQ(Captions::Text("test.greeting"), "Ahoy");
+  EXPECT_EQ(Captions::Text("overlay.close"), "Close");
   EXPECT_EQ(Captions::Text("test.nobody"), "test.nobody");
 }
 
@@ -51,13 +50,13 @@ TEST_F(CaptionsTest, EveryCaptionedLabelTheKitBuildsGoesToTheBinderWhileOneIsIns
   Captions::SetBinder([&bound](engine::TextLabel& label, std::string_view key) {
     bound.push_back(label.Object().Name() + "=" + std::string(key) + "=" + label.Text());
   });
-  engine::UiLabels::Caption(runtime, "Greeting", nullptr, "test.greeting", {}, {});
-  engine::UiButtons::Captioned(runtime, "Farewell", nullptr, "test.farewell", {}, {}, {});
+  engine::UiLabels::Caption(runtime, "Greeting", nullptr, "overlay.close", {}, {});
+  engine::UiButtons::Captioned(runtime, "Farewell", nullptr, "overlay.empty", {}, {}, {});
   engine::UiLabels::Text(runtime, "Count", nullptr, "12", {}, {});
   Captions::SetBinder({});
-  engine::UiLabels::Caption(runtime, "Unbound", nullptr, "test.greeting", {}, {});
-  EXPECT_EQ(bound, (std::vector<std::string>{"Greeting=test.greeting=Ahoy", "Farewell_Txt=test.farewell=Fair winds"}));
-  EXPECT_EQ(Captions::English().at("test.farewell"), "Fair winds");
+  engine::UiLabels::Caption(runtime, "Unbound", nullptr, "overlay.close", {}, {});
+  EXPECT_EQ(bound, (std::vector<std::string>{"Greeting=overlay.close=Close", "Farewell_Txt=overlay.empty=Nothing yet"}));
+  EXPECT_EQ(Captions::English().at("overlay.empty"), "Nothing yet");
 }
 
 }  // namespace
