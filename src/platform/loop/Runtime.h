@@ -24,7 +24,7 @@ namespace engine {
 
 // Writes the screen as drawn this frame into a 24-bit PNG (no alpha), replacing the file; true when
 // written. Set by what draws the screen (the renderer; the headless runtime a plain picture).
-struct ScreenSaver {
+struct ScreenshotWriter {
   HookOwner owner;
   std::function<bool(const std::filesystem::path&)> save;
 };
@@ -36,7 +36,7 @@ struct FrameHooks {
   std::vector<std::function<void()>> pollers;
   HookList<void()> draw;
   HookList<bool()> waiting;
-  ScreenSaver screen;
+  ScreenshotWriter screen;
 };
 
 // What a runtime is made with. Services left out are their null providers.
@@ -57,7 +57,6 @@ class Runtime : private SceneScheduler {
 
   // The runtime created last and still alive (the game runs one at a time).
   static Runtime& Current();
-  static bool HasCurrent();
 
   SceneTree& Scene() { return tree_; }
   const SceneTree& Scene() const { return tree_; }
@@ -105,7 +104,6 @@ class Runtime : private SceneScheduler {
   // services and draw, drop the taps, and run nothing else; no game time passes. Where every picture is
   // there when first drawn, no frame ever waits.
   void Step(float rawSeconds);
-  bool InFrame() const { return inFrame_; }
   // Whether this frame (or, between frames, the last one) waited for the scene's pictures.
   bool SceneWaiting() const { return sceneWaiting_; }
 
