@@ -2,6 +2,9 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
+#include <string_view>
+#include <utility>
 
 #include "audio/EffectRecipes.h"
 #include "audio/MenuTune.h"
@@ -42,16 +45,26 @@ struct SoundClips {
   static constexpr std::size_t MENU_MUSIC = SFX_COUNT;  // the music's row
   static constexpr bool MENU_MUSIC_LOOPS = ALL[MENU_MUSIC].loops;
 
-  static std::array<engine::SoundClip, SFX_COUNT> Effects() {
-    std::array<engine::SoundClip, SFX_COUNT> effects;
-    for (std::size_t i = 0; i < SFX_COUNT; ++i) effects[i] = ALL[i].Clip();
-    return effects;
-  }
-  static engine::SoundClip Effect(SFX sfx) { return ALL[static_cast<std::size_t>(sfx)].Clip(); }
-  static engine::SoundClip MenuMusic() { return ALL[MENU_MUSIC].Clip(); }
+  static std::array<engine::SoundClip, SFX_COUNT> Effects() { return ClipsOf(std::make_index_sequence<SFX_COUNT>()); }
+  static engine::SoundClip Effect(SFX sfx) { return Effects()[static_cast<std::size_t>(sfx)]; }
+  static engine::SoundClip MenuMusic() { return ClipOf<MENU_MUSIC>(); }
 
   // Makes every clip above from its recipe.
   static engine::ClipSynthesizer Synthesizer() { return {ALL, RECIPES_VERSION}; }
+
+ private:
+  // A row's name and length read at compile time, so a program that only plays the clips (the web
+  // build, which fetches them baked) carries no recipe.
+  template <std::size_t ROW>
+  static engine::SoundClip ClipOf() {
+    constexpr std::string_view NAME = ALL[ROW].name;
+    constexpr float DURATION = ALL[ROW].duration;
+    return {std::string(NAME), DURATION};
+  }
+  template <std::size_t... ROWS>
+  static std::array<engine::SoundClip, sizeof...(ROWS)> ClipsOf(std::index_sequence<ROWS...>) {
+    return {ClipOf<ROWS>()...};
+  }
 };
 
 }  // namespace brinewick

@@ -23,7 +23,8 @@ std::size_t SampleCount(float duration) {
 }  // namespace
 
 const ClipRecipe* ClipSynthesizer::Find(std::string_view clipName) const {
-  const auto found = std::ranges::find(recipes_, clipName, &ClipRecipe::name);
+  const auto found = std::find_if(recipes_.begin(), recipes_.end(),
+                                  [clipName](const ClipRecipe& recipe) { return recipe.name == clipName; });
   return found == recipes_.end() ? nullptr : &*found;
 }
 
