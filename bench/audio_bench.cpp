@@ -13,15 +13,17 @@
 
 // Making the menu music, which the desktop game does once, on the first frame it plays.
 static void BM_SynthesizeMenuMusic(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(engine::ClipSynthesizer::Synthesize(brinewick::SoundClips::MenuMusic()));
+  const engine::ClipSynthesizer synthesizer = brinewick::SoundClips::Synthesizer();
+  for (auto _ : state) benchmark::DoNotOptimize(synthesizer.Synthesize(brinewick::SoundClips::MenuMusic()));
 }
 BENCHMARK(BM_SynthesizeMenuMusic)->Unit(benchmark::kMillisecond);
 
 // Making all ten effects.
 static void BM_SynthesizeEffects(benchmark::State& state) {
+  const engine::ClipSynthesizer synthesizer = brinewick::SoundClips::Synthesizer();
   for (auto _ : state) {
     for (const engine::SoundClip& clip : brinewick::SoundClips::Effects()) {
-      benchmark::DoNotOptimize(engine::ClipSynthesizer::Synthesize(clip));
+      benchmark::DoNotOptimize(synthesizer.Synthesize(clip));
     }
   }
 }
@@ -63,7 +65,7 @@ BENCHMARK(BM_MirrorFrame);
 // One device buffer (1024 frames, 23 ms of sound) mixed from all 16 voices busy, at several pitches, the
 // loops among them: what the desktop's audio thread does about 43 times a second.
 static void BM_MixBuffer(benchmark::State& state) {
-  const engine::PcmClip music = *engine::ClipSynthesizer::Synthesize(brinewick::SoundClips::MenuMusic());
+  const engine::PcmClip music = *brinewick::SoundClips::Synthesizer().Synthesize(brinewick::SoundClips::MenuMusic());
   engine::VoiceMixer mixer(engine::AudioMirror::DEFAULT_VOICE_COUNT);
   for (std::size_t voice = 0; voice < engine::AudioMirror::DEFAULT_VOICE_COUNT; ++voice) {
     mixer.Start(voice, music.samples,

@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
     engine::DesktopWindow window(options.width, options.height, !screenshotRun);
     const std::uint64_t seed = AppShell::ChooseSeed(options.start.seed);
     engine::DesktopRuntime runtime({.dataDir = options.dataDir, .seed = seed});
-    engine::SdlAudioOutput audio(BRINEWICK_SOUND_DIR);
+    engine::SdlAudioOutput audio(BRINEWICK_SOUND_DIR, SoundClips::Synthesizer());
     // The effects are read ahead on a worker thread, so no frame waits for one; the music when it plays.
     const auto effects = SoundClips::Effects();
     audio.Preload({effects.begin(), effects.end()});

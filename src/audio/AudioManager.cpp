@@ -30,7 +30,7 @@ constexpr std::array<EffectRule, SFX_COUNT> EFFECT_RULES{{
 
 void AudioManager::Started() {
   if (instance) {
-    // The copy's own music has started on awake; silence it so only the first player is ever heard.
+    // The copy's own music started when it was enabled; silence it so only the first player is ever heard.
     for (const auto& component : Object().Components()) {
       if (component->Is<engine::SoundSource>()) static_cast<engine::SoundSource&>(*component).Stop();
     }

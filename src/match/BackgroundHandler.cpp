@@ -1,12 +1,12 @@
 #include "match/BackgroundHandler.h"
 
-#include "match/HandleOrNone.h"
 #include "match/LevelManager.h"
 #include "platform/loop/Runtime.h"
+#include "platform/scene/HandleOrNone.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/ui/Tweener.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/Tweener.h"
 
 namespace brinewick {
 namespace {

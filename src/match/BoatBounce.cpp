@@ -3,8 +3,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "match/HandleOrNone.h"
 #include "match/Player.h"
+#include "platform/scene/HandleOrNone.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Tweener.h"
 

@@ -4,11 +4,11 @@
 
 #include "audio/AudioManager.h"
 #include "match/AnimationManager.h"
-#include "match/HandleOrNone.h"
 #include "match/MatrixManager.h"
 #include "match/UImanager.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Runtime.h"
+#include "platform/scene/HandleOrNone.h"
 #include "progress/GameManager.h"
 #include "progress/Stats.h"
 #include "services/AnalyticsEvents.h"

@@ -2,13 +2,13 @@
 
 #include "audio/AudioManager.h"
 #include "match/AnimationManager.h"
-#include "match/HandleOrNone.h"
 #include "match/LevelManager.h"
 #include "match/Player.h"
 #include "match/PowerupBehaviour.h"
 #include "match/PowerupController.h"
 #include "match/PowerupType.h"
 #include "match/UImanager.h"
+#include "platform/scene/HandleOrNone.h"
 
 namespace brinewick {
 namespace {

@@ -2,10 +2,10 @@
 
 #include "match/AnimationManager.h"
 #include "match/BoatBounce.h"
-#include "match/HandleOrNone.h"
 #include "match/LevelManager.h"
 #include "match/MatrixManager.h"
 #include "platform/loop/Runtime.h"
+#include "platform/scene/HandleOrNone.h"
 #include "platform/scene/SceneObject.h"
 
 namespace brinewick {

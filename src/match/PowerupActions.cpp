@@ -1,12 +1,12 @@
 #include "match/PowerupActions.h"
 
 #include "audio/AudioManager.h"
-#include "match/HandleOrNone.h"
 #include "match/LevelManager.h"
 #include "match/MatrixManager.h"
 #include "match/PowerupCountdown.h"
 #include "match/UImanager.h"
 #include "platform/loop/Runtime.h"
+#include "platform/scene/HandleOrNone.h"
 #include "platform/scene/SceneObject.h"
 #include "progress/GameManager.h"
 

@@ -1,7 +1,7 @@
 #include "match/PowerupCountdown.h"
 
-#include "match/HandleOrNone.h"
 #include "match/MatrixManager.h"
+#include "platform/scene/HandleOrNone.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/text/Culture.h"
 #include "platform/text/NumberFormat.h"

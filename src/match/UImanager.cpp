@@ -2,10 +2,10 @@
 
 #include "audio/AudioManager.h"
 #include "match/AnimationManager.h"
-#include "match/HandleOrNone.h"
 #include "match/LevelManager.h"
 #include "match/PointScoreController.h"
 #include "match/RecordManager.h"
+#include "platform/scene/HandleOrNone.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/text/Culture.h"
 #include "platform/text/NumberFormat.h"

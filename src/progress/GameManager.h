@@ -32,11 +32,9 @@ class GameManager : public engine::Component {
 
   // Throws std::out_of_range for a number outside 1..count.
   Level& GetLevel(std::int32_t numLevel);
-  Level& GetMysteryLevel() { return mysteryLevel; }
   Perk& GetPerksData(PerkType type);
   // The same for the five perk types; any other value throws std::invalid_argument.
   Perk& GetMenuPowerup(PerkType type);
-  std::vector<Perk>& GetListaPerks() { return listaPowerups; }
 
   std::int32_t GetMoney() const { return actualMoney; }
   std::int32_t GetActualMoney() const { return actualMoney; }

@@ -17,9 +17,6 @@ class RewardedAdsMenuButton : public engine::Component, public engine::Advertisi
   bool isReady = false;
 
   bool IsReady() const { return isReady; }
-  // Bound to the menu's button; the wheel's own spin action does the work.
-  void ButtonAction() {}
-
   void OnAdsReady(const std::string& placementId) override;
   void OnAdsError(const std::string& message) override;
   void OnAdsStarted(const std::string& placementId) override;

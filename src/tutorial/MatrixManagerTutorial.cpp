@@ -2,12 +2,12 @@
 
 #include "audio/AudioManager.h"
 #include "match/AnimationManager.h"
-#include "match/HandleOrNone.h"
 #include "match/Player.h"
 #include "match/PowerupController.h"
 #include "match/UImanager.h"
 #include "menu/FadeController.h"
 #include "platform/loop/Runtime.h"
+#include "platform/scene/HandleOrNone.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/Tweener.h"

@@ -17,7 +17,7 @@ using engine::OneShot;
 namespace {
 
 // A run whose first scene holds the sound player as the scenes author it: the music source first,
-// looping and playing on awake, then the player with the ten effect clips.
+// looping and playing when enabled, then the player with the ten effect clips.
 struct SoundRun : ::testing::Test {
   engine::HeadlessRuntime runtime;
 

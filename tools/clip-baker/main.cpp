@@ -21,18 +21,13 @@ int main(int argc, char** argv) {
   const std::filesystem::path folder = argv[1];
   std::error_code error;
   std::filesystem::create_directories(folder, error);
-  const auto effects = brinewick::SoundClips::Effects();
-  std::vector<engine::SoundClip> clips(effects.begin(), effects.end());
-  clips.push_back(brinewick::SoundClips::MenuMusic());
+  const engine::ClipSynthesizer synthesizer = brinewick::SoundClips::Synthesizer();
   const std::filesystem::path listPath = engine::ClipBank::ListOf(folder);
   std::ofstream list(listPath.string() + ".part");
-  list << engine::ClipBank::Stamp() << "\n";
-  for (const engine::SoundClip& clip : clips) {
-    const std::optional<engine::PcmClip> pcm = engine::ClipSynthesizer::Synthesize(clip);
-    if (!pcm) {
-      std::fprintf(stderr, "clip-baker: no recipe for \"%s\"\n", clip.name.c_str());
-      return 1;
-    }
+  list << synthesizer.Stamp() << "\n";
+  for (const engine::ClipRecipe& recipe : synthesizer.Recipes()) {
+    const engine::SoundClip clip = recipe.Clip();
+    const std::optional<engine::PcmClip> pcm = synthesizer.Synthesize(clip);
     const std::vector<std::uint8_t> bytes = engine::WavFile::Encode(*pcm);
     std::ofstream out(engine::ClipBank::FileOf(folder, clip), std::ios::binary);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));

@@ -32,8 +32,6 @@ Runtime& Runtime::Current() {
   return *current;
 }
 
-bool Runtime::HasCurrent() { return current != nullptr; }
-
 // ---- the work the tree's owners keep ----------------------------------------------------------------
 
 void Runtime::AddTimer(const Component& owner, float delay, float period, bool repeating,

@@ -25,7 +25,7 @@ namespace engine {
 
 // Writes the screen as drawn this frame into a 24-bit PNG (no alpha), replacing the file; true when
 // written. Set by what draws the screen (the renderer; the headless runtime a plain picture).
-struct ScreenSaver {
+struct ScreenshotWriter {
   HookOwner owner;
   std::function<bool(const std::filesystem::path&)> save;
 };
@@ -37,7 +37,7 @@ struct FrameHooks {
   std::vector<std::function<void()>> pollers;
   HookList<void()> draw;
   HookList<bool()> waiting;
-  ScreenSaver screen;
+  ScreenshotWriter screen;
 };
 
 // What a runtime is made with. Services left out are their null providers.
@@ -58,7 +58,6 @@ class Runtime : private SceneScheduler {
 
   // The runtime created last and still alive (the game runs one at a time).
   static Runtime& Current();
-  static bool HasCurrent();
 
   SceneTree& Scene() { return tree_; }
   const SceneTree& Scene() const { return tree_; }
@@ -108,7 +107,6 @@ class Runtime : private SceneScheduler {
   // The files the frame replaces are written by the background writer (FileIo::BackgroundWrites), so the
   // frame never waits for a disk flush; the failures of earlier frames' writes are logged at its start.
   void Step(float rawSeconds);
-  bool InFrame() const { return inFrame_; }
   // Whether this frame (or, between frames, the last one) waited for the scene's pictures.
   bool SceneWaiting() const { return sceneWaiting_; }
 

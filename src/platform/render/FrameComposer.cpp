@@ -127,7 +127,7 @@ void FrameComposer::DrawSprite(const Sprite& sprite) {
   const Transform& transform = sprite.Object().GetTransform();
   const Vector3 scale = transform.WorldScale();
   const float halfW = region->sourceWidth / PICTURE_PIXELS_PER_UNIT * 0.5f * scale.x * (sprite.FlipX() ? -1.0f : 1.0f);
-  const float halfH = region->sourceHeight / PICTURE_PIXELS_PER_UNIT * 0.5f * scale.y * (sprite.FlipY() ? -1.0f : 1.0f);
+  const float halfH = region->sourceHeight / PICTURE_PIXELS_PER_UNIT * 0.5f * scale.y;
   const float radians = transform.Rotation() * PI / 180.0f;
   const float cosine = std::cos(radians);
   const float sine = std::sin(radians);
@@ -239,7 +239,7 @@ void FrameComposer::DrawImage(const Image& image, float alpha) {
   static constexpr float ORIGIN_ANGLE[] = {-PI / 2, 0, PI / 2, PI};  // BOTTOM, RIGHT, TOP, LEFT
   const float start = ORIGIN_ANGLE[static_cast<int>(image.GetRadialOrigin())];
   const float sweep = amount * 2 * PI;
-  const float turn = image.Clockwise() ? -1.0f : 1.0f;
+  const float turn = -1.0f;  // round clockwise
   const float cx = (left + right) * 0.5f;
   const float cy = (bottom + top) * 0.5f;
   const float halfW = rect->width * 0.5f;

@@ -42,7 +42,6 @@ class Renderer {
 
   // Draw calls of the last frame.
   int LastDrawCalls() const { return lastDrawCalls_; }
-  const TextureAtlas& Atlas() const { return atlas_; }
   // Texture memory the sink holds for the game, now and at the most so far.
   std::size_t TextureBytes() const { return textures_.Bytes(); }
   std::size_t PeakTextureBytes() const { return textures_.PeakBytes(); }

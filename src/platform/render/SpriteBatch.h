@@ -30,7 +30,6 @@ class SpriteBatch {
   // Draw calls sent since the last reset.
   int DrawCalls() const { return drawCalls_; }
   void ResetDrawCalls() { drawCalls_ = 0; }
-  std::size_t PendingVertices() const { return vertices_.size(); }
 
  private:
   void Reserve(std::size_t vertexCount);

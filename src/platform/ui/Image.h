@@ -39,8 +39,6 @@ class Image : public Component {
   void SetFillAmount(float amount);
   RadialOrigin GetRadialOrigin() const { return radialOrigin_; }
   void SetRadialOrigin(RadialOrigin origin) { radialOrigin_ = origin; }
-  bool Clockwise() const { return clockwise_; }
-  void SetClockwise(bool clockwise) { clockwise_ = clockwise; }
   HorizontalOrigin GetHorizontalOrigin() const { return horizontalOrigin_; }
   void SetHorizontalOrigin(HorizontalOrigin origin) { horizontalOrigin_ = origin; }
 
@@ -51,7 +49,6 @@ class Image : public Component {
   FillMethod fillMethod_ = FillMethod::NONE;
   float fillAmount_ = 1;
   RadialOrigin radialOrigin_ = RadialOrigin::BOTTOM;
-  bool clockwise_ = true;
   HorizontalOrigin horizontalOrigin_ = HorizontalOrigin::LEFT;
 };
 

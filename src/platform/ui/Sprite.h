@@ -23,8 +23,6 @@ class Sprite : public Component {
   void SetColor(Color color) { color_ = color; }
   bool FlipX() const { return flipX_; }
   void SetFlipX(bool flip) { flipX_ = flip; }
-  bool FlipY() const { return flipY_; }
-  void SetFlipY(bool flip) { flipY_ = flip; }
   int SortingOrder() const { return sortingOrder_; }
   void SetSortingOrder(int order) { sortingOrder_ = order; }
 
@@ -32,7 +30,6 @@ class Sprite : public Component {
   std::string picture_;
   Color color_ = Color::White();
   bool flipX_ = false;
-  bool flipY_ = false;
   int sortingOrder_ = 0;
 };
 

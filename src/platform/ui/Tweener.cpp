@@ -39,13 +39,6 @@ Tweener::Id Tweener::Move(SceneObject& object, Vector3 worldTarget, float durati
       FromVector(worldTarget), [transform](const TweenValue& v) { transform->SetPosition(ToVector(v)); });
 }
 
-Tweener::Id Tweener::MoveLocal(SceneObject& object, Vector3 localTarget, float duration, TweenOptions options) {
-  Transform* transform = &object.GetTransform();
-  return Add(
-      object, duration, std::move(options), [transform] { return FromVector(transform->LocalPosition()); },
-      FromVector(localTarget), [transform](const TweenValue& v) { transform->SetLocalPosition(ToVector(v)); });
-}
-
 Tweener::Id Tweener::MoveAxis(SceneObject& object, int axis, float worldTarget, float duration, TweenOptions options) {
   Transform* transform = &object.GetTransform();
   auto component = [axis](Vector3 v) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; };

@@ -24,12 +24,10 @@ class Tweener {
   using Id = TweenSystem::Id;
 
   static Id Move(SceneObject& object, Vector3 worldTarget, float duration, TweenOptions options = {});
-  static Id MoveLocal(SceneObject& object, Vector3 localTarget, float duration, TweenOptions options = {});
   // One world axis: 0 x, 1 y, 2 z.
   static Id MoveAxis(SceneObject& object, int axis, float worldTarget, float duration, TweenOptions options = {});
   static Id MoveX(SceneObject& o, float x, float d, TweenOptions p = {}) { return MoveAxis(o, 0, x, d, std::move(p)); }
   static Id MoveY(SceneObject& o, float y, float d, TweenOptions p = {}) { return MoveAxis(o, 1, y, d, std::move(p)); }
-  static Id MoveZ(SceneObject& o, float z, float d, TweenOptions p = {}) { return MoveAxis(o, 2, z, d, std::move(p)); }
   // Local rotation about z, in degrees.
   static Id RotateZ(SceneObject& object, float degrees, float duration, TweenOptions options = {});
   static Id Scale(SceneObject& object, Vector3 localScale, float duration, TweenOptions options = {});

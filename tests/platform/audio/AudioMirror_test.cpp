@@ -164,7 +164,7 @@ TEST_F(AudioMirrorTest, StoppingASourceSilencesItsOneShotsToo) {
   EXPECT_EQ(device.Sounding(), Names{});
 }
 
-TEST_F(AudioMirrorTest, InactiveAndDestroyedSourcesFallSilentAndAReawakenedOneStartsAfresh) {
+TEST_F(AudioMirrorTest, InactiveAndDestroyedSourcesFallSilentAndAReenabledOneStartsAfresh) {
   SoundSource& music = Speaker("music");
   music.SetClip(SONG);
   music.SetLoop(true);
@@ -180,7 +180,7 @@ TEST_F(AudioMirrorTest, InactiveAndDestroyedSourcesFallSilentAndAReawakenedOneSt
   Frames(2);
   EXPECT_EQ(device.Sounding(), Names{});
 
-  music.Object().SetActive(true);  // plays on awake, from the top
+  music.Object().SetActive(true);  // plays when enabled, from the top
   Frames(1);
   ASSERT_NE(device.Playing("song"), nullptr);
   EXPECT_DOUBLE_EQ(device.Playing("song")->offset, 0.25);

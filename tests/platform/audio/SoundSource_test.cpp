@@ -196,7 +196,7 @@ TEST_F(SourceFixture, SettingsAreClampedToTheirRanges) {
   }
 }
 
-TEST_F(SourceFixture, AnInactiveSourcePlaysNothingAndReplaysOnAwakeWhenActiveAgain) {
+TEST_F(SourceFixture, AnInactiveSourcePlaysNothingAndReplaysWhenEnabledAgain) {
   source.SetClip(SONG);
   source.Play();
   source.PlayOverlapping(BEEP);
@@ -212,7 +212,7 @@ TEST_F(SourceFixture, AnInactiveSourcePlaysNothingAndReplaysOnAwakeWhenActiveAga
   EXPECT_TRUE(Log::Contains(LogLevel::ERROR, "Can't play \"beep\": the sound source on \"speaker\" is inactive"));
   EXPECT_EQ(source.History().Count("beep"), 1u);
 
-  source.Object().SetActive(true);  // plays on awake by default
+  source.Object().SetActive(true);  // plays when enabled, by default
   EXPECT_TRUE(source.IsPlaying());
   EXPECT_EQ(source.PlayCount(), 2u);
   source.SetEnabled(false);
@@ -221,7 +221,7 @@ TEST_F(SourceFixture, AnInactiveSourcePlaysNothingAndReplaysOnAwakeWhenActiveAga
   EXPECT_FALSE(source.IsPlaying());
 }
 
-TEST(SoundSourceInScene, ASourceBuiltWithAScenePlaysOnAwakeOnceTheSceneExists) {
+TEST(SoundSourceInScene, ASourceBuiltWithAScenePlaysWhenEnabledOnceTheSceneExists) {
   HeadlessRuntime runtime;
   runtime.RegisterScene("Menu", [](Runtime& rt) {
     SoundSource& music = rt.CreateObject("music").AddComponent<SoundSource>();

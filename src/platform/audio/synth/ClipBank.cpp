@@ -3,12 +3,12 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/audio/synth/ClipSynthesizer.h"
 #include "platform/log/Log.h"
 
 namespace engine {
 
-ClipBank::ClipBank(std::filesystem::path folder) : folder_(std::move(folder)) {
+ClipBank::ClipBank(std::filesystem::path folder, ClipSynthesizer synthesizer)
+    : folder_(std::move(folder)), synthesizer_(synthesizer) {
   // The list's first line names the synthesizer that baked the folder.
   std::FILE* list = std::fopen(ListOf(folder_).c_str(), "rb");
   if (!list) return;
@@ -17,12 +17,10 @@ ClipBank::ClipBank(std::filesystem::path folder) : folder_(std::move(folder)) {
   std::fclose(list);
   std::string stamp = read ? line : "";
   while (!stamp.empty() && (stamp.back() == '\n' || stamp.back() == '\r')) stamp.pop_back();
-  current_ = stamp == Stamp();
+  current_ = stamp == synthesizer_.Stamp();
 }
 
 std::filesystem::path ClipBank::ListOf(const std::filesystem::path& folder) { return folder / "clips.txt"; }
-
-std::string ClipBank::Stamp() { return "synthesizer " + std::to_string(ClipSynthesizer::VERSION); }
 
 std::filesystem::path ClipBank::FileOf(const std::filesystem::path& folder, const SoundClip& clip) {
   return folder / (clip.name + ".wav");
@@ -40,9 +38,9 @@ std::optional<ClipSamples> ClipBank::Samples(const SoundClip& clip) const {
 }
 
 std::optional<PcmClip> ClipBank::Synthesize(const SoundClip& clip) const {
-  if (!ClipSynthesizer::Knows(clip.name)) return std::nullopt;
+  if (!synthesizer_.Knows(clip.name)) return std::nullopt;
   Log::Info("the sound \"" + clip.name + "\" was not baked into " + folder_.string() + ": synthesizing it");
-  return ClipSynthesizer::Synthesize(clip);
+  return synthesizer_.Synthesize(clip);
 }
 
 }  // namespace engine

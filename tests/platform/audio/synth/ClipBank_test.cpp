@@ -18,6 +18,8 @@ using engine::ClipBank;
 using engine::PcmClip;
 using engine::SoundClip;
 
+const engine::ClipSynthesizer GAME = brinewick::SoundClips::Synthesizer();
+
 bool Logged(const std::string& fragment) {
   for (const auto& line : engine::Log::Lines()) {
     if (line.text.find(fragment) != std::string::npos) return true;
@@ -41,15 +43,13 @@ std::string Wave(const PcmClip& clip) {
 
 // The build's own clips: every clip the game names is there, sample for sample what the recipe makes.
 TEST(ClipBank, TheBuildBakedEveryClipAsItsRecipeMakesIt) {
-  const ClipBank bank(BRINEWICK_SOUND_DIR);
-  const auto effects = brinewick::SoundClips::Effects();
-  std::vector<SoundClip> clips(effects.begin(), effects.end());
-  clips.push_back(brinewick::SoundClips::MenuMusic());
-  for (const SoundClip& clip : clips) {
+  const ClipBank bank(BRINEWICK_SOUND_DIR, GAME);
+  for (const engine::ClipRecipe& recipe : GAME.Recipes()) {
+    const SoundClip clip = recipe.Clip();
     SCOPED_TRACE(clip.name);
     const std::optional<engine::ClipSamples> mapped = bank.Map(clip);
     ASSERT_TRUE(mapped) << "the build bakes the clips before the tests";
-    EXPECT_TRUE(std::ranges::equal(mapped->Samples(), engine::ClipSynthesizer::Synthesize(clip)->samples));
+    EXPECT_TRUE(std::ranges::equal(mapped->Samples(), GAME.Synthesize(clip)->samples));
   }
 }
 
@@ -60,14 +60,14 @@ TEST(ClipBank, SynthesizesAClipWhoseFileIsMissingOrBrokenAndSaysSo) {
   struct Case {
     const char* what;
     std::optional<std::string> file;
-    std::string stamp = ClipBank::Stamp();
+    std::string stamp = GAME.Stamp();
   };
   const std::vector<Case> cases = {
       {"missing", std::nullopt},
       {"not a wave file", std::string("RIFF....WAVEjunk")},
       {"cut short", Wave({.samples = {1, 2, 3}}).substr(0, 40)},
       {"baked by an earlier synthesizer", Wave({.samples = {1, 2, 3}}),
-       "synthesizer " + std::to_string(engine::ClipSynthesizer::VERSION - 1)},
+       "synthesizer " + std::to_string(brinewick::SoundClips::RECIPES_VERSION - 1)},
       {"listed without a stamp", Wave({.samples = {1, 2, 3}}), "sfx_movement"},
   };
   for (const Case& c : cases) {
@@ -75,15 +75,15 @@ TEST(ClipBank, SynthesizesAClipWhoseFileIsMissingOrBrokenAndSaysSo) {
     std::filesystem::remove(ClipBank::FileOf(folder.Path(), tick));
     if (c.file) WriteFile(ClipBank::FileOf(folder.Path(), tick), *c.file);
     WriteList(folder.Path(), c.stamp);
-    const ClipBank bank(folder.Path());
+    const ClipBank bank(folder.Path(), GAME);
     engine::Log::Clear();
     EXPECT_FALSE(bank.Map(tick));
     const std::optional<engine::ClipSamples> samples = bank.Samples(tick);
     ASSERT_TRUE(samples);
-    EXPECT_TRUE(std::ranges::equal(samples->Samples(), engine::ClipSynthesizer::Synthesize(tick)->samples));
+    EXPECT_TRUE(std::ranges::equal(samples->Samples(), GAME.Synthesize(tick)->samples));
     EXPECT_TRUE(Logged("synthesizing it"));
   }
-  EXPECT_FALSE(ClipBank(folder.Path()).Samples({"no_such_clip", 1}));
+  EXPECT_FALSE(ClipBank(folder.Path(), GAME).Samples({"no_such_clip", 1}));
 }
 
 TEST(ClipBank, MapsWhatIsBaked) {
@@ -91,8 +91,8 @@ TEST(ClipBank, MapsWhatIsBaked) {
   const SoundClip music = brinewick::SoundClips::MenuMusic();
   const SoundClip tick = brinewick::SoundClips::Effect(brinewick::SFX::MOVEMENT);
   for (const SoundClip& clip : {music, tick}) WriteFile(ClipBank::FileOf(folder.Path(), clip), Wave({.samples = {5, -6, 32767}}));
-  WriteList(folder.Path(), ClipBank::Stamp());
-  const ClipBank bank(folder.Path());
+  WriteList(folder.Path(), GAME.Stamp());
+  const ClipBank bank(folder.Path(), GAME);
   for (const SoundClip& clip : {music, tick}) {
     const std::optional<engine::ClipSamples> samples = bank.Samples(clip);
     ASSERT_TRUE(samples);

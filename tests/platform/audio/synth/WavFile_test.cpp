@@ -62,12 +62,11 @@ TEST(WavFileTest, WritesA16BitMonoRiffFile) {
 TEST(WavFileTest, GameClipsReadBackInSox) {
   const std::filesystem::path folder = std::filesystem::path(BRINEWICK_BINARY_DIR) / "synth-clips";
   std::filesystem::create_directories(folder);
-  const auto effects = brinewick::SoundClips::Effects();
-  std::vector<SoundClip> clips(effects.begin(), effects.end());
-  clips.push_back(brinewick::SoundClips::MenuMusic());
+  const ClipSynthesizer synthesizer = brinewick::SoundClips::Synthesizer();
   std::vector<std::pair<std::filesystem::path, std::size_t>> written;
-  for (const SoundClip& clip : clips) {
-    const PcmClip pcm = *ClipSynthesizer::Synthesize(clip);
+  for (const ClipRecipe& recipe : synthesizer.Recipes()) {
+    const SoundClip clip = recipe.Clip();
+    const PcmClip pcm = *synthesizer.Synthesize(clip);
     const std::vector<std::uint8_t> bytes = WavFile::Encode(pcm);
     const std::filesystem::path path = folder / (clip.name + ".wav");
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));

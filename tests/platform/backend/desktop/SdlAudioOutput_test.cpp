@@ -28,6 +28,9 @@ using engine::Log;
 using engine::LogLevel;
 using engine::SdlAudioOutput;
 
+// The clips these tests play are baked by hand; none has a recipe.
+const engine::ClipSynthesizer NO_RECIPES({}, 1);
+
 // Sets SDL's audio environment for one test and clears it after.
 class AudioEnvironment {
  public:
@@ -60,7 +63,7 @@ TEST(SdlAudioOutput, OpensADeviceWhereThereIsOneAndOtherwiseSaysSoOnceAndStaysSi
     const AudioEnvironment environment(c.driver);
     engine::HeadlessRuntime runtime;
     Log::Clear();
-    SdlAudioOutput output(testsupport::ScratchFolder().Path());
+    SdlAudioOutput output(testsupport::ScratchFolder().Path(), NO_RECIPES);
     output.Install(runtime);
     EXPECT_EQ(output.HasDevice(), c.device);
     EXPECT_EQ(DeviceErrors(), c.device ? 0u : 1u);
@@ -78,12 +81,12 @@ TEST(SdlAudioOutput, PlaysABakedClipThroughTheDevice) {
   const std::vector<std::uint8_t> wave = engine::WavFile::Encode(clip);
   std::ofstream(ClipBank::FileOf(folder.Path(), {"beep"}), std::ios::binary)
       .write(reinterpret_cast<const char*>(wave.data()), static_cast<std::streamsize>(wave.size()));
-  std::ofstream(ClipBank::ListOf(folder.Path())) << ClipBank::Stamp() << "\n";
+  std::ofstream(ClipBank::ListOf(folder.Path())) << NO_RECIPES.Stamp() << "\n";
   const std::filesystem::path heard = folder.Path() / "heard.raw";
   {
     const AudioEnvironment environment("disk", heard.string());
     engine::HeadlessRuntime runtime;
-    SdlAudioOutput output(folder.Path());
+    SdlAudioOutput output(folder.Path(), NO_RECIPES);
     ASSERT_TRUE(output.HasDevice());
     output.Preload({{"beep", 0.05f}});
     output.Install(runtime);
@@ -115,7 +118,7 @@ TEST(SdlAudioOutput, IsSilentWhileTheWindowIsMinimizedAndPlaysOnAfter) {
   const std::vector<std::uint8_t> wave = engine::WavFile::Encode(clip);
   std::ofstream(ClipBank::FileOf(folder.Path(), {"hum"}), std::ios::binary)
       .write(reinterpret_cast<const char*>(wave.data()), static_cast<std::streamsize>(wave.size()));
-  std::ofstream(ClipBank::ListOf(folder.Path())) << ClipBank::Stamp() << "\n";
+  std::ofstream(ClipBank::ListOf(folder.Path())) << NO_RECIPES.Stamp() << "\n";
   const std::filesystem::path heard = folder.Path() / "heard.raw";
   const auto bytesHeard = [&heard] { return static_cast<std::size_t>(std::filesystem::file_size(heard)); };
   const auto wait = [](int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); };
@@ -125,7 +128,7 @@ TEST(SdlAudioOutput, IsSilentWhileTheWindowIsMinimizedAndPlaysOnAfter) {
     const AudioEnvironment environment("disk", heard.string());
     engine::HeadlessRuntime runtime;
     engine::HeadlessWindow window(540, 960);
-    SdlAudioOutput output(folder.Path());
+    SdlAudioOutput output(folder.Path(), NO_RECIPES);
     ASSERT_TRUE(output.HasDevice());
     output.Preload({{"hum", 0.05f}});
     output.Install(runtime);

@@ -8,8 +8,8 @@
 
 namespace engine {
 
-SdlAudioOutput::SdlAudioOutput(std::filesystem::path clipFolder, std::size_t voiceCount)
-    : bank_(std::move(clipFolder)), mixer_(voiceCount), mirror_(*this, voiceCount) {
+SdlAudioOutput::SdlAudioOutput(std::filesystem::path clipFolder, ClipSynthesizer synthesizer, std::size_t voiceCount)
+    : bank_(std::move(clipFolder), synthesizer), mixer_(voiceCount), mirror_(*this, voiceCount) {
   audioStarted_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
   // The clips' own format: SDL converts, should the card want another.
   SDL_AudioSpec wanted{};

@@ -16,6 +16,7 @@
 #include "platform/audio/VoiceOutput.h"
 #include "platform/audio/synth/ClipBank.h"
 #include "platform/audio/synth/ClipSamples.h"
+#include "platform/audio/synth/ClipSynthesizer.h"
 
 namespace engine {
 
@@ -23,16 +24,17 @@ class Runtime;
 
 // The speakers: plays what the runtime's sound sources hold through an SDL audio device, whose callback
 // mixes a fixed pool of voices (VoiceMixer). Clip samples come from the clips the build baked (ClipBank),
-// mapped from their files once per clip name on first use. Without a sound device (a build machine, a
+// mapped from their files once per clip name on first use, or made from the game's recipes where a clip
+// was not baked. Without a sound device (a build machine, a
 // virtual display) it says so once in the log and stays silent.
 class SdlAudioOutput final : private VoiceOutput {
  public:
   // Frames per device buffer: about 23 ms at 44.1 kHz.
   static constexpr int BUFFER_FRAMES = 1024;
 
-  // `clipFolder` holds the baked clips.
-  explicit SdlAudioOutput(std::filesystem::path clipFolder,
-                          std::size_t voiceCount = AudioMirror::DEFAULT_VOICE_COUNT);
+  // `clipFolder` holds the clips `synthesizer` baked.
+  SdlAudioOutput(std::filesystem::path clipFolder, ClipSynthesizer synthesizer,
+                 std::size_t voiceCount = AudioMirror::DEFAULT_VOICE_COUNT);
   ~SdlAudioOutput() override;
   SdlAudioOutput(const SdlAudioOutput&) = delete;
   SdlAudioOutput& operator=(const SdlAudioOutput&) = delete;

@@ -1,10 +1,14 @@
-#include "platform/audio/synth/MenuTune.h"
+#include "audio/MenuTune.h"
 
 #include <array>
 #include <span>
 #include <vector>
 
-namespace engine {
+namespace brinewick {
+
+using engine::NoiseBurst;
+using engine::SampleBuffer;
+using engine::Tone;
 
 namespace {
 
@@ -128,4 +132,4 @@ void MenuTune::Render(SampleBuffer& buffer) {
   for (int bar = 0; bar < BARS; ++bar) PlayAccompaniment(buffer, bar, CHORDS[bar % 16], eighth);
 }
 
-}  // namespace engine
+}  // namespace brinewick

@@ -1,8 +1,13 @@
-#include "platform/audio/synth/EffectRecipes.h"
+#include "audio/EffectRecipes.h"
 
 #include <cmath>
 
-namespace engine {
+namespace brinewick {
+
+using engine::Envelope;
+using engine::NoiseBurst;
+using engine::SampleBuffer;
+using engine::Tone;
 
 namespace {
 
@@ -196,4 +201,4 @@ void EffectRecipes::ShoreSplash(SampleBuffer& buffer) {
   }
 }
 
-}  // namespace engine
+}  // namespace brinewick
