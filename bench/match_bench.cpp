@@ -107,6 +107,35 @@ static void BM_MatchFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_MatchFrame)->ArgName("logged")->Arg(0)->Arg(20000)->UseManualTime();
 
+// One frame of an endless run in play with the capable bot, lives that never run out and no restart: the
+// run lasts as long as the benchmark does (about 80 minutes of play a second of frames), so a frame's
+// cost must not grow with the run's length.
+static void BM_EndlessRunFrame(benchmark::State& state) {
+  engine::HeadlessRuntime runtime({.seed = 9, .online = false});
+  BootAfter(runtime, 0);
+  GameManager::instance->mysteryLevel.isUnlocked = true;
+  GameManager::instance->actualLevel = GameManager::instance->mysteryLevel.num;
+  runtime.LoadScene("Mystery");
+  auto bot = Bot::Named("capable");
+  engine::Random botRandom(3);
+  double played = 0;
+  FrameTimes times(state);
+  for (auto _ : state) {
+    LevelManager::link->actualLife = std::max(LevelManager::link->actualLife, 1);
+    if (LevelManager::link->isGame) {
+      const MatrixManager& grid = *runtime.FindComponentInScene<MatrixManager>();
+      const Player& boats = *runtime.FindComponentInScene<Player>();
+      if (auto tap = bot->Decide(grid, boats, botRandom)) runtime.Tap(*tap == Bot::Tap::LEFT ? 200 : 900, 300);
+    }
+    times.Add(FrameTimes::Measure([&] { runtime.Step(FRAME); }));
+    played += FRAME;
+  }
+  state.counters["minutes"] = played / 60;
+  state.counters["rescued"] = LevelManager::link->pirateTaked;
+  state.counters["objects"] = static_cast<double>(runtime.LiveObjectCount());
+}
+BENCHMARK(BM_EndlessRunFrame)->UseManualTime();
+
 // One frame of a level-10 match's victory screen, from the frame after the win.
 static void BM_MatchEndScreenFrame(benchmark::State& state) {
   engine::HeadlessRuntime runtime({.seed = 9, .online = false});

@@ -1,5 +1,6 @@
 #include "match/PointScoreController.h"
 
+#include "platform/loop/Runtime.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/text/Culture.h"
 #include "platform/text/NumberFormat.h"
@@ -23,14 +24,15 @@ void PointScoreController::Started() {
 
   engine::Tweener::MoveY(popup, posY + RISE, RISE_SECONDS,
                          {.ease = engine::Ease::OUT_BACK, .onComplete = [this, &popup] {
-                            // Parked where it started, hidden, until the scene ends.
                             popup.SetActive(false);
                             engine::Tweener::MoveY(popup, posY, 0.01f);
                           }});
 
   const engine::Vector3 startScale = popup.GetTransform().LocalScale();
   engine::Tweener::Scale(popup, startScale * 2, SWELL_SECONDS);
-  engine::Tweener::Scale(popup, startScale, SHRINK_SECONDS, {.delay = SWELL_SECONDS});
+  // The shrink ends last, long after the popup hid: then it goes, or a long run would pile up popups.
+  engine::Tweener::Scale(popup, startScale, SHRINK_SECONDS,
+                         {.delay = SWELL_SECONDS, .onComplete = [this] { GetRuntime().Destroy(Object()); }});
 }
 
 }  // namespace brinewick

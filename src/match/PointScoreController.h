@@ -10,7 +10,7 @@ class TextLabel;
 
 namespace brinewick {
 
-// A coin popup: "+amount" that rises, swells and hides.
+// A coin popup: "+amount" that rises, swells and hides, and is destroyed once its last tween ends.
 class PointScoreController : public engine::Component {
  public:
   engine::TextLabel* scoreText = nullptr;

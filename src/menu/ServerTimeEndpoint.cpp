@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/log/Log.h"
+#include "platform/text/Printable.h"
 
 namespace brinewick {
 namespace {
@@ -36,7 +37,7 @@ bool IsLoopback(std::string_view authority) {
 }
 
 std::optional<std::string> Refuse(std::string_view host, const char* why) {
-  engine::Log::Error("server time host \"" + std::string(host) + "\" refused: " + why);
+  engine::Log::Error("server time host \"" + engine::Printable(host) + "\" refused: " + why);
   return std::nullopt;
 }
 

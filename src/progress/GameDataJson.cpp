@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/text/JsonText.h"
+#include "platform/text/Printable.h"
 #include "progress/SavedFields.h"
 
 namespace brinewick {
@@ -68,7 +69,8 @@ class Fields {
   }
 
   std::string PathOf(std::string_view key) const {
-    return path.empty() ? std::string(key) : path + "." + std::string(key);
+    // Keys may come from the document: escaped, since the path ends up in a message.
+    return path.empty() ? engine::Printable(key) : path + "." + engine::Printable(key);
   }
 
   const Json& Get(std::string_view key) {

@@ -16,6 +16,7 @@
 #include "platform/nrbf/Graph.h"
 #include "platform/nrbf/Reader.h"
 #include "platform/nrbf/Writer.h"
+#include "platform/text/Printable.h"
 #include "progress/SavedFields.h"
 
 namespace brinewick {
@@ -231,7 +232,7 @@ class GameDataReader {
   }
 
   [[noreturn]] static void Fail(const Record& record, std::string_view member, std::string_view what) {
-    throw std::runtime_error(std::string(record.classInfo->name) + "." + std::string(member) + ": " +
+    throw std::runtime_error(engine::Printable(record.classInfo->name) + "." + std::string(member) + ": " +
                              std::string(what));
   }
 

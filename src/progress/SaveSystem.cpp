@@ -6,6 +6,7 @@
 #include "platform/log/Log.h"
 #include "platform/loop/Runtime.h"
 #include "platform/nrbf/Limits.h"
+#include "platform/text/Printable.h"
 #include "progress/GameDataSerializer.h"
 #include "progress/GameManager.h"
 #include "services/MyGameServices.h"
@@ -25,7 +26,7 @@ std::filesystem::path SaveSystem::SavePath() {
 
 bool SaveSystem::SaveLocal(GameManager& gameProgress) {
   const std::filesystem::path path = SavePath();
-  engine::Log::Info(path.string());
+  engine::Log::Info(engine::Printable(path.string()));
   if (gameProgress.unreadableSaveOnDisk) {
     if (!engine::FileIo::KeepAside(path, CORRUPT_SUFFIX, CORRUPT_GENERATIONS)) {
       // Never written over: the progress stays in memory and the next save tries again.
@@ -76,7 +77,7 @@ std::optional<GameData> SaveSystem::ConvertFromByteToData(const std::optional<st
   GameDataSerializer::Result decoded = Decode(*data);
   if (auto* error = std::get_if<GameDataSerializer::Error>(&decoded)) throw SaveDecodeError(error->message);
   if (auto* other = std::get_if<GameDataSerializer::NotGameData>(&decoded)) {
-    throw SaveDecodeError("invalid type: the payload holds a " + other->typeName);
+    throw SaveDecodeError("invalid type: the payload holds a " + engine::Printable(other->typeName));
   }
   return std::get<GameData>(std::move(decoded));
 }

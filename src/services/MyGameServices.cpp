@@ -2,6 +2,7 @@
 
 #include "platform/log/Log.h"
 #include "platform/loop/Runtime.h"
+#include "platform/text/Printable.h"
 #include "progress/GameManager.h"
 #include "progress/SaveSystem.h"
 
@@ -99,7 +100,7 @@ void MyGameServices::TryLoadFromCloud() {
 void MyGameServices::LoadFromCloud(const engine::SavedGameInfo& game) {
   Services().LoadSavedGame(game, *this, [this, name = game.name](const ServiceResult& result, const std::string& bytes) {
     if (!result.success) {
-      Log::Error("Failed to load saved game data: " + result.message);
+      Log::Error("Failed to load saved game data: " + engine::Printable(result.message));
       NothingFromCloud();
       return;
     }
@@ -111,7 +112,7 @@ void MyGameServices::LoadFromCloud(const engine::SavedGameInfo& game) {
       }
     } catch (const SaveDecodeError& error) {
       // The store stays as it is, and the copy is not saved over unread.
-      Log::Error(std::string("Cloud save couldn't be loaded: ") + error.what());
+      Log::Error("Cloud save couldn't be loaded: " + engine::Printable(error.what()));
       Services().SavedGameUnreadable(name);
     }
     NothingFromCloud();

@@ -64,7 +64,7 @@ TEST_F(CoinPopup, ShowsThePlusAndTheAmountWithInvariantGroupingWhateverTheCultur
   EXPECT_EQ(Hud().money->Text(), "1.000");  // the balance, by contrast, follows the culture
 }
 
-TEST_F(CoinPopup, RisesHalfAUnitSwellsToTwiceItsSizeShrinksBackAndHidesWhereItStarted) {
+TEST_F(CoinPopup, RisesHalfAUnitSwellsToTwiceItsSizeShrinksBackHidesWhereItStartedAndGoes) {
   boot.LoadMatch(1);
   Hud().CreateScore({0.25f, -2.0f}, 12);
   engine::SceneObject& popup = *Hud().scoreFolder->Child(0);
@@ -72,8 +72,9 @@ TEST_F(CoinPopup, RisesHalfAUnitSwellsToTwiceItsSizeShrinksBackAndHidesWhereItSt
   const float madeScale = popup.GetTransform().LocalScale().x;
 
   // One sample per 10 ms frame; sample k is the state after k frames of the popup's life.
+  // Up to the frame before the shrink ends (at 0.85 s), after which the popup is gone.
   std::vector<Sample> samples;
-  for (int frame = 1; frame <= 120; ++frame) {
+  for (int frame = 1; frame <= 84; ++frame) {
     Frames(1);
     samples.push_back({popup.GetTransform().Position().y, popup.GetTransform().LocalScale().x / madeScale, popup.ActiveFlag()});
   }
@@ -90,16 +91,16 @@ TEST_F(CoinPopup, RisesHalfAUnitSwellsToTwiceItsSizeShrinksBackAndHidesWhereItSt
   // Hidden when the rise ends, then parked back at its starting height.
   EXPECT_FALSE(at(52).active);
   EXPECT_NEAR(at(53).y, -2.0f, 1e-4);
-  EXPECT_NEAR(at(120).y, -2.0f, 1e-4);
-  EXPECT_FALSE(at(120).active);
+  EXPECT_NEAR(at(84).y, -2.0f, 1e-4);
+  EXPECT_FALSE(at(84).active);
 
-  // Twice the size after 0.25 s, then back over 0.6 s: half way down at 0.55 s, home by 0.85 s.
+  // Twice the size after 0.25 s, then back over 0.6 s: half way down at 0.55 s, nearly home at 0.84 s.
   EXPECT_NEAR(at(12).scale, 1.0f + 12.0f / 25.0f, 0.05f);
   EXPECT_NEAR(at(25).scale, 2.0f, 0.05f);
   EXPECT_NEAR(at(55).scale, 1.5f, 0.05f);
-  EXPECT_NEAR(at(87).scale, 1.0f, 1e-4);
-  EXPECT_NEAR(at(120).scale, 1.0f, 1e-4);
+  EXPECT_NEAR(at(84).scale, 1.0f, 0.02f);
 
-  // Popups stay under the folder until the scene ends.
-  EXPECT_EQ(Hud().scoreFolder->ChildCount(), 1u);
+  // Once the shrink has ended the popup is destroyed, so a long run holds no pile of hidden popups.
+  Frames(6);
+  EXPECT_EQ(Hud().scoreFolder->ChildCount(), 0u);
 }

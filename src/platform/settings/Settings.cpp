@@ -6,6 +6,7 @@
 #include "platform/files/FileIo.h"
 #include "platform/log/Log.h"
 #include "platform/text/JsonText.h"
+#include "platform/text/Printable.h"
 
 namespace engine {
 
@@ -18,7 +19,7 @@ void Settings::Load() {
   FileIo::ReadResult read = FileIo::ReadAtMost(file, MAX_FILE_BYTES);
   if (read.status == FileIo::ReadStatus::MISSING) return;
   if (read.status != FileIo::ReadStatus::OK) {
-    Log::Error("settings: could not read " + file.string() + "; starting with empty settings");
+    Log::Error("settings: could not read " + Printable(file.string()) + "; starting with empty settings");
     fileMatches = false;
     // A folder or a device there is refused by every write; a regular file is kept before one.
     damagedOnDisk = read.status != FileIo::ReadStatus::NOT_A_FILE;
@@ -28,7 +29,7 @@ void Settings::Load() {
   if (decoded.values) values = std::move(*decoded.values);
   for (const auto& [key, value] : values) asLoaded.insert(key);
   if (!decoded.error.empty()) {
-    Log::Error("settings: " + file.string() + " is damaged (" + decoded.error + "); keeping its " +
+    Log::Error("settings: " + Printable(file.string()) + " is damaged (" + decoded.error + "); keeping its " +
                std::to_string(values.size()) + " readable settings");
     fileMatches = false;
     damagedOnDisk = true;
@@ -47,7 +48,7 @@ std::int32_t Settings::GetInt(std::string_view key) const {
   auto found = values.find(key);
   if (found == values.end()) return 0;
   if (const std::int32_t* held = std::get_if<std::int32_t>(&found->second)) return *held;
-  Log::Error("settings: " + JsonText::Quoted(key) + " holds a text, not an integer; it reads as 0");
+  Log::Error("settings: " + Printable(JsonText::Quoted(key)) + " holds a text, not an integer; it reads as 0");
   return 0;
 }
 
@@ -55,7 +56,7 @@ std::string Settings::GetString(std::string_view key) const {
   auto found = values.find(key);
   if (found == values.end()) return {};
   if (const std::string* held = std::get_if<std::string>(&found->second)) return *held;
-  Log::Error("settings: " + JsonText::Quoted(key) + " holds an integer, not a text; it reads as \"\"");
+  Log::Error("settings: " + Printable(JsonText::Quoted(key)) + " holds an integer, not a text; it reads as \"\"");
   return {};
 }
 
@@ -65,7 +66,7 @@ void Settings::SetInt(std::string_view key, std::int32_t value) { Store(key, val
 
 void Settings::SetString(std::string_view key, std::string_view value) {
   if (!JsonText::IsUtf8(value)) {
-    Log::Error("settings: the text for \"" + std::string(key) + "\" is not valid UTF-8; not stored");
+    Log::Error("settings: the text for \"" + Printable(key) + "\" is not valid UTF-8; not stored");
     return;
   }
   Store(key, std::string(value));
@@ -104,8 +105,8 @@ bool Settings::Put(std::string_view key, SettingsCodec::Value value) {
     values.emplace(std::string(key), std::move(value));
   } else if (found->second.index() != value.index() && asLoaded.contains(key)) {
     // Not reset silently: the file that holds the old value is kept aside before it is replaced.
-    Log::Error("settings: " + JsonText::Quoted(key) + " held " + KindOf(found->second) + " and now holds " +
-               KindOf(value) + "; " + file.string() + " is kept aside before it is written");
+    Log::Error("settings: " + Printable(JsonText::Quoted(key)) + " held " + KindOf(found->second) + " and now holds " +
+               KindOf(value) + "; " + Printable(file.string()) + " is kept aside before it is written");
     damagedOnDisk = true;
     found->second = std::move(value);
   } else if (found->second != value || !fileMatches) {
@@ -126,7 +127,7 @@ void Settings::SetInts(std::span<const std::pair<std::string_view, std::int32_t>
 void Settings::Save() {
   if (damagedOnDisk) {
     if (!FileIo::KeepAside(file, CORRUPT_SUFFIX, CORRUPT_GENERATIONS)) {
-      Log::Error("settings: " + file.string() + " could not be kept aside; it is not overwritten");
+      Log::Error("settings: " + Printable(file.string()) + " could not be kept aside; it is not overwritten");
       fileMatches = false;
       return;
     }

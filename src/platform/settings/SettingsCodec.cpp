@@ -5,6 +5,7 @@
 #include <rapidjson/stringbuffer.h>
 
 #include "platform/text/JsonText.h"
+#include "platform/text/Printable.h"
 
 namespace engine {
 namespace {
@@ -73,7 +74,7 @@ class FlatObjectReader : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, 
   bool Skip(const std::string& found) {
     if (skipDepth > 0) return true;
     if (!values) return Refuse(found);
-    Note("setting \"" + pendingKey + "\" holds " + found + ", not an integer or a text");
+    Note("setting \"" + Printable(pendingKey) + "\" holds " + found + ", not an integer or a text");
     return true;
   }
 
