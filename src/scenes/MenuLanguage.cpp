@@ -30,8 +30,9 @@ constexpr float BOARD_WIDTH = 840;
 constexpr std::size_t ROWS_IN_LEAST_BOARD = 5;
 // The tallest board leaves 80 pixels of the reference canvas above and below it.
 constexpr float MOST_BOARD_HEIGHT = 1760;
-// From the board's top edge: the title, the close button and the first row's centre; and from the last
-// row's centre to the board's bottom edge.
+// From the board's top edge: the title (on the least board: the ribbon is drawn in the board's picture,
+// which stretches with it), the close button and the first row's centre; and from the last row's centre
+// to the board's bottom edge.
 constexpr float TITLE_BELOW_TOP = 93;
 constexpr float CLOSE_BELOW_TOP = 40;
 constexpr float FIRST_ROW_BELOW_TOP = 330;
@@ -83,8 +84,9 @@ MenuLanguage::Layout MenuLanguage::Layout::For(std::size_t rows) {
   const float wanted = FIRST_ROW_BELOW_TOP + gaps * ROW_STEP + BELOW_LAST_ROW;
   const float height = std::min(wanted, MOST_BOARD_HEIGHT);
   const float step = wanted <= MOST_BOARD_HEIGHT ? ROW_STEP : (height - FIRST_ROW_BELOW_TOP - BELOW_LAST_ROW) / gaps;
+  const float least = FIRST_ROW_BELOW_TOP + (ROWS_IN_LEAST_BOARD - 1) * ROW_STEP + BELOW_LAST_ROW;
   const float top = height / 2;
-  return {height, top - FIRST_ROW_BELOW_TOP, step, top - TITLE_BELOW_TOP, top - CLOSE_BELOW_TOP};
+  return {height, top - FIRST_ROW_BELOW_TOP, step, top - TITLE_BELOW_TOP * height / least, top - CLOSE_BELOW_TOP};
 }
 
 void MenuLanguage::OpenPicker(SceneObject& canvas, std::span<const Language> languages) {

@@ -59,6 +59,20 @@ TEST(LanguagePicker, FiveRowsStandWhereTheyAlwaysHave) {
   }
 }
 
+// The title's ribbon is drawn in the board's picture, which stretches with the board: the title keeps
+// the same share of the board's height above it.
+TEST(LanguagePicker, TheTitleStaysOnItsRibbonAsTheBoardGrows) {
+  const auto share = [](const MenuLanguage::Layout& layout) {
+    return (layout.boardHeight / 2 - layout.titleY) / layout.boardHeight;
+  };
+  const MenuLanguage::Layout five = MenuLanguage::Layout::For(5);
+  for (std::size_t rows : {6, 7, 11}) {
+    const MenuLanguage::Layout more = MenuLanguage::Layout::For(rows);
+    EXPECT_GT(more.boardHeight, five.boardHeight) << rows;
+    EXPECT_NEAR(share(more), share(five), 1e-5) << rows;
+  }
+}
+
 struct PickerCase {
   int width, height;
   std::size_t rows;
