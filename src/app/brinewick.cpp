@@ -38,11 +38,11 @@ int main(int argc, char** argv) {
   try {
     options = DesktopOptions::Parse(std::vector<std::string_view>(argv + 1, argv + argc));
   } catch (const engine::CommandLine::Error& problem) {
-    std::fprintf(stderr, "brinewick: %s\n%s", problem.what(), DesktopOptions::USAGE);
+    std::fprintf(stderr, "brinewick: %s\n%s", problem.what(), DesktopOptions::Usage().c_str());
     return USAGE_ERROR;
   }
   if (options.help) {
-    std::fputs(DesktopOptions::USAGE, stdout);
+    std::fputs(DesktopOptions::Usage().c_str(), stdout);
     return 0;
   }
   try {

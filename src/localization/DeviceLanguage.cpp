@@ -1,7 +1,8 @@
 #include "localization/DeviceLanguage.h"
 
-#include <array>
 #include <cstdlib>
+
+#include "localization/Languages.h"
 
 namespace brinewick {
 
@@ -23,12 +24,15 @@ std::string DeviceLanguage::FromProcessEnvironment() {
 std::string DeviceLanguage::Code(std::string_view localeName) {
   std::string language(localeName.substr(0, localeName.find_first_of("_-.@")));
   for (char& c : language) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-  constexpr std::array<std::pair<std::string_view, std::string_view>, 4> KNOWN{{
-      {"fr", "FR"}, {"it", "IT"}, {"pt", "PT"}, {"es", "ES"}}};
-  for (const auto& [prefix, code] : KNOWN) {
-    if (language == prefix) return std::string(code);
+  const auto upper = [](std::string_view code) {
+    std::string out(code);
+    for (char& c : out) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    return out;
+  };
+  for (const Language& known : Languages::All()) {
+    if (known.hasLocale && language == known.code) return upper(known.code);
   }
-  return "EN";
+  return upper(Languages::Fallback().code);
 }
 
 }  // namespace brinewick

@@ -17,8 +17,9 @@ class DeviceLanguage {
   static std::string FromEnvironment(const Environment& environment);
   static std::string FromProcessEnvironment();
 
-  // "EN", "FR", "IT", "PT" or "ES" for a locale name ("pt_BR.UTF-8") or a browser language tag
-  // ("pt-BR"); "EN" for any other language and for an unidentified one ("", "C", "POSIX").
+  // The upper-case code of a language with a locale file ("PT") for a locale name ("pt_BR.UTF-8") or a
+  // browser language tag ("pt-BR"); "EN" for any other language and for an unidentified one ("", "C",
+  // "POSIX").
   static std::string Code(std::string_view localeName);
 };
 

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "localization/DeviceLanguage.h"
+#include "localization/Languages.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Runtime.h"
 #include "platform/text/Printable.h"
@@ -61,7 +62,7 @@ void I18n::LoadLanguage() {
   const auto folder = engine::Runtime::Current().Folders().Assets() / "I18n";
   const auto wanted = folder / (code + ".txt");
   std::optional<std::string> text = LocaleFile::Read(wanted);
-  if (!text) text = LocaleFile::Read(folder / "en.txt");
+  if (!text) text = LocaleFile::Read(folder / (std::string(Languages::Fallback().code) + ".txt"));
   if (!text) {
     engine::Log::Error("File not found for I18n: " + engine::Printable(wanted.string()));
     return;

@@ -20,8 +20,8 @@ class I18n {
   // The upper-case code ("IT").
   static std::string Get2LetterISOCodeFromSystemLanguage();
 
-  // The device language where the platform does not report it through the locale environment: the web
-  // build passes the browser's language ("pt-BR"). Takes effect at the next load.
+  // The device language in place of the locale environment's (a locale name or a browser language tag,
+  // "pt-BR"), as the tests set it. Takes effect at the next load.
   static void SetDeviceLanguage(std::string localeName);
   // Forgets the table and any language set, so that the next use loads again, as at the start of a run
   // (a new runtime: the next program or test).

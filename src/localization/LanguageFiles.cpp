@@ -1,44 +1,25 @@
 #include "localization/LanguageFiles.h"
 
-#include <array>
-#include <string_view>
+#include "localization/Languages.h"
 
 namespace brinewick {
 namespace {
 
-struct Known {
-  std::string_view language;
-  std::string_view code;
-  bool onServer;
-};
-
-constexpr std::array<Known, 5> LANGUAGES{{
-    {"English", "ENG", true},
-    {"Espanol", "ESP", true},
-    {"Italian", "ITA", true},
-    {"French", "FRA", false},
-    {"Korean", "KOR", false},
-}};
-
-const Known* Lookup(const std::string& language) {
-  for (const Known& known : LANGUAGES) {
-    if (known.language == language) return &known;
-  }
-  return nullptr;
-}
+std::string TableOf(const Language& language) { return std::string(language.table) + ".xml"; }
 
 }  // namespace
 
 LanguageFiles::Entry LanguageFiles::Packaged(const std::string& language) {
-  const Known* known = Lookup(language);
-  if (!known) return {"Glossaria/Lang/ENG.xml", "English"};
-  return {"Glossaria/Lang/" + std::string(known->code) + ".xml", language};
+  const Language* known = Languages::Named(language);
+  if (known && known->HasTable()) return {"Glossaria/Lang/" + TableOf(*known), language};
+  const Language& english = Languages::Fallback();
+  return {"Glossaria/Lang/" + TableOf(english), std::string(english.name)};
 }
 
 LanguageFiles::Entry LanguageFiles::Web(const std::string& language) {
-  const Known* known = Lookup(language);
-  const std::string_view code = known && known->onServer ? known->code : "ENG";
-  return {"/Glossaria_Languages/" + std::string(code) + ".xml", language};
+  const Language* known = Languages::Named(language);
+  const Language& file = known && known->HasTable() && known->tableOnServer ? *known : Languages::Fallback();
+  return {"/Glossaria_Languages/" + TableOf(file), language};
 }
 
 }  // namespace brinewick

@@ -1,6 +1,7 @@
 #include "localization/LanguageManager.h"
 
 #include "localization/LanguageFiles.h"
+#include "localization/Languages.h"
 #include "localization/LocalizedCaption.h"
 #include "platform/log/Log.h"
 #include "platform/loop/AwaitHttp.h"
@@ -31,7 +32,7 @@ void LanguageManager::Created() {
 void LanguageManager::Started() {
   if (instance != this) return;  // a later copy, going at the end of this frame
   CurrentLanguage = GetRuntime().GetSettings().GetString(LANGUAGE_KEY);
-  StartLoad(CurrentLanguage.empty() ? "English" : CurrentLanguage, isLocal);
+  StartLoad(CurrentLanguage.empty() ? std::string(Languages::Fallback().name) : CurrentLanguage, isLocal);
 }
 
 void LanguageManager::Destroyed() {

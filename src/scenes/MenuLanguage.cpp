@@ -1,6 +1,6 @@
 #include "scenes/MenuLanguage.h"
 
-#include <array>
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -18,64 +18,26 @@
 namespace brinewick {
 namespace {
 
-using engine::Color;
 using engine::Runtime;
 using engine::SceneObject;
 using engine::UiBoxes;
 using L = MenuLayout;
 
-// A flag is drawn from plain bands: centre and size as fractions of the flag, from its centre.
-struct Band {
-  Color color;
-  float x, y, width, height;
-};
-struct Flag {
-  const char* language;  // the name the language manager knows it by
-  const char* name;      // what the language calls itself
-  std::array<Band, 5> bands;
-};
-
-constexpr Color WHITE{1, 1, 1, 1};
-constexpr Color UNION_BLUE{0.0f, 0.14f, 0.49f, 1};
-constexpr Color UNION_RED{0.78f, 0.06f, 0.18f, 1};
-constexpr Color SPAIN_RED{0.67f, 0.08f, 0.11f, 1};
-constexpr Color SPAIN_YELLOW{0.95f, 0.75f, 0.0f, 1};
-constexpr Color ITALY_GREEN{0.0f, 0.57f, 0.27f, 1};
-constexpr Color ITALY_RED{0.81f, 0.17f, 0.22f, 1};
-constexpr Color FRANCE_BLUE{0.0f, 0.14f, 0.58f, 1};
-constexpr Color FRANCE_RED{0.93f, 0.16f, 0.22f, 1};
-constexpr Color KOREA_RED{0.80f, 0.05f, 0.20f, 1};
-constexpr Color KOREA_BLUE{0.0f, 0.20f, 0.63f, 1};
-
-// A band with nothing to draw fills the arrays of the simpler flags.
-constexpr Band NONE{WHITE, 0, 0, 0, 0};
-constexpr std::array<Flag, 5> FLAGS = {{
-    {"English", "English",
-     {{{UNION_BLUE, 0, 0, 1, 1},
-       {WHITE, 0, 0, 1, 0.32f},
-       {WHITE, 0, 0, 0.2f, 1},
-       {UNION_RED, 0, 0, 1, 0.18f},
-       {UNION_RED, 0, 0, 0.11f, 1}}}},
-    {"Espanol", "Español",
-     {{{SPAIN_RED, 0, 0, 1, 1}, {SPAIN_YELLOW, 0, 0, 1, 0.5f}, NONE, NONE, NONE}}},
-    {"Italian", "Italiano",
-     {{{ITALY_GREEN, -1.0f / 3, 0, 1.0f / 3, 1}, {WHITE, 0, 0, 1.0f / 3, 1}, {ITALY_RED, 1.0f / 3, 0, 1.0f / 3, 1},
-       NONE, NONE}}},
-    {"French", "Français",
-     {{{FRANCE_BLUE, -1.0f / 3, 0, 1.0f / 3, 1}, {WHITE, 0, 0, 1.0f / 3, 1}, {FRANCE_RED, 1.0f / 3, 0, 1.0f / 3, 1},
-       NONE, NONE}}},
-    {"Korean", "한국어",
-     {{{WHITE, 0, 0, 1, 1}, {KOREA_RED, 0, 0.125f, 0.375f, 0.25f}, {KOREA_BLUE, 0, -0.125f, 0.375f, 0.25f}, NONE,
-       NONE}}},
-}};
-
 constexpr engine::Vector3 BUTTON_AT{280, 1820, 0};  // right of the tutorial's button
-// The shop's board, shorter: its ribbon carries the title.
+// The shop's board, shorter: its ribbon carries the title. It is never shorter than five rows make it
+// (1160 pixels).
 constexpr float BOARD_WIDTH = 840;
-constexpr float BOARD_HEIGHT = 1160;
-constexpr engine::Vector3 TITLE_AT{0, 487, 0};
-constexpr engine::Vector3 CLOSE_AT{380, 540, 0};
-constexpr float FIRST_ROW_Y = 250;
+constexpr std::size_t ROWS_IN_LEAST_BOARD = 5;
+// The tallest board leaves 80 pixels of the reference canvas above and below it.
+constexpr float MOST_BOARD_HEIGHT = 1760;
+// From the board's top edge: the title (on the least board: the ribbon is drawn in the board's picture,
+// which stretches with it), the close button and the first row's centre; and from the last row's centre
+// to the board's bottom edge.
+constexpr float TITLE_BELOW_TOP = 93;
+constexpr float CLOSE_BELOW_TOP = 40;
+constexpr float FIRST_ROW_BELOW_TOP = 330;
+constexpr float BELOW_LAST_ROW = 230;
+constexpr float CLOSE_X = 380;
 constexpr float ROW_STEP = 150;
 constexpr float ROW_WIDTH = 620;
 constexpr float ROW_HEIGHT = 120;
@@ -92,56 +54,67 @@ std::function<void()> Closes(SceneObject& sheet) {
   };
 }
 
-void DrawFlag(Runtime& rt, SceneObject& row, const Flag& flag) {
+void DrawFlag(Runtime& rt, SceneObject& row, const Language& language) {
   SceneObject& area = UiBoxes::Box(rt, "Flag", &row, FLAG_AT, FLAG_WIDTH, FLAG_HEIGHT);
-  for (const Band& band : flag.bands) {
+  for (const Language::Band& band : language.flag) {
     if (band.width == 0) continue;
     UiBoxes::Plain(rt, "Band", &area, band.color, {band.x * FLAG_WIDTH, band.y * FLAG_HEIGHT, 0},
                    band.width * FLAG_WIDTH, band.height * FLAG_HEIGHT);
   }
 }
 
-// A flag shows while the language the picker opened under is current: all five, for this picker.
-void FlagRow(Runtime& rt, SceneObject& board, SceneObject& sheet, const Flag& flag, float y,
+// A flag shows while the language the picker opened under is current: every one, for this picker.
+void FlagRow(Runtime& rt, SceneObject& board, SceneObject& sheet, const Language& language, float y,
              const std::string& openedUnder) {
-  SceneObject& row = UiBoxes::Picture(rt, std::string("Flag_") + flag.language, &board, "menu_button_secondary",
+  SceneObject& row = UiBoxes::Picture(rt, "Flag_" + std::string(language.name), &board, "menu_button_secondary",
                                       {0, y, 0}, ROW_WIDTH, ROW_HEIGHT);
   row.AddComponent<engine::Button>().AddClickHandler(Closes(sheet));
   ClickSound::On(row);
   FlagSelectLanguage& select = row.AddComponent<FlagSelectLanguage>();
   select.nameItem = openedUnder;
-  select.Language = flag.language;
-  DrawFlag(rt, row, flag);
-  engine::UiLabels::Text(rt, "Name_Txt", &row, flag.name, NAME_AT, NAME);
-}
-
-void OpenPicker(SceneObject& canvas) {
-  Runtime& rt = canvas.GetRuntime();
-  if (canvas.FindChild(MenuLanguage::PICKER)) return;
-  const LanguageManager* manager = LanguageManager::Find(rt);
-  const std::string current = manager ? manager->CurrentLanguage : std::string();
-  SceneObject& sheet = MenuPanels::Sheet(rt, MenuLanguage::PICKER, canvas, "menu_perk_panel", BOARD_WIDTH, BOARD_HEIGHT);
-  SceneObject& board = *sheet.FindChild("Board");
-  engine::UiLabels::Caption(rt, "Title", &board, "menu.language", TITLE_AT, TITLE);
-  for (std::size_t i = 0; i < FLAGS.size(); ++i) {
-    FlagRow(rt, board, sheet, FLAGS[i], FIRST_ROW_Y - ROW_STEP * static_cast<float>(i), current);
-  }
-  ClickSound::On(MenuPanels::Close(rt, board, CLOSE_AT, Closes(sheet)));
+  select.Language = std::string(language.name);
+  DrawFlag(rt, row, language);
+  engine::UiLabels::Text(rt, "Name_Txt", &row, std::string(language.ownName), NAME_AT, NAME);
 }
 
 }  // namespace
 
-std::vector<MenuLanguage::Offered> MenuLanguage::Languages() {
-  std::vector<Offered> offered;
-  for (const Flag& flag : FLAGS) offered.push_back({flag.language, flag.name});
-  return offered;
+MenuLanguage::Layout MenuLanguage::Layout::For(std::size_t rows) {
+  const float gaps = static_cast<float>(std::max<std::size_t>(rows, ROWS_IN_LEAST_BOARD) - 1);
+  const float wanted = FIRST_ROW_BELOW_TOP + gaps * ROW_STEP + BELOW_LAST_ROW;
+  const float height = std::min(wanted, MOST_BOARD_HEIGHT);
+  const float step = wanted <= MOST_BOARD_HEIGHT ? ROW_STEP : (height - FIRST_ROW_BELOW_TOP - BELOW_LAST_ROW) / gaps;
+  const float least = FIRST_ROW_BELOW_TOP + (ROWS_IN_LEAST_BOARD - 1) * ROW_STEP + BELOW_LAST_ROW;
+  const float top = height / 2;
+  return {height, top - FIRST_ROW_BELOW_TOP, step, top - TITLE_BELOW_TOP * height / least, top - CLOSE_BELOW_TOP};
+}
+
+void MenuLanguage::OpenPicker(SceneObject& canvas, std::span<const Language> languages) {
+  Runtime& rt = canvas.GetRuntime();
+  if (canvas.FindChild(PICKER)) return;
+  std::vector<const Language*> offered;
+  for (const Language& language : languages) {
+    if (language.HasTable()) offered.push_back(&language);
+  }
+  const Layout layout = Layout::For(offered.size());
+  const LanguageManager* manager = LanguageManager::Find(rt);
+  const std::string current = manager ? manager->CurrentLanguage : std::string();
+  SceneObject& sheet = MenuPanels::Sheet(rt, PICKER, canvas, "menu_perk_panel", BOARD_WIDTH, layout.boardHeight);
+  SceneObject& board = *sheet.FindChild("Board");
+  engine::UiLabels::Caption(rt, "Title", &board, "menu.language", {0, layout.titleY, 0}, TITLE);
+  for (std::size_t i = 0; i < offered.size(); ++i) {
+    FlagRow(rt, board, sheet, *offered[i], layout.firstRowY - layout.rowStep * static_cast<float>(i), current);
+  }
+  ClickSound::On(MenuPanels::Close(rt, board, {CLOSE_X, layout.closeY, 0}, Closes(sheet)));
 }
 
 void MenuLanguage::Build(SceneObject& canvas) {
-  for (const Flag& flag : FLAGS) canvas.GetRuntime().Texts().AddLasting(flag.name);  // shown in every language
+  for (const Language& language : Languages::Offered()) {
+    canvas.GetRuntime().Texts().AddLasting(language.ownName);  // shown in every language
+  }
   ClickSound::On(engine::UiButtons::Icon(canvas.GetRuntime(), BUTTON, &canvas, "menu_icon_language", BUTTON_AT,
                                          L::ICON_SIZE, [canvas = engine::HandleOf(canvas)] {
-                                           if (canvas) OpenPicker(*canvas);
+                                           if (canvas) OpenPicker(*canvas, Languages::All());
                                          }));
 }
 

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "scenes/BuildList.h"
 #include "simulation/Bot.h"
 
 namespace brinewick {
@@ -18,7 +19,24 @@ void ReadScreen(std::string_view text, int& width, int& height) {
   height = static_cast<int>(engine::CommandLine::WholeNumber("--screen's height", text.substr(cross + 1), 1, MOST));
 }
 
+// The scenes' names joined: "Intro, Menu, Game, Mystery or Tutorial" with (", ", " or ").
+std::string SceneNames(std::string_view between, std::string_view beforeLast) {
+  const auto names = BuildList::Names();
+  std::string joined;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) joined += i + 1 == names.size() ? beforeLast : between;
+    joined += names[i];
+  }
+  return joined;
+}
+
 }  // namespace
+
+std::string DesktopOptions::Usage() {
+  return "usage: brinewick [--data-dir DIR] [--scene " + SceneNames("|", "|") +
+         "] [--level N] [--screen WxH] [--seed N] [--speed F] [--frames N --screenshot FILE] "
+         "[--autoplay idle|random|capable] [--share-at N] [--dev] [--stats] [--help]\n";
+}
 
 DesktopOptions DesktopOptions::Parse(const std::vector<std::string_view>& args) {
   constexpr int MOST = std::numeric_limits<int>::max();
@@ -38,7 +56,7 @@ DesktopOptions DesktopOptions::Parse(const std::vector<std::string_view>& args) 
       parsed.dataDir = line.Value();
     } else if (flag == "--scene") {
       const std::string_view scene = line.Value();
-      if (!StartOptions::IsScene(scene)) throw Error("--scene takes Intro, Menu, Game, Mystery or Tutorial");
+      if (!StartOptions::IsScene(scene)) throw Error("--scene takes " + SceneNames(", ", " or "));
       start.scene = scene;
     } else if (flag == "--level") {
       start.level = line.Whole(1, StartOptions::LEVELS);

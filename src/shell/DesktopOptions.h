@@ -14,10 +14,8 @@ namespace brinewick {
 // The desktop game's command line, read as strictly as the simulator's (a mistake is a
 // CommandLine::Error): the start options, and what only a desktop has.
 struct DesktopOptions {
-  static constexpr const char* USAGE =
-      "usage: brinewick [--data-dir DIR] [--scene Intro|Menu|Game|Mystery|Tutorial] [--level N] "
-      "[--screen WxH] [--seed N] [--speed F] [--frames N --screenshot FILE] [--autoplay idle|random|capable] "
-      "[--share-at N] [--dev] [--stats] [--help]\n";
+  // The usage line, the scenes named from the game's list.
+  static std::string Usage();
 
   StartOptions start;
   std::optional<std::filesystem::path> dataDir;

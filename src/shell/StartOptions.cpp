@@ -9,10 +9,7 @@
 
 namespace brinewick {
 
-bool StartOptions::IsScene(std::string_view name) {
-  return name == BuildList::INTRO || name == BuildList::MENU || name == BuildList::GAME ||
-         name == BuildList::MYSTERY || name == BuildList::TUTORIAL;
-}
+bool StartOptions::IsScene(std::string_view name) { return BuildList::Has(name); }
 
 StartOptions StartOptions::FromQuery(const std::function<std::string(const char* name)>& value) {
   StartOptions options;

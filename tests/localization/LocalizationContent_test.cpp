@@ -10,6 +10,7 @@
 #include "localization/LanguageFiles.h"
 #include "localization/LanguageManager.h"
 #include "localization/LanguageReader.h"
+#include "localization/Languages.h"
 #include "localization/LocaleFile.h"
 #include "localization/LocalizedCaption.h"
 #include "platform/backend/headless/HeadlessRuntime.h"
@@ -47,12 +48,47 @@ LocaleFile::Table Locale(const std::string& code) {
   return parsed.fields;
 }
 
+std::string Name(const Language& language) { return std::string(language.name); }
+std::string Code(const Language& language) { return std::string(language.code); }
+
+// The files of a packaged folder with `extension`, without it.
+std::set<std::string> FilesIn(const std::filesystem::path& folder, const char* extension) {
+  std::set<std::string> stems;
+  for (const auto& file : std::filesystem::directory_iterator(folder)) {
+    if (file.path().extension() == extension) stems.insert(file.path().stem().string());
+  }
+  return stems;
+}
+
 }  // namespace
 
+// Each row's table and locale file is packaged, and each packaged one is a row's: a file without a row
+// would never be read, a row without its file would read English.
+TEST(LocalizationContent, TheLanguagesTableNamesEveryPackagedFileAndNoOther) {
+  std::set<std::string> tables, locales, names, codes;
+  for (const Language& language : Languages::All()) {
+    SCOPED_TRACE(Name(language));
+    EXPECT_TRUE(names.insert(Name(language)).second) << "a name once";
+    EXPECT_TRUE(codes.insert(Code(language)).second) << "a code once";
+    if (language.HasTable()) tables.insert(std::string(language.table));
+    if (language.hasLocale) locales.insert(Code(language));
+  }
+  EXPECT_EQ(FilesIn(ASSETS / "Glossaria" / "Lang", ".xml"), tables);
+  EXPECT_EQ(FilesIn(ASSETS / "I18n", ".txt"), locales);
+  const Language& english = Languages::Fallback();
+  EXPECT_TRUE(english.HasTable() && english.hasLocale) << "what the others fall back to has both";
+  for (const Language& language : Languages::Offered()) {
+    EXPECT_TRUE(LanguageReader().SetLocalLanguage((ASSETS / LanguageFiles::Packaged(Name(language)).file).string(),
+                                                  Name(language)))
+        << "the table holds its language's element: " << language.name;
+  }
+}
+
 TEST(LocalizationContent, EveryLanguageHasEveryEnglishKeyWithAText) {
-  const LanguageReader english = Packaged("English");
+  const LanguageReader english = Packaged(Name(Languages::Fallback()));
   ASSERT_FALSE(english.XML_Strings.empty());
-  for (const char* language : {"Espanol", "Italian", "French", "Korean"}) {
+  for (const Language& row : Languages::Offered()) {
+    const std::string language = Name(row);
     const LanguageReader reader = Packaged(language);
     EXPECT_EQ(Keys(reader), Keys(english)) << language;
     for (const auto& [key, text] : reader.XML_Strings) EXPECT_FALSE(text.empty()) << language << " " << key;
@@ -70,9 +106,11 @@ TEST(LocalizationContent, EveryCaptionShownIsInEveryLanguageAndLocale) {
   ASSERT_TRUE(shown.contains("menu.perks"));
   ASSERT_TRUE(shown.contains("overlay.close"));
   std::map<std::string, LanguageReader> languages;
-  for (const char* language : {"English", "Espanol", "Italian", "French", "Korean"}) languages[language] = Packaged(language);
+  for (const Language& language : Languages::Offered()) languages[Name(language)] = Packaged(Name(language));
   std::map<std::string, LocaleFile::Table> locales;
-  for (const char* code : {"en", "fr", "it", "pt", "es"}) locales[code] = Locale(code);
+  for (const Language& language : Languages::All()) {
+    if (language.hasLocale) locales[Code(language)] = Locale(Code(language));
+  }
   for (const auto& [key, english] : shown) {
     SCOPED_TRACE(key);
     if (LocalizedCaption::SourceOf(key) == LocalizedCaption::Source::LANGUAGE_TABLE) {
@@ -87,7 +125,9 @@ TEST(LocalizationContent, EveryCaptionShownIsInEveryLanguageAndLocale) {
 
 TEST(LocalizationContent, TheEnglishFileCarriesTheLanguagesTheTableServerHasNoFileFor) {
   const std::string englishFile = engine::FileIo::Read(ASSETS / LanguageFiles::Packaged("English").file).value_or("");
-  for (const char* language : {"French", "Korean"}) {
+  for (const Language& row : Languages::Offered()) {
+    if (row.tableOnServer) continue;
+    const std::string language = Name(row);
     ASSERT_EQ(LanguageFiles::Web(language).file, "/Glossaria_Languages/ENG.xml");
     LanguageReader fromEnglish;
     ASSERT_TRUE(fromEnglish.SetLanguageOnWeb(englishFile, language));
@@ -98,7 +138,9 @@ TEST(LocalizationContent, TheEnglishFileCarriesTheLanguagesTheTableServerHasNoFi
 TEST(LocalizationContent, EveryLocaleHasEveryEnglishKey) {
   const LocaleFile::Table english = Locale("en");
   ASSERT_FALSE(english.empty());
-  for (const char* code : {"fr", "it", "pt", "es"}) {
+  for (const Language& language : Languages::All()) {
+    if (!language.hasLocale) continue;
+    const std::string code = Code(language);
     const LocaleFile::Table table = Locale(code);
     EXPECT_EQ(table.size(), english.size()) << code;
     for (const auto& [key, text] : english) EXPECT_TRUE(table.contains(key)) << code << " " << key;

@@ -30,11 +30,14 @@ TEST_F(Booted, TheGameStartsInTheIntroWithTheRunObjectsAlive) {
 }
 
 TEST_F(Booted, EachSceneLoadsByItsBuildIndex) {
+  const auto names = brinewick::BuildList::Names();
+  ASSERT_EQ(names.size(), 5u);
   const struct {
     int index;
     std::string name;
   } cases[] = {{1, "Menu"}, {2, "Game"}, {0, "Intro"}, {3, "Mystery"}, {4, "Tutorial"}, {1, "Menu"}};
   for (const auto& c : cases) {
+    EXPECT_EQ(names[static_cast<std::size_t>(c.index)], c.name) << "the list's name for the index";
     if (c.name == "Mystery") {
       brinewick::GameManager::instance->actualLevel = brinewick::GameManager::instance->mysteryLevel.num;
     }
@@ -44,7 +47,7 @@ TEST_F(Booted, EachSceneLoadsByItsBuildIndex) {
     EXPECT_EQ(runtime.ActiveSceneBuildIndex(), c.index);
   }
   const auto errorsBefore = runtime.LogLines().size();
-  runtime.LoadScene(5);  // past the list
+  runtime.LoadScene(static_cast<int>(names.size()));  // past the list
   EXPECT_EQ(runtime.ActiveSceneName(), "Menu");
   EXPECT_GT(runtime.LogLines().size(), errorsBefore);
 }

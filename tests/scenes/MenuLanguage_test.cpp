@@ -143,11 +143,14 @@ TEST_F(MenuLanguageTest, ThePickerShowsEveryFlagWhicheverLanguageIsCurrent) {
     boot.TapOn(*Canvas().FindChild(MenuLanguage::BUTTON));
     boot.Frames(2);
     ASSERT_NE(Picker(), nullptr);
-    for (const char* language : {"English", "Espanol", "Italian", "French", "Korean"}) {
-      const engine::SceneObject* flag = Picker()->FindChild(std::string("Board/Flag_") + language);
+    ASSERT_FALSE(Languages::Offered().empty());
+    for (const Language& offered : Languages::Offered()) {
+      const std::string language(offered.name);
+      const engine::SceneObject* flag = Picker()->FindChild("Board/Flag_" + language);
       ASSERT_NE(flag, nullptr) << language;
       EXPECT_TRUE(flag->ActiveInTree()) << language;
     }
+    EXPECT_EQ(Picker()->FindChild("Board/Flag_Portuguese"), nullptr) << "a language without a table is not offered";
     boot.TapOn(*Picker()->FindChild("Board/Close"));
     boot.Frames(1);
     EXPECT_EQ(Picker(), nullptr);

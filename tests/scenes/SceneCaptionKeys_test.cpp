@@ -11,6 +11,7 @@
 #include "localization/LanguageFiles.h"
 #include "localization/LanguageManager.h"
 #include "localization/LanguageReader.h"
+#include "localization/Languages.h"
 #include "localization/LocaleFile.h"
 #include "localization/LocaleText.h"
 #include "localization/LocalizedCaption.h"
@@ -30,8 +31,6 @@ using namespace brinewick;
 namespace {
 
 const std::filesystem::path ASSETS = BRINEWICK_ASSET_DIR;
-constexpr const char* LANGUAGES[] = {"English", "Espanol", "Italian", "French", "Korean"};
-constexpr const char* LOCALES[] = {"en", "es", "it", "fr", "pt"};
 
 void GatherKeys(const engine::Runtime& runtime, std::set<std::string>& keys) {
   for (const TranslatedText* text : runtime.FindComponentsInScene<TranslatedText>()) keys.insert(text->param);
@@ -52,8 +51,9 @@ std::set<std::string> KeysTheScenesAskFor() {
   boot.TapOn(*boot.runtime.FindNamed("MenuCanvas")->FindChild(MenuLanguage::BUTTON));
   boot.Frames(1);
   GatherKeys(boot.runtime, keys);
-  for (const char* scene : {"Intro", "Game", "Mystery", "Tutorial"}) {
-    boot.runtime.LoadScene(scene);
+  for (const std::string_view scene : BuildList::Names()) {
+    if (scene == BuildList::MENU) continue;  // gathered above, with the picker open
+    boot.runtime.LoadScene(std::string(scene));
     boot.Frames(1);
     GatherKeys(boot.runtime, keys);
   }
@@ -66,7 +66,8 @@ TEST(SceneCaptionKeys, EveryKeyTheScenesAskForIsInEveryTableOrEveryLocale) {
   const std::set<std::string> keys = KeysTheScenesAskFor();
   ASSERT_TRUE(keys.contains("menu.language")) << "the picker's title, built only when it opens";
   ASSERT_TRUE(keys.contains("match.share"));
-  for (const char* language : LANGUAGES) {
+  for (const Language& row : Languages::Offered()) {
+    const std::string language(row.name);
     const LanguageFiles::Entry entry = LanguageFiles::Packaged(language);
     LanguageReader table;
     ASSERT_TRUE(table.SetLocalLanguage((ASSETS / entry.file).string(), entry.element)) << language;
@@ -75,9 +76,11 @@ TEST(SceneCaptionKeys, EveryKeyTheScenesAskForIsInEveryTableOrEveryLocale) {
       EXPECT_TRUE(table.XML_Strings.contains(key)) << language << " has no " << key;
     }
   }
-  for (const char* code : LOCALES) {
+  for (const Language& row : Languages::All()) {
+    if (!row.hasLocale) continue;
+    const std::string code(row.code);
     const LocaleFile::Table locale =
-        LocaleFile::Parse(engine::FileIo::Read(ASSETS / "I18n" / (std::string(code) + ".txt")).value_or("")).fields;
+        LocaleFile::Parse(engine::FileIo::Read(ASSETS / "I18n" / (code + ".txt")).value_or("")).fields;
     for (const std::string& key : keys) {
       if (LocalizedCaption::SourceOf(key) != LocalizedCaption::Source::DEVICE_LOCALE) continue;
       EXPECT_TRUE(locale.contains(key)) << code << " has no " << key;

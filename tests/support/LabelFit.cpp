@@ -5,6 +5,7 @@
 #include <map>
 #include <string_view>
 
+#include "localization/Languages.h"
 #include "platform/loop/Runtime.h"
 #include "platform/render/BakedFont.h"
 #include "platform/render/TextLayout.h"
@@ -33,15 +34,20 @@ void PrintTo(const Tongue& tongue, std::ostream* out) { *out << tongue.language 
 
 const std::vector<Tongue>& LabelFit::Tongues() {
   static const std::vector<Tongue> tongues = [] {
-    std::vector<Tongue> all = {{"Korean", "en_US.UTF-8"}};
-    const std::map<std::string, std::string> languageOf = {
-        {"en", "English"}, {"es", "Espanol"}, {"it", "Italian"}, {"fr", "French"}, {"ko", "Korean"}};
+    // A language without device texts of its own, on a device whose texts are English.
+    std::vector<Tongue> all;
+    std::map<std::string, std::string, std::less<>> languageOf;
+    for (const brinewick::Language& language : brinewick::Languages::Offered()) {
+      if (!language.hasLocale) all.push_back({std::string(language.name), "en_US.UTF-8"});
+      languageOf.emplace(language.code, language.name);
+    }
+    const std::string fallback(brinewick::Languages::Fallback().name);
     for (const engine::Culture& culture : engine::Culture::All()) {
       if (culture.Name().empty()) continue;
       std::string locale = culture.Name();
       std::replace(locale.begin(), locale.end(), '-', '_');
       const auto language = languageOf.find(culture.Name().substr(0, 2));
-      all.push_back({language != languageOf.end() ? language->second : "English", locale + ".UTF-8"});
+      all.push_back({language != languageOf.end() ? language->second : fallback, locale + ".UTF-8"});
     }
     return all;
   }();

@@ -24,8 +24,8 @@ void PrintTo(const Tongue& tongue, std::ostream* out);
 // How the scenes' labels fit their rects, measured in the real font.
 class LabelFit {
  public:
-  // Every language with every locale the game has texts for, and every culture the numbers are written
-  // in (each with the language of its device, English where the game has none).
+  // Every language the picker offers with every locale the game has texts for, and every culture the
+  // numbers are written in (each with the language of its device, English where the picker has none).
   static const std::vector<Tongue>& Tongues();
   // Writes the numbers in the tongue's culture, as on a device of its locale (after the test's boot,
   // which starts in en-US).

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "localization/LanguageManager.h"
+#include "localization/Languages.h"
 #include "match/UImanager.h"
 #include "menu/MenuManager.h"
 #include "platform/files/FileIo.h"
@@ -44,10 +45,10 @@ TEST(ShownText, TheListHoldsEveryLetterTheGameShowsPastLatinOne) {
   const auto list = engine::FileIo::Read(BRINEWICK_SHOWN_TEXT);
   ASSERT_TRUE(list) << BRINEWICK_SHOWN_TEXT;
   const std::set<std::uint32_t> listed = PastLatinOne(*list);
-  for (const MenuLanguage::Offered& offered : MenuLanguage::Languages()) {
-    SCOPED_TRACE(offered.language);
+  for (const Language& offered : Languages::Offered()) {
+    SCOPED_TRACE(offered.name);
     testsupport::MatchBoot boot;
-    LanguageManager::instance->SelectLanguage(offered.language, true);
+    LanguageManager::instance->SelectLanguage(std::string(offered.name), true);
     engine::Culture::SetCurrent(*engine::Culture::Find("fr-FR"));
     boot.runtime.GetSettings().SetInt(MenuManager::FIRST_TIME_KEY, 1);
     boot.Store().actualMoney = 1'234'567;

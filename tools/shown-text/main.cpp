@@ -10,12 +10,12 @@
 
 #include "localization/LanguageFiles.h"
 #include "localization/LanguageReader.h"
+#include "localization/Languages.h"
 #include "localization/LocaleFile.h"
 #include "platform/files/FileIo.h"
 #include "platform/text/Culture.h"
 #include "platform/ui/kit/Captions.h"
 #include "scenes/EnglishCaptions.h"
-#include "scenes/MenuLanguage.h"
 
 namespace {
 
@@ -23,12 +23,12 @@ using brinewick::LanguageFiles;
 
 // False, said on stderr, when a file the game reads cannot be read.
 bool AddTables(const std::filesystem::path& assets, std::set<std::string>& texts) {
-  for (const brinewick::MenuLanguage::Offered& offered : brinewick::MenuLanguage::Languages()) {
-    texts.insert(offered.name);
-    const LanguageFiles::Entry entry = LanguageFiles::Packaged(offered.language);
+  for (const brinewick::Language& offered : brinewick::Languages::Offered()) {
+    texts.insert(std::string(offered.ownName));
+    const LanguageFiles::Entry entry = LanguageFiles::Packaged(std::string(offered.name));
     brinewick::LanguageReader reader;
     if (!reader.SetLocalLanguage((assets / entry.file).string(), entry.element)) {
-      std::cerr << "shown-text: cannot read the " << offered.language << " table in " << (assets / entry.file) << "\n";
+      std::cerr << "shown-text: cannot read the " << offered.name << " table in " << (assets / entry.file) << "\n";
       return false;
     }
     for (const auto& [key, text] : reader.XML_Strings) texts.insert(text);
