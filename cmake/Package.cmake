@@ -12,3 +12,12 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)  # the libraries' packages, read off the programs by dpkg-shlibdeps
 include(CPack)
+# A `cmake --install` or a package of the programs need not build the tests and the benchmarks first.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY TRUE)
+
+# The package, unpacked into an empty folder, plays a level (tests/packaging/).
+if(BRINEWICK_TESTS AND TARGET brinewick)
+  add_test(NAME Package.UnpackedPlaysALevel
+    COMMAND bash ${CMAKE_SOURCE_DIR}/tests/packaging/unpacked_package_test.sh ${CMAKE_BINARY_DIR} ${CMAKE_SOURCE_DIR})
+  set_tests_properties(Package.UnpackedPlaysALevel PROPERTIES TIMEOUT 300)
+endif()
