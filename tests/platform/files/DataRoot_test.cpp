@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "support/ScratchFolder.h"
 
 namespace engine {
@@ -15,6 +17,8 @@ struct Layout {
   const char* installedData;  // a PREFIX/share/brinewick/assets made beside it, or none
   const char* expectedRoot;
 };
+
+void PrintTo(const Layout& layout, std::ostream* out) { *out << layout.name; }
 
 class DataRootLayout : public ::testing::TestWithParam<Layout> {};
 
