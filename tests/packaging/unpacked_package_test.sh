@@ -37,6 +37,8 @@ cd "$work/empty"
 export HOME="$work/home" XDG_DATA_HOME= XDG_CACHE_HOME= XDG_CONFIG_HOME=
 # Heard through SDL's file-writing driver, so that the clips are read and played with no sound card.
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/sound.raw"
+# A sanitizer build packs sanitized programs; the GL driver's allocations are not the game's leaks.
+export ASAN_OPTIONS=detect_leaks=0
 xvfb-run -a -s '-screen 0 540x960x24' "$usr/bin/brinewick" --data-dir "$work/data" --level 1 --autoplay capable \
   --seed 1 --frames 240 --screenshot "$work/level1.png" --screen 540x960 >"$work/game.log" 2>&1 ||
   { cat "$work/game.log" >&2; fail "brinewick exited $?"; }
