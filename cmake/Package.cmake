@@ -18,6 +18,7 @@ set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY TRUE)
 # The package, unpacked into an empty folder, plays a level (tests/packaging/).
 if(BRINEWICK_TESTS AND TARGET brinewick)
   add_test(NAME Package.UnpackedPlaysALevel
-    COMMAND bash ${CMAKE_SOURCE_DIR}/tests/packaging/unpacked_package_test.sh ${CMAKE_BINARY_DIR} ${CMAKE_SOURCE_DIR})
+    COMMAND bash ${CMAKE_SOURCE_DIR}/tests/packaging/unpacked_package_test.sh ${CMAKE_BINARY_DIR} ${CMAKE_SOURCE_DIR}
+            "${CMAKE_BUILD_TYPE}")
   set_tests_properties(Package.UnpackedPlaysALevel PROPERTIES TIMEOUT 300)
 endif()

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # The Debian package, unpacked into an empty folder with no source or build tree in reach, plays a level:
-#   unpacked_package_test.sh BUILD_DIR SOURCE_DIR
+#   unpacked_package_test.sh BUILD_DIR SOURCE_DIR BUILD_TYPE
 # Packs BUILD_DIR's programs with cpack, unpacks the package with dpkg -x, checks that no program holds
-# the source or build folder's path, then plays level 1 with the capable bot for 240 frames under a
+# the source or build folder's path (in an optimised build: a Debug build's assertions and sanitizers name
+# their source files), then plays level 1 with the capable bot for 240 frames under a
 # virtual display (a real picture saved, exit 0) and plays it with the simulator (the build's result).
 set -euo pipefail
 build=$(realpath "$1")
 source=$(realpath "$2")
+build_type=$3
 work=$(mktemp -d -t brinewick-package.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -25,11 +27,13 @@ for file in bin/brinewick bin/brinewick-sim bin/brinewick-save share/application
 done
 grep -qx "Exec=brinewick" "$usr/share/applications/brinewick.desktop" || fail "the menu entry does not start brinewick"
 
-for program in "$usr"/bin/*; do
-  for folder in "$source" "$build"; do
-    ! grep -qF "$folder" "$program" || fail "$(basename "$program") holds the path $folder"
+if [ "$build_type" != Debug ]; then
+  for program in "$usr"/bin/*; do
+    for folder in "$source" "$build"; do
+      ! grep -qF "$folder" "$program" || fail "$(basename "$program") holds the path $folder"
+    done
   done
-done
+fi
 
 # Run from an empty working folder, with a home of its own.
 mkdir "$work/empty" "$work/home"
