@@ -11,7 +11,7 @@ option(BRINEWICK_WEB_LTO "Link-time optimisation of the web build" ON)
 # that the host's C library headers never shadow emscripten's.
 set(host_headers ${CMAKE_BINARY_DIR}/host-headers)
 file(MAKE_DIRECTORY ${host_headers})
-foreach(library rapidjson stb rapidxml)
+foreach(library rapidjson stb)
   if(EXISTS /usr/include/${library} AND NOT EXISTS ${host_headers}/${library})
     file(CREATE_LINK /usr/include/${library} ${host_headers}/${library} SYMBOLIC)
   endif()
@@ -30,12 +30,10 @@ add_compile_options(-Wno-deprecated-experimental-coroutine -fno-rtti
 add_compile_options(${web_flags})
 add_link_options(${web_flags})
 
-file(GLOB_RECURSE web_sources CONFIGURE_DEPENDS
-  src/platform/*.cpp src/progress/*.cpp src/match/*.cpp src/audio/*.cpp src/menu/*.cpp src/services/*.cpp
-  src/localization/*.cpp src/tutorial/*.cpp src/scenes/*.cpp src/shell/*.cpp)
-# The other backends, curl and libpng stay out (the browser decodes the pictures); the bots are shared
-# with the simulator (the page's autoplay).
-list(FILTER web_sources EXCLUDE REGEX "src/platform/(backend/(desktop|native|headless)|render/png)/")
+# The engine and the game (cmake/Sources.cmake). The other backends, curl and libpng stay out (the browser
+# decodes the pictures); of the simulator only the bots, for the page's autoplay.
+set(web_sources ${BRINEWICK_ENGINE_SOURCES} ${BRINEWICK_GAME_SOURCES})
+list(FILTER web_sources EXCLUDE REGEX "src/(platform/(backend/(desktop|native|headless)|render/png)|simulation)/")
 list(APPEND web_sources src/simulation/Bot.cpp src/simulation/MatchPilot.cpp)
 
 # Both fonts cut down to what the game shows, a small part of their size on the wire: the labels' font to
@@ -112,7 +110,6 @@ add_custom_target(web_fetched ALL DEPENDS ${fetched}/art/stamp ${web_clips})
 add_executable(brinewick-web src/app/brinewick-web.cpp ${web_sources})
 target_include_directories(brinewick-web PRIVATE src)
 target_include_directories(brinewick-web SYSTEM PRIVATE ${host_headers} ${host_headers}/stb)
-target_compile_definitions(brinewick-web PRIVATE BRINEWICK_ASSET_DIR="/assets")
 brinewick_warnings(brinewick-web)
 target_link_options(brinewick-web PRIVATE
   -sENVIRONMENT=web -lidbfs.js -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=96MB

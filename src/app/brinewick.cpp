@@ -17,6 +17,7 @@
 #include "platform/backend/desktop/audio/SdlAudioOutput.h"
 #include "platform/backend/native/FrameLimiter.h"
 #include "platform/backend/native/StartupStats.h"
+#include "platform/files/DataRoot.h"
 #include "platform/render/Renderer.h"
 #include "services/ShareButton.h"
 #include "shell/AppShell.h"
@@ -50,13 +51,14 @@ int main(int argc, char** argv) {
     engine::DesktopWindow window(options.width, options.height, !screenshotRun);
     const std::uint64_t seed = AppShell::ChooseSeed(options.start.seed);
     engine::DesktopRuntime runtime({.dataDir = options.dataDir, .seed = seed});
-    engine::SdlAudioOutput audio(BRINEWICK_SOUND_DIR, SoundClips::Synthesizer());
+    const engine::DataRoot& data = engine::DataRoot::OfThisProgram();
+    engine::SdlAudioOutput audio(data.Sound(), SoundClips::Synthesizer());
     // The effects are read ahead on a worker thread, so no frame waits for one; the music when it plays.
     const auto effects = SoundClips::Effects();
     audio.Preload({effects.begin(), effects.end()});
     audio.Install(runtime);  // the sound is mirrored before the frame is drawn
     AppShell shell(runtime, window, options.start, seed, [&audio](bool paused) { audio.SetPaused(paused); });
-    engine::Renderer renderer(window.Sink(), BRINEWICK_ATLAS_DIR, BRINEWICK_FONT_FILE, BRINEWICK_HANGUL_FONT_FILE);
+    engine::Renderer renderer(window.Sink(), data.Atlas(), data.Font(), data.HangulFont());
     renderer.Install(runtime);
 
     bool quitAsked = false;

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "platform/files/DataRoot.h"
 #include "platform/log/Log.h"
 
 namespace engine {
@@ -62,9 +63,9 @@ AppFolders AppFolders::ForDesktop(const std::optional<std::filesystem::path>& da
   if (dataDir) {
     // Absolute, so a later change of the working folder cannot move the game's data.
     std::filesystem::path root = std::filesystem::absolute(*dataDir);
-    return AppFolders(BRINEWICK_ASSET_DIR, root / "data", root / "cache");
+    return AppFolders(DataRoot::OfThisProgram().Assets(), root / "data", root / "cache");
   }
-  return AppFolders(BRINEWICK_ASSET_DIR,
+  return AppFolders(DataRoot::OfThisProgram().Assets(),
                     BaseFolder(environment, "XDG_DATA_HOME", ".local/share") / APP_NAME,
                     BaseFolder(environment, "XDG_CACHE_HOME", ".cache") / APP_NAME);
 }

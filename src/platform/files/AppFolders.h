@@ -20,8 +20,8 @@ class AppFolders {
 
   // The desktop rule. With `dataDir` (the game's --data-dir): DIR/data and DIR/cache. Otherwise
   // $XDG_DATA_HOME/brinewick and $XDG_CACHE_HOME/brinewick, falling back to ~/.local/share/brinewick and
-  // ~/.cache/brinewick when a variable is unset, empty or not an absolute path. Packaged data is always
-  // the repository's assets folder.
+  // ~/.cache/brinewick when a variable is unset, empty or not an absolute path. Packaged data is the
+  // program's data root's assets folder (DataRoot).
   static AppFolders ForDesktop(const std::optional<std::filesystem::path>& dataDir);
   static AppFolders ForDesktop(const std::optional<std::filesystem::path>& dataDir,
                                const Environment& environment);

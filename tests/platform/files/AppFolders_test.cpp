@@ -6,6 +6,7 @@
 #include <map>
 #include <ostream>
 
+#include "platform/files/DataRoot.h"
 #include "platform/files/FileIo.h"
 #include "platform/log/Log.h"
 #include "support/LogSearch.h"
@@ -55,7 +56,7 @@ TEST_P(AppFoldersDesktopTest, FollowsTheXdgBaseFolders) {
 
   EXPECT_EQ(folders.Data(), std::filesystem::path(Rooted(GetParam().data)));
   EXPECT_EQ(folders.Cache(), std::filesystem::path(Rooted(GetParam().cache)));
-  EXPECT_EQ(folders.Assets(), std::filesystem::path(BRINEWICK_ASSET_DIR));
+  EXPECT_EQ(folders.Assets(), DataRoot::OfThisProgram().Assets());
   EXPECT_TRUE(std::filesystem::is_directory(folders.Data()));
   EXPECT_TRUE(std::filesystem::is_directory(folders.Cache()));
 }
@@ -137,7 +138,7 @@ TEST_F(AppFoldersTest, DataDirOverridesTheEnvironment) {
 
   EXPECT_EQ(folders.Data(), scratch.Path() / "game" / "data");
   EXPECT_EQ(folders.Cache(), scratch.Path() / "game" / "cache");
-  EXPECT_EQ(folders.Assets(), std::filesystem::path(BRINEWICK_ASSET_DIR));
+  EXPECT_EQ(folders.Assets(), DataRoot::OfThisProgram().Assets());
   EXPECT_FALSE(std::filesystem::exists(scratch.Path() / "elsewhere"));
 }
 

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "platform/backend/native/NativeServices.h"
+#include "platform/files/DataRoot.h"
 #include "platform/render/PngFile.h"
 
 namespace engine {
@@ -18,7 +19,7 @@ std::filesystem::path MakeTemporaryRoot() {
 }
 
 RuntimeSetup MakeSetup(const HeadlessRuntime::Options& options, const std::filesystem::path& root) {
-  AppFolders folders(BRINEWICK_ASSET_DIR, root / "data", root / "cache");
+  AppFolders folders(DataRoot::OfThisProgram().Assets(), root / "data", root / "cache");
   Services services = NativeServices::Make(folders, options.online, root / "pictures");
   return {.folders = std::move(folders), .services = std::move(services), .seed = options.seed};
 }

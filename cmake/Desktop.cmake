@@ -1,0 +1,27 @@
+# Desktop: the game in an SDL2 window, drawn with OpenGL ES 2, heard through SDL2's audio device.
+# Skipped, with a note, where the libraries are missing: the headless build never needs them.
+find_package(SDL2 CONFIG QUIET)
+find_path(BRINEWICK_GLES2_INCLUDE GLES2/gl2.h)
+find_library(BRINEWICK_GLES2_LIBRARY GLESv2)
+if(NOT (SDL2_FOUND AND BRINEWICK_GLES2_INCLUDE AND BRINEWICK_GLES2_LIBRARY))
+  message(STATUS "Desktop game skipped: it needs SDL2 and GLES 2 (scripts/install-deps.sh installs them)")
+  return()
+endif()
+set(desktop_sources ${BRINEWICK_ENGINE_SOURCES})
+list(FILTER desktop_sources INCLUDE REGEX "src/platform/(backend/desktop|render/gles)/")
+add_library(brinewick_desktop STATIC ${desktop_sources})
+target_include_directories(brinewick_desktop SYSTEM PUBLIC ${BRINEWICK_GLES2_INCLUDE})
+target_link_libraries(brinewick_desktop PUBLIC brinewick_game SDL2::SDL2 ${BRINEWICK_GLES2_LIBRARY})
+brinewick_warnings(brinewick_desktop)
+add_executable(brinewick src/app/brinewick.cpp)
+target_link_libraries(brinewick PRIVATE brinewick_desktop)
+add_dependencies(brinewick art_atlas sound_clips)
+brinewick_warnings(brinewick)
+if(TARGET brinewick_tests)
+  # The window smoke test runs the game under a virtual display.
+  add_dependencies(brinewick_tests brinewick)
+  target_compile_definitions(brinewick_tests PRIVATE BRINEWICK_DESKTOP_GAME="$<TARGET_FILE:brinewick>")
+  # The desktop backend's own tests, which need no display (SDL's dummy and disk audio drivers).
+  target_sources(brinewick_tests PRIVATE ${DESKTOP_TESTS})
+  target_link_libraries(brinewick_tests PRIVATE brinewick_desktop)
+endif()
