@@ -31,7 +31,7 @@ add_compile_options(${web_flags})
 add_link_options(${web_flags})
 
 file(GLOB_RECURSE web_sources CONFIGURE_DEPENDS
-  src/platform/*.cpp src/progress/*.cpp src/match/*.cpp src/audio/*.cpp src/menu/*.cpp src/services/*.cpp
+  src/platform/*.cpp src/progress/*.cpp src/match/*.cpp src/audio/*.cpp src/menu/*.cpp src/config/*.cpp src/services/*.cpp
   src/localization/*.cpp src/tutorial/*.cpp src/scenes/*.cpp src/shell/*.cpp)
 # The other backends, curl and libpng stay out (the browser decodes the pictures); the bots are shared
 # with the simulator (the page's autoplay).
