@@ -18,7 +18,7 @@ void ButtonSFX::Started() {
     engine::Log::Error("The click sound on \"" + Object().Name() + "\" has no button to listen to");
     return;
   }
-  button->AddClickHandler(engine::HandleOf<engine::Component>(*this),
+  button->AddClickHandler(*this,
                           [this, handle = engine::HandleOf(source)] {
                             if (handle) handle->PlayOverlapping(clip, 1);
                           });

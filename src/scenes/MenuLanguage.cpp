@@ -106,7 +106,8 @@ void FlagRow(Runtime& rt, SceneObject& board, SceneObject& sheet, const Flag& fl
              const std::string& openedUnder) {
   SceneObject& row = UiBoxes::Picture(rt, std::string("Flag_") + flag.language, &board, "menu_button_secondary",
                                       {0, y, 0}, ROW_WIDTH, ROW_HEIGHT);
-  row.AddComponent<engine::Button>().AddClickHandler(Closes(sheet));
+  engine::Button& button = row.AddComponent<engine::Button>();
+  button.AddClickHandler(button, Closes(sheet));
   ClickSound::On(row);
   FlagSelectLanguage& select = row.AddComponent<FlagSelectLanguage>();
   select.nameItem = openedUnder;

@@ -12,7 +12,7 @@ class LinkOpener {
  public:
   virtual ~LinkOpener() = default;
 
-  // The runtime the provider serves, given once when the runtime is made (it may draw a notice there).
+  // The runtime the provider serves, given by the services record that holds it (when the runtime is made, or when installed in a running one) (it may draw a notice there).
   virtual void Attach(Runtime& runtime) = 0;
   virtual void Open(const std::string& url) = 0;
 };

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/backend/headless/HeadlessRuntime.h"
@@ -25,12 +28,12 @@ using Names = std::vector<std::string>;
 }  // namespace
 
 TEST_F(ButtonFixture, HandlersRunInTheOrderAddedAndOnesAddedDuringAClickRunFromTheNext) {
-  button.AddClickHandler([this] { calls.push_back("first"); });
-  button.AddClickHandler([this] {
+  button.AddClickHandler(button, [this] { calls.push_back("first"); });
+  button.AddClickHandler(button, [this] {
     calls.push_back("second");
-    if (calls.size() == 2) button.AddClickHandler([this] { calls.push_back("added"); });
+    if (calls.size() == 2) button.AddClickHandler(button, [this] { calls.push_back("added"); });
   });
-  button.AddClickHandler([this] { calls.push_back("third"); });
+  button.AddClickHandler(button, [this] { calls.push_back("third"); });
   EXPECT_TRUE(button.Click());
   EXPECT_EQ(calls, (Names{"first", "second", "third"}));
   calls.clear();
@@ -39,26 +42,60 @@ TEST_F(ButtonFixture, HandlersRunInTheOrderAddedAndOnesAddedDuringAClickRunFromT
 }
 
 TEST_F(ButtonFixture, AnEmptyHandlerIsLeftOut) {
-  button.AddClickHandler(std::function<void()>{});
-  button.AddClickHandler(HandleOf<Component>(button), std::function<void()>{});
-  button.AddClickHandler([this] { calls.push_back("click"); });
+  button.AddClickHandler(button, std::function<void()>{});
+  button.AddClickHandler(button, [this] { calls.push_back("click"); });
   EXPECT_TRUE(button.Click());
   EXPECT_EQ(calls, (Names{"click"}));
 }
 
-TEST_F(ButtonFixture, AnOwnedHandlerStopsWithItsOwner) {
-  Subscriber& subscriber = runtime.CreateObject("subscriber").AddComponent<Subscriber>();
-  button.AddClickHandler(HandleOf<Component>(subscriber), [this] { calls.push_back("owned"); });
-  button.AddClickHandler([this] { calls.push_back("free"); });
+TEST_F(ButtonFixture, AHandlerIsNeverCalledOnceItsOwnerIsGone) {
+  // Each kind of owner, and how it goes.
+  struct Case {
+    const char* name;
+    std::function<std::pair<HookOwner, std::function<void()>>()> make;  // the owner and what ends it
+  };
+  const std::vector<Case> cases{
+      {"a component, destroyed",
+       [this] {
+         Subscriber& subscriber = runtime.CreateObject("subscriber").AddComponent<Subscriber>();
+         return std::pair<HookOwner, std::function<void()>>{subscriber, [this, &subscriber] {
+                                                              runtime.Destroy(subscriber.Object());
+                                                              runtime.Step(0.016f);
+                                                            }};
+       }},
+      {"a shared object, released",
+       [] {
+         auto object = std::make_shared<int>(0);
+         return std::pair<HookOwner, std::function<void()>>{object, [object]() mutable { object.reset(); }};
+       }},
+      {"nobody", [] { return std::pair<HookOwner, std::function<void()>>{HookOwner(), [] {}}; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    calls.clear();
+    auto [owner, end] = c.make();
+    button.AddClickHandler(owner, [this] { calls.push_back("owned"); });
+    const bool nobody = owner.Key() == nullptr;
+    button.Click();
+    end();
+    owner = HookOwner();  // the test keeps no share of the owner
+    button.Click();
+    EXPECT_EQ(calls, nobody ? Names{} : Names{"owned"});
+  }
+}
+
+TEST_F(ButtonFixture, AnOwnerThatGoesDuringAClickMissesTheRestOfIt) {
+  auto listener = std::make_shared<int>(0);
+  button.AddClickHandler(button, [&listener] { listener.reset(); });
+  button.AddClickHandler(listener, [this] { calls.push_back("gone"); });
+  button.AddClickHandler(button, [this] { calls.push_back("button"); });
   button.Click();
-  runtime.Destroy(subscriber.Object());
-  runtime.Step(0.016f);
   button.Click();
-  EXPECT_EQ(calls, (Names{"owned", "free", "free"}));
+  EXPECT_EQ(calls, (Names{"button", "button"}));
 }
 
 TEST_F(ButtonFixture, ClickIsRefusedWhereATapWouldNotClick) {
-  button.AddClickHandler([this] { calls.push_back("click"); });
+  button.AddClickHandler(button, [this] { calls.push_back("click"); });
   const std::vector<std::pair<const char*, std::function<void(bool)>>> switches{
       {"interactable", [this](bool on) { button.SetInteractable(on); }},
       {"enabled", [this](bool on) { button.SetEnabled(on); }},
