@@ -16,6 +16,15 @@ namespace {
 
 class Subscriber : public Component {};
 
+// Clicks a button as it is destroyed.
+class ClicksOnTheWayOut : public Component {
+ public:
+  Button* button = nullptr;
+
+ protected:
+  void Destroyed() override { button->Click(); }
+};
+
 struct ButtonFixture : ::testing::Test {
   std::vector<std::string> calls;  // declared before the runtime, which may still call into it
   HeadlessRuntime runtime;
@@ -82,6 +91,19 @@ TEST_F(ButtonFixture, AHandlerIsNeverCalledOnceItsOwnerIsGone) {
     button.Click();
     EXPECT_EQ(calls, nobody ? Names{} : Names{"owned"});
   }
+}
+
+TEST_F(ButtonFixture, AnOwnerDestroyedEarlierInTheSameDestroyPassIsNotCalled) {
+  Subscriber& subscriber = runtime.CreateObject("subscriber").AddComponent<Subscriber>();
+  ClicksOnTheWayOut& clicker = runtime.CreateObject("clicker").AddComponent<ClicksOnTheWayOut>();
+  clicker.button = &button;
+  button.AddClickHandler(subscriber, [this] { calls.push_back("subscriber"); });
+  button.AddClickHandler(button, [this] { calls.push_back("button"); });
+  runtime.Step(0.016f);
+  runtime.Destroy(subscriber.Object());
+  runtime.Destroy(clicker.Object());
+  runtime.Step(0.016f);
+  EXPECT_EQ(calls, (Names{"button"}));
 }
 
 TEST_F(ButtonFixture, AnOwnerThatGoesDuringAClickMissesTheRestOfIt) {
