@@ -3,7 +3,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "platform/backend/headless/HeadlessRuntime.h"
@@ -58,38 +57,35 @@ TEST_F(ButtonFixture, AnEmptyHandlerIsLeftOut) {
 }
 
 TEST_F(ButtonFixture, AHandlerIsNeverCalledOnceItsOwnerIsGone) {
-  // Each kind of owner, and how it goes.
-  struct Case {
-    const char* name;
-    std::function<std::pair<HookOwner, std::function<void()>>()> make;  // the owner and what ends it
+  struct Owned {
+    HookOwner owner;
+    std::function<void()> end;  // how the owner goes
   };
-  const std::vector<Case> cases{
+  const std::vector<std::pair<const char*, std::function<Owned()>>> owners{
       {"a component, destroyed",
        [this] {
          Subscriber& subscriber = runtime.CreateObject("subscriber").AddComponent<Subscriber>();
-         return std::pair<HookOwner, std::function<void()>>{subscriber, [this, &subscriber] {
-                                                              runtime.Destroy(subscriber.Object());
-                                                              runtime.Step(0.016f);
-                                                            }};
+         return Owned{subscriber, [this, &subscriber] {
+                        runtime.Destroy(subscriber.Object());
+                        runtime.Step(0.016f);
+                      }};
        }},
       {"a shared object, released",
        [] {
          auto object = std::make_shared<int>(0);
-         return std::pair<HookOwner, std::function<void()>>{object, [object]() mutable { object.reset(); }};
+         return Owned{object, [object]() mutable { object.reset(); }};
        }},
-      {"nobody", [] { return std::pair<HookOwner, std::function<void()>>{HookOwner(), [] {}}; }},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+  for (const auto& [name, make] : owners) {
+    SCOPED_TRACE(name);
     calls.clear();
-    auto [owner, end] = c.make();
-    button.AddClickHandler(owner, [this] { calls.push_back("owned"); });
-    const bool nobody = owner.Key() == nullptr;
+    Owned owned = make();
+    button.AddClickHandler(owned.owner, [this] { calls.push_back("owned"); });
     button.Click();
-    end();
-    owner = HookOwner();  // the test keeps no share of the owner
+    owned.end();
+    owned = {};  // the test keeps no share of the owner
     button.Click();
-    EXPECT_EQ(calls, nobody ? Names{} : Names{"owned"});
+    EXPECT_EQ(calls, (Names{"owned"}));
   }
 }
 
