@@ -4,4 +4,6 @@ if(BRINEWICK_TESTS)
   add_test(NAME LayeringCheck
     COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tools/layering/check_layering.py
             ${PROJECT_SOURCE_DIR}/tools/layering/modules.txt ${PROJECT_SOURCE_DIR}/src)
+  add_test(NAME LayeringCheckerRefusals
+    COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tools/layering/check_layering_test.py)
 endif()

@@ -18,10 +18,9 @@ void ButtonSFX::Started() {
     engine::Log::Error("The click sound on \"" + Object().Name() + "\" has no button to listen to");
     return;
   }
-  button->AddClickHandler(engine::HandleOf<engine::Component>(*this),
-                          [this, handle = engine::HandleOf(source)] {
-                            if (handle) handle->PlayOverlapping(clip, 1);
-                          });
+  button->AddClickHandler(*this, [this, handle = engine::HandleOf(source)] {
+    if (handle) handle->PlayOverlapping(clip, 1);
+  });
 }
 
 }  // namespace brinewick

@@ -12,7 +12,7 @@ void FlagSelectLanguage::Started() {
   lang = engine::HandleOf(*manager);
   if (manager->CurrentLanguage != nameItem) Object().SetActive(false);
   if (auto* button = FindComponent<engine::Button>()) {
-    button->AddClickHandler(engine::HandleOf(*this), [this] {
+    button->AddClickHandler(*this, [this] {
       if (lang) lang->SelectLanguage(Language, lang->isLocal);
     });
   }

@@ -3,11 +3,11 @@
 #include <memory>
 #include <string>
 
+#include "config/GameConfig.h"
 #include "localization/LanguageReader.h"
 #include "platform/loop/Routine.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
-#include "services/GameConfig.h"
 
 namespace brinewick {
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "audio/AudioManager.h"
+#include "config/GameConfig.h"
 #include "menu/MenuManager.h"
 #include "menu/SceneSearch.h"
 #include "menu/WorldTimeAPI.h"
@@ -18,7 +19,6 @@
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/kit/Captions.h"
 #include "services/AdsManager.h"
-#include "services/GameConfig.h"
 
 namespace brinewick {
 namespace {

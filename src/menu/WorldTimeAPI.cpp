@@ -1,11 +1,11 @@
 #include "menu/WorldTimeAPI.h"
 
+#include "config/GameConfig.h"
 #include "menu/ServerTimeEndpoint.h"
 #include "platform/log/Log.h"
 #include "platform/loop/AwaitHttp.h"
 #include "platform/loop/Runtime.h"
 #include "platform/text/DateTimeScan.h"
-#include "services/GameConfig.h"
 
 namespace brinewick {
 

@@ -7,10 +7,8 @@
 namespace brinewick {
 
 engine::SceneObject& ClickSound::On(engine::SceneObject& button) {
-  const engine::Handle<AudioHandler> sound = engine::HandleOf(button.AddComponent<AudioHandler>());
-  button.FindComponent<engine::Button>()->AddClickHandler([sound] {
-    if (sound) sound->PlayButtonSFX();
-  });
+  AudioHandler& sound = button.AddComponent<AudioHandler>();
+  button.FindComponent<engine::Button>()->AddClickHandler(sound, [&sound] { sound.PlayButtonSFX(); });
   return button;
 }
 

@@ -93,9 +93,7 @@ void IntroScene::Build(Runtime& runtime) {
 
   SceneObject& play = UiBoxes::Picture(runtime, "Play", &canvas, "intro_play", L::PLAY_START, L::PLAY_SIZE, L::PLAY_SIZE);
   auto& enter = play.AddComponent<enterToMenu>();
-  play.AddComponent<engine::Button>().AddClickHandler([to = engine::HandleOf(enter)] {
-    if (to) to->enter();
-  });
+  play.AddComponent<engine::Button>().AddClickHandler(enter, [&enter] { enter.enter(); });
   intro.play_btn = &play;
   SceneFader::Add(runtime);
 }

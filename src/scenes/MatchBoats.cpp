@@ -48,10 +48,7 @@ void MatchBoats::Build(engine::Runtime& rt) {
     }
   }
   // Touches move the boats; a tap a button took never gets here.
-  const engine::Handle<Player> boats = engine::HandleOf(player);
-  rt.GetInput().AddTapListener(boats, [boats](engine::Vector3 screen) {
-    if (Player* moved = boats.Get()) moved->MovePlayerTouch(screen.x);
-  });
+  rt.GetInput().AddTapListener(player, [&player](engine::Vector3 screen) { player.MovePlayerTouch(screen.x); });
 }
 
 }  // namespace brinewick

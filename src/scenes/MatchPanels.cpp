@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "config/GameConfig.h"
 #include "match/ReviveAction.h"
 #include "match/UImanager.h"
 #include "platform/loop/Runtime.h"
@@ -15,7 +16,6 @@
 #include "scenes/CallOn.h"
 #include "scenes/ClickSound.h"
 #include "scenes/MatchLayout.h"
-#include "services/GameConfig.h"
 #include "services/RewardedAdsButton.h"
 #include "services/ShareButton.h"
 
@@ -174,11 +174,9 @@ void BuildRevive(Runtime& rt, SceneObject& canvas, UImanager& hud) {
 // longer the choice), tapped anywhere to resume; taking it also puts the offer away.
 void BuildResume(Runtime& rt, SceneObject& canvas, UImanager& hud) {
   SceneObject& resume = Panel(rt, "ReturnLifeButton", canvas, "panel_revive", REVIVE_HEIGHT, false);
-  resume.AddComponent<engine::Button>().AddClickHandler([ui = engine::HandleOf(hud)] {
-    UImanager* live = ui.Get();
-    if (!live) return;
-    live->adsPanel->SetActive(false);
-    live->StartAnimCountDown();
+  resume.AddComponent<engine::Button>().AddClickHandler(hud, [&hud] {
+    hud.adsPanel->SetActive(false);
+    hud.StartAnimCountDown();
   });
   UiLabels::Caption(rt, "ResumeTitle", &resume, "match.resume.title", {0, REVIVE_TITLE_Y, 0}, TITLE);
   // On the disc where the offer's countdown was.

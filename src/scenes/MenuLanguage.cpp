@@ -68,7 +68,8 @@ void FlagRow(Runtime& rt, SceneObject& board, SceneObject& sheet, const Language
              const std::string& openedUnder) {
   SceneObject& row = UiBoxes::Picture(rt, "Flag_" + std::string(language.name), &board, "menu_button_secondary",
                                       {0, y, 0}, ROW_WIDTH, ROW_HEIGHT);
-  row.AddComponent<engine::Button>().AddClickHandler(Closes(sheet));
+  engine::Button& button = row.AddComponent<engine::Button>();
+  button.AddClickHandler(button, Closes(sheet));
   ClickSound::On(row);
   FlagSelectLanguage& select = row.AddComponent<FlagSelectLanguage>();
   select.nameItem = openedUnder;

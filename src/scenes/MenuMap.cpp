@@ -46,9 +46,7 @@ void LevelBoxAt(Runtime& rt, SceneObject& canvas, int num) {
   LevelBox& levelBox = box.AddComponent<LevelBox>();
   levelBox.numLevel = num;
   const engine::Handle<LevelBox> handle = engine::HandleOf(levelBox);
-  box.AddComponent<engine::Button>().AddClickHandler([handle] {
-    if (handle) handle->LoadLevel();
-  });
+  box.AddComponent<engine::Button>().AddClickHandler(levelBox, [&levelBox] { levelBox.LoadLevel(); });
   ClickSound::On(box);
   // The completion marker is the box's first child.
   UiBoxes::Picture(rt, "Completed", &box, "menu_level_done", L::BOX_DONE, L::DONE_SIZE, L::DONE_SIZE).SetActive(false);
@@ -60,10 +58,9 @@ void LevelBoxAt(Runtime& rt, SceneObject& canvas, int num) {
 void MysteryBoxAt(Runtime& rt, SceneObject& canvas) {
   SceneObject& box = UiBoxes::Picture(rt, "Mystery", &canvas, "menu_mystery_box", L::MYSTERY_BOX, L::MYSTERY_WIDTH,
                                       L::MYSTERY_HEIGHT);
-  const engine::Handle<MysteryBox> handle = engine::HandleOf(box.AddComponent<MysteryBox>());
-  box.AddComponent<engine::Button>().AddClickHandler([handle] {
-    if (handle) handle->LoadLevel();
-  });
+  MysteryBox& mystery = box.AddComponent<MysteryBox>();
+  const engine::Handle<MysteryBox> handle = engine::HandleOf(mystery);
+  box.AddComponent<engine::Button>().AddClickHandler(mystery, [&mystery] { mystery.LoadLevel(); });
   ClickSound::On(box);
   engine::TextLabel& label = UiLabels::Caption(rt, "Label", &box, "menu.mystery", L::MYSTERY_LABEL, MYSTERY_LABEL);
   SceneObject& lock =

@@ -3,6 +3,7 @@
 #include <functional>
 #include <utility>
 
+#include "config/GameConfig.h"
 #include "menu/GameEvents.h"
 #include "menu/MenuManager.h"
 #include "menu/RateBox.h"
@@ -21,7 +22,6 @@
 #include "scenes/MenuTutorial.h"
 #include "scenes/MenuWheel.h"
 #include "scenes/SceneFader.h"
-#include "services/GameConfig.h"
 
 namespace brinewick {
 namespace {

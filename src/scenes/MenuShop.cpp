@@ -70,9 +70,7 @@ PerkHandler& Entry(Runtime& rt, SceneObject& board, const PerkRow& row, int inde
   });
   SceneObject& upgrade =
       UiBoxes::Box(rt, "UpgradeButton", &object, L::ROW_BUTTON, L::ROW_BUTTON_WIDTH, L::ROW_BUTTON_HEIGHT);
-  upgrade.AddComponent<engine::Button>().AddClickHandler([handle = engine::HandleOf(entry)] {
-    if (handle) handle->ActivePanel();
-  });
+  upgrade.AddComponent<engine::Button>().AddClickHandler(entry, [&entry] { entry.ActivePanel(); });
   ClickSound::On(upgrade);
   return entry;
 }

@@ -1,5 +1,6 @@
 #include "scenes/MenuWheel.h"
 
+#include "config/GameConfig.h"
 #include "menu/FortuneWheelManager.h"
 #include "menu/SpinWheelAction.h"
 #include "platform/loop/Runtime.h"
@@ -14,7 +15,6 @@
 #include "scenes/FrameHook.h"
 #include "scenes/MenuLayout.h"
 #include "scenes/MenuPanels.h"
-#include "services/GameConfig.h"
 
 namespace brinewick {
 namespace {

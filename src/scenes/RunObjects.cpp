@@ -2,6 +2,7 @@
 
 #include "audio/AudioManager.h"
 #include "audio/SoundClips.h"
+#include "config/GameConfig.h"
 #include "localization/LanguageManager.h"
 #include "menu/WorldTimeAPI.h"
 #include "platform/audio/SoundSource.h"
@@ -11,7 +12,6 @@
 #include "progress/Stats.h"
 #include "services/AdsManager.h"
 #include "services/AnalyticsEvents.h"
-#include "services/GameConfig.h"
 #include "services/MyGameServices.h"
 
 namespace brinewick {

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "config/GameConfig.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 #include "platform/services/Advertising.h"
-#include "services/GameConfig.h"
 #include "services/IAdsButton.h"
 
 namespace brinewick {

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string>
 
+#include "config/GameConfig.h"
 #include "platform/scene/Component.h"
 #include "platform/services/GameServices.h"
-#include "services/GameConfig.h"
 
 namespace brinewick {
 

@@ -14,7 +14,7 @@ void RewardedAdsButton::Started() {
   if (!button) throw std::logic_error("RewardedAdsButton on \"" + Object().Name() + "\" needs a Button on its object");
   myButton = engine::HandleOf(*button);
   button->SetInteractable(Ads().IsReady(myPlacementId));
-  button->AddClickHandler(engine::HandleOf<Component>(*this), [this] { Ads().Show(myPlacementId); });
+  button->AddClickHandler(*this, [this] { Ads().Show(myPlacementId); });
   Ads().AddListener(*this, *this);
   Ads().Initialize(gameId, true);
 }

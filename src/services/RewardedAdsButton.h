@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "config/GameConfig.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 #include "platform/services/Advertising.h"
 #include "platform/ui/Button.h"
-#include "services/GameConfig.h"
 
 namespace brinewick {
 

@@ -11,7 +11,7 @@ namespace brinewick {
 
 void ShareButton::Started() {
   if (engine::Button* button = FindComponent<engine::Button>()) {
-    button->AddClickHandler(engine::HandleOf<Component>(*this), [this] { ClickShare(); });
+    button->AddClickHandler(*this, [this] { ClickShare(); });
   }
 }
 

@@ -39,7 +39,7 @@ struct Program {
   // Counts every click of every button in the scene from now on.
   void CountClicks() {
     for (engine::Button* button : runtime.FindComponentsInScene<engine::Button>()) {
-      button->AddClickHandler([this, button] { clicked.push_back(button->Object().Name()); });
+      button->AddClickHandler(*button, [this, button] { clicked.push_back(button->Object().Name()); });
     }
   }
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "config/GameConfig.h"
 #include "platform/backend/headless/HeadlessRuntime.h"
 #include "services/AdsManager.h"
-#include "services/GameConfig.h"
 
 using namespace brinewick;
 using engine::HeadlessRuntime;

@@ -3,12 +3,12 @@
 #include <filesystem>
 #include <string>
 
+#include "config/GameConfig.h"
 #include "platform/backend/headless/HeadlessRuntime.h"
 #include "progress/GameData.h"
 #include "progress/GameManager.h"
 #include "progress/LevelTable.h"
 #include "progress/Stats.h"
-#include "services/GameConfig.h"
 #include "services/MyGameServices.h"
 
 namespace testsupport {

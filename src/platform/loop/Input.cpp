@@ -6,8 +6,11 @@
 
 namespace engine {
 
-void Input::AddTapListener(Handle<Component> owner, TapListener listener) {
-  listeners_.push_back({std::move(owner), std::move(listener)});
+void Input::AddTapListener(Component& owner, TapListener listener) {
+  // The list calls a listener only while its owner exists, so the reference stays good.
+  listeners_.Add(owner, [&owner, listener = std::move(listener)](Vector3 screenPoint) {
+    if (owner.IsLive()) listener(screenPoint);
+  });
 }
 
 bool Input::KeyPressed(Key key) const {
@@ -17,7 +20,6 @@ bool Input::KeyPressed(Key key) const {
 void Input::Dispatch() {
   frameTaps_.clear();
   frameKeys_.clear();
-  std::erase_if(listeners_, [](const Listener& listener) { return !listener.owner; });
   dispatching_.swap(queued_);
   for (const Event& event : dispatching_) {
     if (event.kind == Event::KEY) {
@@ -26,13 +28,7 @@ void Input::Dispatch() {
     }
     if (interceptors_.RunUntilTaken(event.point)) continue;
     frameTaps_.push_back(event.point);
-    // Index loop: a listener may add listeners.
-    for (std::size_t i = 0; i < listeners_.size(); ++i) {
-      if (listeners_[i].owner && listeners_[i].owner->IsLive()) {
-        TapListener call = listeners_[i].call;
-        call(event.point);
-      }
-    }
+    listeners_.RunAll(event.point);
   }
   dispatching_.clear();
 }

@@ -3,13 +3,10 @@
 #include <functional>
 #include <vector>
 
-#include "platform/scene/Handle.h"
 #include "platform/scene/HookList.h"
 #include "platform/scene/Vector3.h"
 
 namespace engine {
-
-class Component;
 
 enum class Key { LEFT, RIGHT, RETURN, KEYPAD_ENTER, ESCAPE, SPACE };
 
@@ -24,8 +21,8 @@ class Input {
 
   // Hooks that may take a tap (answering true) before the listeners hear it.
   HookList<bool(Vector3 screenPoint)>& TapInterceptors() { return interceptors_; }
-  // The listener is called while its owner lives.
-  void AddTapListener(Handle<Component> owner, TapListener listener);
+  // The listener is called while its owner lives, and only while the owner is active and enabled.
+  void AddTapListener(Component& owner, TapListener listener);
 
   // This frame's key presses and the taps no button took.
   bool KeyPressed(Key key) const;
@@ -42,16 +39,11 @@ class Input {
     Vector3 point;
     Key key;
   };
-  struct Listener {
-    Handle<Component> owner;
-    TapListener call;
-  };
-
   std::vector<Event> queued_;
   std::vector<Event> dispatching_;
   std::vector<Vector3> frameTaps_;
   std::vector<Key> frameKeys_;
-  std::vector<Listener> listeners_;
+  HookList<void(Vector3 screenPoint)> listeners_;
   HookList<bool(Vector3 screenPoint)> interceptors_;
 };
 

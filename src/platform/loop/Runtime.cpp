@@ -66,7 +66,6 @@ void Runtime::Step(float rawSeconds) {
   time_.realTime += rawSeconds;
 
   services_.Poll();
-  for (std::size_t i = 0; i < hooks_.pollers.size(); ++i) hooks_.pollers[i]();
   if (sceneWaiting_) {
     input_.Drop();  // nothing the player sees to tap yet
     hooks_.draw.RunAll();

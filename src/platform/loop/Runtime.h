@@ -30,11 +30,10 @@ struct ScreenshotWriter {
   std::function<bool(const std::filesystem::path&)> save;
 };
 
-// Per-frame hooks: pollers of outside work run before input (after the services); drawing after tweens.
+// Per-frame hooks: drawing runs after tweens.
 // `waiting` is asked at the start of a newly loaded scene's frames: one that answers true has something
 // the scene's first frame draws still on its way (pictures), and the scene waits for it (see Step).
 struct FrameHooks {
-  std::vector<std::function<void()>> pollers;
   HookList<void()> draw;
   HookList<bool()> waiting;
   ScreenshotWriter screen;
@@ -99,7 +98,7 @@ class Runtime : private SceneScheduler {
   const std::vector<std::shared_ptr<SceneObject>>& PersistentRoots() const { return tree_.PersistentRoots(); }
   std::size_t LiveObjectCount() const { return tree_.LiveObjectCount(); }
 
-  // Runs one frame of `rawSeconds`: services and pollers → input → starts → updates → timers → routines →
+  // Runs one frame of `rawSeconds`: services → input → starts → updates → timers → routines →
   // tweens → draw → end-of-frame routines → destroys and a pending scene load.
   // A scene loaded after the first frame waits while a `waiting` hook answers true: its frames poll the
   // services and draw, drop the taps, and run nothing else; no game time passes. Where every picture is

@@ -34,6 +34,8 @@ class Component : public std::enable_shared_from_this<Component> {
   bool IsEnabled() const { return enabled_; }
   void SetEnabled(bool enabled);
   bool IsLive() const;
+  // Torn down: Destroyed has run, though the component may be held until its destroy pass ends.
+  bool IsDestroyed() const { return destroyed_; }
   bool IsStarted() const { return started_; }
 
   // Repeating timer: first after `delay` seconds of game time, then every `period` seconds.

@@ -24,7 +24,9 @@ class HookOwner {
   HookOwner(const Component* component) = delete;
 
   const void* Key() const { return key_; }
-  bool Alive() const { return !watched_ || static_cast<bool>(component_) || !lifetime_.expired(); }
+  bool Alive() const {
+    return !watched_ || (component_ && !component_->IsDestroyed()) || !lifetime_.expired();
+  }
 
  private:
   const void* key_ = nullptr;

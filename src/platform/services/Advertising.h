@@ -26,7 +26,8 @@ class Advertising {
  public:
   virtual ~Advertising() = default;
 
-  // The runtime the provider serves, given once when the runtime is made (its video is drawn there).
+  // The runtime the provider serves (its video is drawn there), given by the services record that holds it: when
+  // the runtime is made, or as the provider is installed in a running one.
   virtual void Attach(Runtime& runtime) = 0;
 
   virtual void Initialize(const std::string& gameId, bool testMode) = 0;

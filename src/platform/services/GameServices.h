@@ -32,7 +32,8 @@ class GameServices {
 
   virtual ~GameServices() = default;
 
-  // The runtime the provider serves, given once when the runtime is made (its views are drawn there).
+  // The runtime the provider serves (its views are drawn there), given by the services record that holds it: when
+  // the runtime is made, or as the provider is installed in a running one.
   virtual void Attach(Runtime& runtime) = 0;
 
   virtual void SignIn(HookOwner owner, std::function<void(const ServiceResult&)> done) = 0;

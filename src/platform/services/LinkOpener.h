@@ -12,7 +12,8 @@ class LinkOpener {
  public:
   virtual ~LinkOpener() = default;
 
-  // The runtime the provider serves, given once when the runtime is made (it may draw a notice there).
+  // The runtime the provider serves (it may draw a notice there), given by the services record that holds it: when
+  // the runtime is made, or as the provider is installed in a running one.
   virtual void Attach(Runtime& runtime) = 0;
   virtual void Open(const std::string& url) = 0;
 };

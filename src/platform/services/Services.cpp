@@ -21,47 +21,47 @@ Services::Services(Services&&) noexcept = default;
 Services& Services::operator=(Services&&) noexcept = default;
 Services::~Services() = default;
 
-namespace {
-
-// A provider given empty is the service's null provider.
+// A provider given empty is the service's null provider; one that draws is attached to the runtime served.
 template <class Null, class Provider>
-void Fill(std::unique_ptr<Provider>& slot, std::unique_ptr<Provider> given) {
+void Services::Install(std::unique_ptr<Provider>& slot, std::unique_ptr<Provider> given) {
   slot = given ? std::move(given) : std::make_unique<Null>();
+  if constexpr (requires { slot->Attach(*runtime_); }) {
+    if (runtime_) slot->Attach(*runtime_);
+  }
 }
 
-}  // namespace
-
 Services& Services::SetHttp(std::unique_ptr<HttpClient> http) {
-  Fill<NullHttpClient>(http_, std::move(http));
+  Install<NullHttpClient>(http_, std::move(http));
   return *this;
 }
 
 Services& Services::SetGames(std::unique_ptr<GameServices> games) {
-  Fill<NullGameServices>(games_, std::move(games));
+  Install<NullGameServices>(games_, std::move(games));
   return *this;
 }
 
 Services& Services::SetAds(std::unique_ptr<Advertising> ads) {
-  Fill<NullAdvertising>(ads_, std::move(ads));
+  Install<NullAdvertising>(ads_, std::move(ads));
   return *this;
 }
 
 Services& Services::SetTracking(std::unique_ptr<Analytics> tracking) {
-  Fill<NullAnalytics>(tracking_, std::move(tracking));
+  Install<NullAnalytics>(tracking_, std::move(tracking));
   return *this;
 }
 
 Services& Services::SetLinks(std::unique_ptr<LinkOpener> links) {
-  Fill<NullLinkOpener>(links_, std::move(links));
+  Install<NullLinkOpener>(links_, std::move(links));
   return *this;
 }
 
 Services& Services::SetSharing(std::unique_ptr<ShareSheet> sharing) {
-  Fill<NullShareSheet>(sharing_, std::move(sharing));
+  Install<NullShareSheet>(sharing_, std::move(sharing));
   return *this;
 }
 
 void Services::Attach(Runtime& runtime) {
+  runtime_ = &runtime;
   games_->Attach(runtime);
   ads_->Attach(runtime);
   links_->Attach(runtime);

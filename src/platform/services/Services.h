@@ -16,6 +16,7 @@ class Runtime;
 
 // The platform's providers a runtime serves the game with. None is mandatory: a provider left out (or
 // set empty) is its null provider, which answers every call with the failure the service would give.
+// A provider installed once the record serves a runtime is attached to it as it is installed.
 class Services {
  public:
   Services();
@@ -37,7 +38,8 @@ class Services {
   LinkOpener& Links() const { return *links_; }
   ShareSheet& Sharing() const { return *sharing_; }
 
-  // Tells the providers that draw (views, videos, notices) which runtime they serve.
+  // Tells the providers that draw (views, videos, notices) which runtime they serve, now and from then
+  // on.
   void Attach(Runtime& runtime);
   // Delivers every provider's pending replies: HTTP, game services, advertising, analytics, sharing.
   void Poll();
@@ -47,7 +49,11 @@ class Services {
   HookOwner AsOwner() const { return {this, lifetime_}; }
 
  private:
+  template <class Null, class Provider>
+  void Install(std::unique_ptr<Provider>& slot, std::unique_ptr<Provider> given);
+
   std::shared_ptr<const void> lifetime_ = std::make_shared<char>();
+  Runtime* runtime_ = nullptr;  // the runtime served, once attached
   std::unique_ptr<HttpClient> http_;
   std::unique_ptr<GameServices> games_;
   std::unique_ptr<Advertising> ads_;

@@ -51,7 +51,8 @@ class ShareSheet {
  public:
   virtual ~ShareSheet() = default;
 
-  // The runtime the provider serves, given once when the runtime is made (its sheet is drawn there).
+  // The runtime the provider serves (its sheet is drawn there), given by the services record that holds it: when
+  // the runtime is made, or as the provider is installed in a running one.
   virtual void Attach(Runtime& runtime) = 0;
   virtual void Share(ShareRequest request) = 0;
   // Delivers finished results; the runtime calls it once per frame, before input.

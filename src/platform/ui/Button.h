@@ -1,10 +1,10 @@
 #pragma once
 
 #include <functional>
-#include <vector>
 
 #include "platform/scene/Component.h"
-#include "platform/scene/Handle.h"
+#include "platform/scene/HookList.h"
+#include "platform/scene/HookOwner.h"
 
 namespace engine {
 
@@ -18,24 +18,17 @@ class Button : public Component {
   // interactable canvas groups only, and no canvas of the scene holding taps.
   bool AcceptsClicks() const;
 
-  // An empty handler is not added.
-  void AddClickHandler(std::function<void()> handler);
-  // The handler is called only while `owner` lives.
-  void AddClickHandler(Handle<Component> owner, std::function<void()> handler);
+  // The handler is called only while `owner` lives (the button itself, for one that lasts as long as
+  // the button). An empty handler is not added.
+  void AddClickHandler(HookOwner owner, std::function<void()> handler);
 
   // What a tap on the button does: calls the handlers in order when AcceptsClicks(). Returns whether
   // it did.
   bool Click();
 
  private:
-  struct Handler {
-    bool owned;
-    Handle<Component> owner;
-    std::function<void()> call;
-  };
-
   bool interactable_ = true;
-  std::vector<Handler> handlers_;
+  HookList<void()> handlers_;
 };
 
 }  // namespace engine

@@ -206,7 +206,7 @@ using InputDispatch = Fixture;
 
 TEST_F(InputDispatch, ButtonsTakeTapsFirstAndListenersSeeTheRest) {
   std::vector<Vector3> heard;
-  runtime.GetInput().AddTapListener(HandleOf<Component>(probe), [&](Vector3 p) { heard.push_back(p); });
+  runtime.GetInput().AddTapListener(probe, [&](Vector3 p) { heard.push_back(p); });
   runtime.GetInput().TapInterceptors().Add(&heard, [](Vector3 p) { return p.y > 1800; });
   runtime.Tap(100, 1900);
   runtime.Tap(700, 300);
@@ -222,6 +222,25 @@ TEST_F(InputDispatch, ButtonsTakeTapsFirstAndListenersSeeTheRest) {
   runtime.Tap(10, 10);
   runtime.Step(0.016f);
   EXPECT_EQ(heard.size(), 1u);  // a destroyed listener is never called
+}
+
+TEST_F(InputDispatch, AListenerIsHeardWhileItsOwnerIsLiveAndNeverOnceItIsGone) {
+  std::vector<std::string> heard;
+  Probe& other = runtime.CreateObject("other").AddComponent<Probe>();
+  runtime.GetInput().AddTapListener(probe, [&](Vector3) { heard.push_back("probe"); });
+  runtime.GetInput().AddTapListener(other, [&](Vector3) { heard.push_back("other"); });
+  const auto tap = [&] {
+    runtime.Tap(10, 10);
+    runtime.Step(0.016f);
+  };
+  tap();
+  probe.SetEnabled(false);
+  tap();
+  probe.SetEnabled(true);
+  runtime.Destroy(other.Object());
+  runtime.Step(0.016f);
+  tap();
+  EXPECT_EQ(heard, (std::vector<std::string>{"probe", "other", "other", "probe"}));
 }
 
 TEST(RandomSource, SeededSequencesRepeatAndScriptsComeFirst) {

@@ -255,7 +255,8 @@ TEST_F(LocalAds, TheOverlayShowsTheCountdownTakesEveryTapAndClosesTheVideo) {
   SceneObject& gameButton = runtime.CreateObject("Play", &gameCanvas);
   gameButton.GetTransform().SetPosition({540, 960, 0});
   gameButton.AddComponent<UiRect>(1080, 1920);
-  gameButton.AddComponent<Button>().AddClickHandler([&] { ++gamePresses; });
+  Button& play = gameButton.AddComponent<Button>();
+  play.AddClickHandler(play, [&] { ++gamePresses; });
 
   Ready();
   ads.SetCloseOfferedAfter(1);

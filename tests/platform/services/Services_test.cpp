@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/loop/Runtime.h"
+#include "platform/services/NullAdvertising.h"
 #include "platform/services/NullGameServices.h"
+#include "platform/services/NullLinkOpener.h"
 #include "platform/services/NullShareSheet.h"
 #include "support/ScratchFolder.h"
 
@@ -31,6 +34,14 @@ class Heard : public AdvertisingListener {
   void OnAdsFinished(const std::string& placement, ShowResult result) override {
     finished.emplace_back(placement, result);
   }
+};
+
+// A null provider that remembers the runtime it was attached to.
+template <class Null>
+struct Attached : Null {
+  Runtime** to;
+  explicit Attached(Runtime** to) : to(to) {}
+  void Attach(Runtime& runtime) override { *to = &runtime; }
 };
 
 }  // namespace
@@ -108,4 +119,26 @@ TEST(ServicesRecord, AnEmptyProviderIsReplacedByItsNullProvider) {
   auto request = services.Http().Get("http://127.0.0.1:1/");
   services.Poll();
   EXPECT_TRUE(request->IsNetworkError());
+}
+
+TEST(ServicesRecord, EveryProviderThatDrawsIsAttachedToTheRuntimeItServes) {
+  const std::vector<std::pair<const char*, std::function<void(Services&, Runtime**)>>> slots{
+      {"games", [](Services& s, Runtime** to) { s.SetGames(std::make_unique<Attached<NullGameServices>>(to)); }},
+      {"ads", [](Services& s, Runtime** to) { s.SetAds(std::make_unique<Attached<NullAdvertising>>(to)); }},
+      {"links", [](Services& s, Runtime** to) { s.SetLinks(std::make_unique<Attached<NullLinkOpener>>(to)); }},
+      {"sharing", [](Services& s, Runtime** to) { s.SetSharing(std::make_unique<Attached<NullShareSheet>>(to)); }},
+  };
+  testsupport::ScratchFolder folder;
+  const AppFolders folders(folder.Path() / "assets", folder.Path() / "data", folder.Path() / "cache");
+  for (const auto& [name, install] : slots) {
+    SCOPED_TRACE(name);
+    Runtime* givenFirst = nullptr;
+    Runtime* installedLater = nullptr;
+    RuntimeSetup setup{.folders = folders};
+    install(setup.services, &givenFirst);
+    Runtime runtime(std::move(setup));
+    EXPECT_EQ(givenFirst, &runtime);  // when the runtime is made
+    install(runtime.GetServices(), &installedLater);
+    EXPECT_EQ(installedLater, &runtime);  // when installed in a running one
+  }
 }

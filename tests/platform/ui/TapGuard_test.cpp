@@ -13,7 +13,7 @@ TEST(TapGuard, ButtonsUnderItRefuseClicksForAMomentEachTimeItIsShown) {
   panel.AddComponent<TapGuard>(0.5f);
   Button& button = runtime.CreateObject("button", &panel).AddComponent<Button>();
   int clicks = 0;
-  button.AddClickHandler([&clicks] { ++clicks; });
+  button.AddClickHandler(button, [&clicks] { ++clicks; });
 
   for (int showing = 0; showing < 2; ++showing) {
     SCOPED_TRACE(showing == 0 ? "first shown" : "shown again");

@@ -35,7 +35,7 @@ struct UiScene {
       : runtime(ScreenOptions(width, height)),
         canvas(runtime.CreateObject("Canvas").AddComponent<Canvas>()) {
     WorldListener& world = runtime.CreateObject("World").AddComponent<WorldListener>();
-    runtime.GetInput().AddTapListener(HandleOf<Component>(world), [this](Vector3 p) { worldTaps.push_back(p); });
+    runtime.GetInput().AddTapListener(world, [this](Vector3 p) { worldTaps.push_back(p); });
   }
 
   Button& AddButton(const std::string& name, SceneObject* parent, Vector3 position, float width, float height) {
@@ -43,7 +43,7 @@ struct UiScene {
     object.GetTransform().SetPosition(position);
     object.AddComponent<UiRect>(width, height);
     Button& button = object.AddComponent<Button>();
-    button.AddClickHandler([this, name] { clicks.push_back(name); });
+    button.AddClickHandler(button, [this, name] { clicks.push_back(name); });
     return button;
   }
 
@@ -204,7 +204,8 @@ TEST(UiInput, AButtonUnderNoCanvasHasNoRectAndIsNeverTapped) {
   UiScene ui;
   SceneObject& loose = ui.runtime.CreateObject("loose");
   loose.AddComponent<UiRect>(2000, 4000);
-  loose.AddComponent<Button>().AddClickHandler([&clicks] { ++clicks; });
+  Button& button = loose.AddComponent<Button>();
+  button.AddClickHandler(button, [&clicks] { ++clicks; });
   EXPECT_FALSE(loose.FindComponent<UiRect>()->ScreenRect().has_value());
   ui.TapAndStep(540, 960);
   EXPECT_EQ(clicks, 0);
@@ -215,7 +216,7 @@ TEST(UiInput, AButtonUnderNoCanvasHasNoRectAndIsNeverTapped) {
 TEST(UiInput, AClickMayOpenAPopupCanvasThatTakesTheNextTap) {
   UiScene ui;
   Button& open = ui.AddButton("open", nullptr, {540, 960}, 400, 400);
-  open.AddClickHandler([&ui] {
+  open.AddClickHandler(open, [&ui] {
     SceneObject& popup = ui.runtime.CreateObject("Popup");
     popup.AddComponent<Canvas>().SetSortingOrder(1);
     ui.AddButton("close", &popup, {540, 960}, 200, 200);

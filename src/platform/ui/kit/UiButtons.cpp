@@ -13,7 +13,8 @@ SceneObject& UiButtons::Captioned(Runtime& runtime, std::string name, SceneObjec
                                   Vector3 position, const ButtonLook& look, std::function<void()> onClick) {
   SceneObject& object = UiBoxes::Box(runtime, name, parent, position, look.width, look.height);
   object.AddComponent<Image>(look.picture).SetColor(look.color);
-  object.AddComponent<Button>().AddClickHandler(std::move(onClick));
+  Button& button = object.AddComponent<Button>();
+  button.AddClickHandler(button, std::move(onClick));
   UiLabels::Caption(runtime, name + "_Txt", &object, key, {0, 0, 0}, look.caption);
   return object;
 }
@@ -21,7 +22,8 @@ SceneObject& UiButtons::Captioned(Runtime& runtime, std::string name, SceneObjec
 SceneObject& UiButtons::Icon(Runtime& runtime, std::string name, SceneObject* parent, std::string picture,
                              Vector3 position, float size, std::function<void()> onClick) {
   SceneObject& object = UiBoxes::Picture(runtime, std::move(name), parent, std::move(picture), position, size, size);
-  object.AddComponent<Button>().AddClickHandler(std::move(onClick));
+  Button& button = object.AddComponent<Button>();
+  button.AddClickHandler(button, std::move(onClick));
   return object;
 }
 

@@ -1,4 +1,4 @@
-#include "services/GameConfig.h"
+#include "config/GameConfig.h"
 
 #include <algorithm>
 #include <cstdlib>
