@@ -36,7 +36,7 @@ constexpr std::array<std::string_view, SCENES.size()> NAMES = [] {
 
 std::span<const std::string_view> BuildList::Names() { return NAMES; }
 
-bool BuildList::Has(std::string_view name) { return std::ranges::find(NAMES, name) != NAMES.end(); }
+bool BuildList::Has(std::string_view name) { return std::find(NAMES.begin(), NAMES.end(), name) != NAMES.end(); }
 
 void BuildList::Register(engine::Runtime& runtime, const AppHooks& hooks) {
   EnglishCaptions::Install();
