@@ -143,7 +143,21 @@ EMSCRIPTEN_KEEPALIVE int brinewick_exists(const char* name) { return game && gam
 EMSCRIPTEN_KEEPALIVE int brinewick_press(const char* name) {
   engine::SceneObject* object = game ? game->runtime.FindNamed(name) : nullptr;
   auto* button = object ? object->FindComponent<engine::Button>() : nullptr;
-  return button && button->Click() ? 1 : 0;
+  if (!button || !button->AcceptsClicks()) return 0;
+  // Clicked in the next frame, as a tap is: a scene it loads then waits for the frame's end, instead of
+  // replacing the scene (and the button) while its handlers run.
+  struct Presser : engine::Component {};
+  static Presser* presser = nullptr;
+  if (!presser) {
+    engine::SceneObject& probe = game->runtime.CreateObject("ProbePress");
+    game->runtime.KeepAcrossLoads(probe);
+    presser = &probe.AddComponent<Presser>();
+  }
+  presser->After(0, [pressed = engine::HandleOf(*object)] {
+    if (!pressed) return;
+    if (auto* again = pressed->FindComponent<engine::Button>()) again->Click();
+  });
+  return 1;
 }
 EMSCRIPTEN_KEEPALIVE void brinewick_share() {
   if (!game) return;

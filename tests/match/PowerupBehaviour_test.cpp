@@ -160,10 +160,16 @@ TEST_F(Catching, CaughtOrSteppingDownAPowerupLeavesTheCoinPopupsRising) {
   EXPECT_GT(earlier.GetTransform().Position().y, earlierY);
   EXPECT_GT(diamondPopup.GetTransform().Position().y, caughtAtY);
 
-  boot.runtime.StepFrames(8, 0.1f);  // both rises complete: the popups hide where they started
+  const auto earlierPopup = engine::HandleOf(earlier);
+  const auto diamondOne = engine::HandleOf(diamondPopup);
+  boot.runtime.StepFrames(5, 0.1f);  // both rises complete: the popups hide where they started
+  ASSERT_TRUE(earlierPopup && diamondOne);
   EXPECT_FALSE(earlier.ActiveFlag());
   EXPECT_FALSE(diamondPopup.ActiveFlag());
   EXPECT_FLOAT_EQ(diamondPopup.GetTransform().Position().y, caughtAtY);
+  boot.runtime.StepFrames(3, 0.1f);  // and go once they have shrunk back
+  EXPECT_FALSE(earlierPopup);
+  EXPECT_FALSE(diamondOne);
 }
 
 // A diamond that falls the whole grid and lands in a boat: its "+1,000" rises from the cell where it was

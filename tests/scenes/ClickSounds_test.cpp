@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -85,15 +87,16 @@ std::vector<engine::Button*> Pressable(testsupport::MatchBoot& boot, const Show&
 
 // A press as a tap gives it: inside a frame, so that a scene it loads waits for the frame's end.
 bool PressInAFrame(testsupport::MatchBoot& boot, engine::Button& button) {
-  bool pressed = false;
-  bool once = false;
-  boot.runtime.CreateObject("Finger").AddComponent<FrameHook>([&pressed, &once, handle = engine::HandleOf(button)] {
-    if (once) return;
-    once = true;
-    pressed = handle && handle->Click();
+  // Shared with the hook, which outlives this call until its object's destroy is done.
+  auto pressed = std::make_shared<std::optional<bool>>();
+  engine::SceneObject& finger = boot.runtime.CreateObject("Finger");
+  finger.AddComponent<FrameHook>([pressed, handle = engine::HandleOf(button)] {
+    if (!pressed->has_value()) *pressed = handle && handle->Click();
   });
+  const auto lifted = engine::HandleOf(finger);
   boot.Frames(1);
-  return pressed;
+  if (lifted) boot.runtime.Destroy(*lifted);  // a press that loaded a scene took it already
+  return pressed->value_or(false);
 }
 
 std::string PathOf(const engine::SceneObject& object) {

@@ -35,7 +35,7 @@ void ExpectWithin(const engine::Rect& inner, const engine::Rect& outer, const st
 // The game's languages and made-up ones after them, with tables, up to `count` rows in the picker.
 std::vector<Language> TableOf(std::size_t count) {
   std::vector<Language> rows = Languages::Offered();
-  const Language& shape = rows.back();
+  const Language shape = rows.back();  // a copy: the rows grow below
   const char* extra[][2] = {{"German", "Deutsch"},      {"Dutch", "Nederlands"}, {"Polish", "Polski"},
                             {"Swedish", "Svenska"},     {"Danish", "Dansk"},     {"Czech", "Čeština"}};
   for (std::size_t i = 0; rows.size() < count; ++i) {
