@@ -33,14 +33,16 @@ TEST(DesktopScreenshot, APictureThatCannotBeWrittenWholeFailsAndSaysWhy) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const fs::path data = folder.Path() / (std::string("data-") + c.limit + c.target.filename().string());
-    // The limit's signal is ignored, so that the write fails instead of ending the game.
+    // The limit's signal is ignored, so that the write fails instead of ending the game. The game's own
+    // exit status is said on stderr: xvfb-run's may be its cleanup's.
     const std::string command = std::string("trap '' XFSZ; ulimit -f ") + c.limit +
-                                "; exec timeout 120 xvfb-run -a -s '-screen 0 720x1280x24' \"$0\" --data-dir \"$1\" "
-                                "--scene Menu --frames 2 --screenshot \"$2\"";
-    const auto run = testsupport::Subprocess::Run({"env", "ASAN_OPTIONS=detect_leaks=0", "SDL_AUDIODRIVER=dummy", "sh",
-                                                   "-c", command, BRINEWICK_DESKTOP_GAME, data.string(),
+                                "; \"$0\" --data-dir \"$1\" --scene Menu --frames 2 --screenshot \"$2\"; "
+                                "echo \"game exit $?\" >&2";
+    const auto run = testsupport::Subprocess::Run({"env", "ASAN_OPTIONS=detect_leaks=0", "SDL_AUDIODRIVER=dummy",
+                                                   "timeout", "120", "xvfb-run", "-a", "-s", "-screen 0 720x1280x24",
+                                                   "sh", "-c", command, BRINEWICK_DESKTOP_GAME, data.string(),
                                                    c.target.string()});
-    EXPECT_EQ(run.exitCode, 1) << run.err;
+    EXPECT_NE(run.err.find("game exit 1\n"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("cannot write the picture " + c.target.string() + ": " + c.says), std::string::npos)
         << run.err;
   }
