@@ -9,7 +9,7 @@ packages=(
   mono-mcs mono-runtime
   librsvg2-bin fonts-dejavu-core fonts-nanum
   libsdl2-dev libgles-dev libegl-dev libgl1-mesa-dri libegl-mesa0
-  xvfb xauth sox strace
+  xvfb xauth imagemagick sox strace
   python3
   php-cli
   emscripten nodejs terser chromium fonttools vorbis-tools
