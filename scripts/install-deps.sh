@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ clang libclang-rt-dev llvm pkg-config dpkg-dev
+  cmake ninja-build g++ clang libclang-rt-dev llvm pkg-config dpkg-dev file
   libgtest-dev libgmock-dev libbenchmark-dev
   libcurl4-openssl-dev rapidjson-dev nlohmann-json3-dev libstb-dev libpng-dev
   mono-mcs mono-runtime
