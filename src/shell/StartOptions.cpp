@@ -1,6 +1,8 @@
 #include "shell/StartOptions.h"
 
+#include <cstdint>
 #include <limits>
+#include <optional>
 
 #include "platform/backend/CommandLine.h"
 #include "platform/log/Log.h"
@@ -21,20 +23,19 @@ StartOptions StartOptions::FromQuery(const std::function<std::string(const char*
       ignored("no scene " + scene);
     }
   }
-  try {
-    if (const std::string level = value("level"); !level.empty()) {
-      options.level = static_cast<int>(engine::CommandLine::WholeNumber("level", level, 1, LEVELS));
+  // A whole number in [least, most], or none (logged) when it is not one.
+  const auto whole = [&](const char* name, std::uint64_t least, std::uint64_t most) -> std::optional<std::uint64_t> {
+    const std::string text = value(name);
+    if (text.empty()) return std::nullopt;
+    try {
+      return engine::CommandLine::WholeNumber(name, text, least, most);
+    } catch (const engine::CommandLine::Error& problem) {
+      ignored(problem.what());
+      return std::nullopt;
     }
-  } catch (const engine::CommandLine::Error& problem) {
-    ignored(problem.what());
-  }
-  try {
-    if (const std::string seed = value("seed"); !seed.empty()) {
-      options.seed = engine::CommandLine::WholeNumber("seed", seed, 0, std::numeric_limits<std::uint64_t>::max());
-    }
-  } catch (const engine::CommandLine::Error& problem) {
-    ignored(problem.what());
-  }
+  };
+  if (const auto level = whole("level", 1, LEVELS)) options.level = static_cast<int>(*level);
+  if (const auto seed = whole("seed", 0, std::numeric_limits<std::uint64_t>::max())) options.seed = *seed;
   if (const std::string bot = value("autoplay"); Bot::Named(bot)) options.autoplay = bot;
   return options;
 }
